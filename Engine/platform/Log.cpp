@@ -1,0 +1,24 @@
+#include "Engine/platform/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace Engine::Log {
+namespace {
+
+Sink currentSink;
+
+}  // namespace
+
+Sink SetSink(Sink sink) {
+    return std::exchange(currentSink, std::move(sink));
+}
+
+void Write(Level level, std::string_view text) {
+    if (currentSink) return currentSink(level, text);
+    constexpr const char* labels[] = {"", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%.*s\n", labels[static_cast<int>(level)], static_cast<int>(text.size()),
+                 text.data());
+}
+
+}  // namespace Engine::Log

@@ -1,0 +1,78 @@
+#include "Engine/platform/Runtime.h"
+
+#include "Engine/input/InputFeed.h"
+#include "Engine/math/Random.h"
+#include "Engine/platform/Screen.h"
+#include "Engine/scene/Scene.h"
+#include "Engine/scene/Scheduler.h"
+#include "Engine/scene/Time.h"
+#include "Engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+bool running = false;
+bool quitRequested = false;
+
+}  // namespace
+
+Runtime::Runtime(const Options& options) {
+    if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
+    quitRequested = false;
+    Screen::SetSize(options.screenSize);
+    SeedRandom(options.seed);
+    Time::Loop::Reset();
+    InputFeed::Reset();
+}
+
+Runtime::~Runtime() {
+    World::Quit();
+    Scene::Loop::Reset();
+    running = false;
+}
+
+bool Runtime::Frame(double seconds, Picture /*picture*/) {
+    Simulate(seconds);
+    const bool drawn = false;
+    FinishFrame();
+    return drawn;
+}
+
+void Runtime::Simulate(double seconds) {
+    Time::Loop::BeginFrame(seconds);
+    InputFeed::BeginFrame();
+    Scene::Loop::AdvanceLoad();
+    World::RunPhase(World::Phase::Start);
+
+    while (Time::Loop::NextPhysicsStep()) {
+        World::RunPhase(World::Phase::PhysicsStep);
+        Scheduler::Resume(Scheduler::Moment::PhysicsStep);
+    }
+
+    World::RunPhase(World::Phase::Frame);
+    Scheduler::Resume(Scheduler::Moment::Frame);
+    World::RunPhase(World::Phase::LateFrame);
+    World::RunPhase(World::Phase::BeforeDraw);
+}
+
+void Runtime::FinishFrame() {
+    Scheduler::Resume(Scheduler::Moment::EndOfFrame);
+    World::Sweep();
+}
+
+void Runtime::Pause(bool paused) {
+    if (paused) InputFeed::ReleaseAll();
+    World::Pause(paused);
+}
+
+void Runtime::RequestQuit() {
+    quitRequested = true;
+}
+bool Runtime::IsQuitRequested() {
+    return quitRequested;
+}
+bool Runtime::IsRunning() {
+    return running;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/math/Math.h"
+
+namespace Engine {
+
+/// One run of the engine. The window, the headless player and the tests all make one and call
+/// `Frame`. There is one at a time; it starts from a clean state and destroys every object with it.
+class Runtime {
+public:
+    struct Options {
+        Int2 screenSize{540, 960};
+        uint64_t seed = 1;
+    };
+
+    /// What a frame does about the screen. Cameras that draw into textures always run.
+    enum class Picture { Skip, IfChanged, Always };
+
+    Runtime() : Runtime(Options{}) {}
+    explicit Runtime(const Options& options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// Plays `seconds` of real time as one frame. True if it drew the screen.
+    bool Frame(double seconds, Picture picture);
+    /// Tells the components that the app has gone to the background or come back.
+    void Pause(bool paused);
+
+    /// Asks whoever calls `Frame` to stop after this one.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+    static bool IsRunning();
+
+private:
+    void Simulate(double seconds);
+    void FinishFrame();
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+// Draws the scene.
+#pragma once
+
+#include "Engine/render/Image.h"
+
+namespace Engine::Graphics {
+
+struct Statistics {
+    /// In the last frame, shadows and texture cameras included.
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Textures, buffers and targets on the device now, but for the renderer's own.
+    int deviceObjects = 0;
+    /// Since the process started.
+    int shadersCompiled = 0;
+};
+
+Statistics CurrentStatistics();
+/// The screen as the scene would be drawn now.
+Image CaptureScreen();
+/// Waits until the device has done all that it was given.
+void Finish();
+/// Copies the screen that was drawn last into the window.
+void Present();
+
+/// For the frame loop.
+namespace Loop {
+/// Runs the texture cameras and notes which renderers are in view.
+void DrawTextures();
+/// False if `onlyIfChanged` is set and the picture would be the same as the last.
+bool DrawScreen(bool onlyIfChanged);
+void Reset();
+}  // namespace Loop
+
+}  // namespace Engine::Graphics
