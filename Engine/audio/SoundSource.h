@@ -29,8 +29,8 @@ public:
     /// `object.Add<SoundSource>(SoundSource::Looping(clip))`.
     static SoundSource Looping(ClipPtr clip, float volume = 0);
 
-    /// Starts `clip` from its beginning, cutting off what was playing. Does nothing on a source
-    /// that is not live; without a clip it only stops.
+    /// Starts `clip` from its beginning, cutting off what was playing. Does nothing on a disabled
+    /// source or an inactive object; without a clip it only stops.
     void Play();
     /// Sets `clip` and plays it.
     void Play(ClipPtr newClip);

@@ -23,11 +23,13 @@ Runtime::Runtime(const Options& options) {
     SeedRandom(options.seed);
     Time::Loop::Reset();
     InputFeed::Reset();
+    Audio::Loop::Open(options.sound);
 }
 
 Runtime::~Runtime() {
     World::Quit();
     Scene::Loop::Reset();
+    Audio::Loop::Close();
     running = false;
 }
 
@@ -35,6 +37,7 @@ bool Runtime::Frame(double seconds, Picture /*picture*/) {
     Simulate(seconds);
     const bool drawn = false;
     FinishFrame();
+    Audio::Loop::EndFrame(seconds);
     return drawn;
 }
 
@@ -63,6 +66,7 @@ void Runtime::FinishFrame() {
 void Runtime::Pause(bool paused) {
     if (paused) InputFeed::ReleaseAll();
     World::Pause(paused);
+    Audio::Loop::Pause(paused);
 }
 
 void Runtime::RequestQuit() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/audio/Audio.h"
 #include "Engine/math/Math.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ public:
     struct Options {
         Int2 screenSize{540, 960};
         uint64_t seed = 1;
+        Audio::Output sound = Audio::Output::Loopback;
     };
 
     /// What a frame does about the screen. Cameras that draw into textures always run.
