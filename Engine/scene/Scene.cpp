@@ -9,9 +9,14 @@
 namespace Engine {
 namespace {
 
-constexpr float readyProgress = 0.9f;
+struct PendingLoad {
+    std::shared_ptr<SceneLoad> load;
+    Scene::Mode mode;
+};
 
-std::shared_ptr<SceneLoad> pendingLoad;
+std::vector<PendingLoad> pendingLoads;
+/// The roots of each loaded scene, by its path.
+std::map<std::string, std::vector<Handle<Object>>, std::less<>> loadedScenes;
 std::string currentScene;
 
 std::map<std::string, Builder, std::less<>>& Builders() {
@@ -28,10 +33,13 @@ void WalkAll(const std::function<void(Object&)>& visit) {
     for (const auto& root : World::Roots()) Walk(*root, visit);
 }
 
-void Replace(const std::string& path) {
-    World::DestroyRoots(false);
-    World::Sweep();
-    currentScene = path;
+void Open(const std::string& path, Scene::Mode mode) {
+    if (mode == Scene::Mode::Replace) {
+        World::DestroyRoots(false);
+        World::Sweep();
+        loadedScenes.clear();
+        currentScene = path;
+    }
     std::vector<Handle<Object>> tops;
     Object& holder = Build(path, [&](Object& root) {
         Builders().at(path)(root);
@@ -41,7 +49,9 @@ void Replace(const std::string& path) {
         }
         for (const Handle<Object>& top : tops) top->SetActive(false);
     });
-    for (const Handle<Object>& child : holder.Children()) child->SetParent({});
+    std::vector<Handle<Object>>& roots = loadedScenes[path];
+    roots.emplace_back(holder);
+    for (const Handle<Object>& child : holder.Children()) roots.emplace_back(child->SetParent({}));
     for (const Handle<Object>& top : tops) top->SetActive(true);
 }
 
@@ -81,16 +91,29 @@ Handle<Object> Resource::Instantiate(std::string_view path, Handle<Object> paren
     return Build(std::string(path.substr(path.rfind('/') + 1)), entry->second, parent);
 }
 
-void Scene::Load(std::string path) {
-    if (const auto load = LoadInBackground(std::move(path))) load->progress = readyProgress;
+void Scene::Load(std::string path, Mode mode) {
+    const auto load = LoadInBackground(std::move(path), mode);
+    if (load) load->progress = SceneLoad::readyProgress;
 }
 
-std::shared_ptr<SceneLoad> Scene::LoadInBackground(std::string path) {
+std::shared_ptr<SceneLoad> Scene::LoadInBackground(std::string path, Mode mode) {
     if (!Resource::Exists(path)) {
         Log::Error("There is no scene \"{}\"", path);
         return nullptr;
     }
-    return pendingLoad = std::make_shared<SceneLoad>(SceneLoad{std::move(path)});
+    if (mode == Mode::Replace) pendingLoads.clear();
+    pendingLoads.push_back({std::make_shared<SceneLoad>(SceneLoad{std::move(path)}), mode});
+    return pendingLoads.back().load;
+}
+
+bool Scene::Unload(std::string_view path) {
+    const auto entry = loadedScenes.find(path);
+    if (entry == loadedScenes.end()) return false;
+    const auto scene = loadedScenes.extract(entry);
+    for (const Handle<Object>& root : scene.mapped()) {
+        if (root && !World::IsKept(*root)) root->Destroy();
+    }
+    return true;
 }
 
 const std::string& Scene::Current() {
@@ -136,13 +159,15 @@ int Scene::RoutineCount() {
 }
 
 void Scene::Loop::AdvanceLoad() {
-    if (!pendingLoad) return;
-    if (std::exchange(pendingLoad->progress, readyProgress) < readyProgress) return;
-    if (!pendingLoad->allowActivation) return;
-    const auto load = std::move(pendingLoad);
-    Replace(load->path);
-    load->progress = 1;
-    load->isDone = true;
+    // A copy, since a scene that wakes may ask for the next.
+    for (const auto& [load, mode] : std::vector(pendingLoads)) {
+        const float before = std::exchange(load->progress, SceneLoad::readyProgress);
+        if (before < SceneLoad::readyProgress || !load->allowActivation) continue;
+        Open(load->path, mode);
+        load->progress = 1;
+        load->isDone = true;
+    }
+    std::erase_if(pendingLoads, [](const PendingLoad& pending) { return pending.load->isDone; });
 }
 
 void Scene::Loop::Reset() {
@@ -152,7 +177,8 @@ void Scene::Loop::Reset() {
         World::Sweep();
     }
     Scheduler::Resume(Scheduler::Moment::EndOfFrame);
-    pendingLoad.reset();
+    pendingLoads.clear();
+    loadedScenes.clear();
     currentScene.clear();
 }
 

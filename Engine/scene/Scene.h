@@ -38,8 +38,10 @@ private:
 
 /// A scene on its way in.
 struct SceneLoad {
+    static constexpr float readyProgress = 0.9f;
+
     std::string path;
-    /// While false, the load waits at a progress of 0.9.
+    /// While false, the load waits at `readyProgress`.
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
@@ -47,12 +49,18 @@ struct SceneLoad {
 
 namespace Scene {
 
+/// Whether a scene takes the place of those that are loaded or joins them.
+enum class Mode { Replace, Add };
+
 /// At the start of the next frame, destroys every root that is not kept and builds the resource.
 /// The children of its root become roots and wake in order. An unknown path is an error in the log.
-void Load(std::string path);
+void Load(std::string path, Mode mode = Mode::Replace);
 /// The same, a frame later and only once the caller allows it. Null for an unknown path.
-std::shared_ptr<SceneLoad> LoadInBackground(std::string path);
-/// The path of the scene loaded last.
+std::shared_ptr<SceneLoad> LoadInBackground(std::string path, Mode mode = Mode::Replace);
+/// Destroys the roots that the scene was built with, unless they are kept. False if it is not
+/// loaded.
+bool Unload(std::string_view path);
+/// The path of the last scene that replaced the others.
 const std::string& Current();
 /// Lets the whole tree that `object` is in survive scene loads.
 void KeepAcrossLoads(Object& object);

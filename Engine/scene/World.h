@@ -21,6 +21,7 @@ public:
     /// Asks every root to go; with `keptToo` even those that survive scene loads.
     static void DestroyRoots(bool keptToo);
     static void Keep(Object& root) { root.keptAcrossScenes = true; }
+    static bool IsKept(Object& object) { return object.Root().keptAcrossScenes; }
 
     /// Runs `build` on the inactive `root`, validates what it added, and activates it.
     static void Build(Object& root, const std::function<void(Object&)>& build);
