@@ -9,7 +9,7 @@ namespace {
 
 float DistanzaDalPiuVicino(Vec3 punto, std::span<const Vec3> altri) {
     float minima = infinity;
-    for (const Vec3 altro : altri) minima = std::min(minima, Distance(punto, altro));
+    for (const Vec3& altro : altri) minima = std::min(minima, Distance(punto, altro));
     return minima;
 }
 
