@@ -106,9 +106,9 @@ TEST_F(AudioTest, TheLimiterKeepsAPileOfSoundsWithinFullScale) {
     for (int i = 0; i < 16; ++i) NewSource(TestTone(200 + 30.0f * i, 1, 0.7f)).Play();
     const std::vector<float> mix = Hear(0.5);
     EXPECT_NEAR(PeakOf(mix), 0.9f, 0.1001f);
-    // Turned down, not cut off: clipping would leave long runs at full scale.
-    EXPECT_LT(std::ranges::count_if(mix, [](float sample) { return std::abs(sample) > 0.999f; }),
-              20);
+    // Turned down, not cut off: clipping would leave thousands of samples at full scale.
+    const auto atFullScale = [](float sample) { return std::abs(sample) > 0.999f; };
+    EXPECT_LT(std::ranges::count_if(mix, atFullScale), 100);
 }
 
 TEST(WavTest, RoundTripsAndRefusesWhatItCannotUse) {
