@@ -2,7 +2,9 @@
 
 #include "Engine/input/InputFeed.h"
 #include "Engine/math/Random.h"
+#include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Screen.h"
+#include "Engine/platform/Settings.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Scheduler.h"
 #include "Engine/scene/Time.h"
@@ -19,6 +21,11 @@ bool quitRequested = false;
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
     quitRequested = false;
+    device = options.device ? options.device : std::make_shared<RecordingDevice>();
+    Device::current = device.get();
+    Folders::current =
+        options.folders ? *options.folders : Folders::Inside(temporary.emplace().Path());
+    Settings::Open(Folders::current.user / "settings.json");
     Screen::SetSize(options.screenSize);
     SeedRandom(options.seed);
     Time::Loop::Reset();
@@ -30,6 +37,7 @@ Runtime::~Runtime() {
     World::Quit();
     Scene::Loop::Reset();
     Audio::Loop::Close();
+    Device::current = nullptr;
     running = false;
 }
 

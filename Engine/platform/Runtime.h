@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "Engine/audio/Audio.h"
 #include "Engine/math/Math.h"
+#include "Engine/platform/Files.h"
 
 namespace Engine {
+
+class Device;
 
 /// One run of the engine. The window, the headless player and the tests all make one and call
 /// `Frame`. There is one at a time; it starts from a clean state and destroys every object with it.
@@ -15,6 +20,10 @@ public:
         Int2 screenSize{540, 960};
         uint64_t seed = 1;
         Audio::Output sound = Audio::Output::Loopback;
+        /// None means a `RecordingDevice`.
+        std::shared_ptr<Device> device;
+        /// None means temporary ones, removed at the end of the run.
+        std::optional<Folders> folders;
     };
 
     /// What a frame does about the screen. Cameras that draw into textures always run.
@@ -39,6 +48,9 @@ public:
 private:
     void Simulate(double seconds);
     void FinishFrame();
+
+    std::shared_ptr<Device> device;
+    std::optional<TemporaryFolder> temporary;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "tests/support/EngineTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Testing {
 
 LogRecorder::LogRecorder()
@@ -25,6 +28,17 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::Play(double seconds) {
     Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + 10s;
+    while (!condition()) {
+        if (steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+        Step();
+    }
+    return true;
 }
 
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/platform/Log.h"
+#include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Runtime.h"
 #include "Engine/scene/Scene.h"
 
@@ -37,9 +38,13 @@ protected:
 
     void Step(int frames = 1);
     void Play(double seconds);
+    /// Steps until `condition` holds, for what happens off the engine's clock, such as a transfer.
+    /// False if it still does not after ten seconds by the wall clock.
+    bool StepUntil(const std::function<bool()>& condition);
 
     LogRecorder log;
     Runtime runtime;
+    RecordingDevice& device = dynamic_cast<RecordingDevice&>(Device::Current());
 };
 
 /// For `EXPECT_TRUE`; the message shows both vectors.
