@@ -32,7 +32,7 @@ Curve Curve::Constant(float value) {
     return {{{0, value}}};
 }
 
-Curve Curve::Linear(std::initializer_list<Vec2> points) {
+Curve Curve::Linear(const std::vector<Vec2>& points) {
     Curve curve;
     for (const Vec2& point : points) {
         Key key{point.x, point.y};
@@ -46,7 +46,7 @@ Curve Curve::Linear(std::initializer_list<Vec2> points) {
     return curve;
 }
 
-Curve Curve::Smooth(std::initializer_list<Vec2> points) {
+Curve Curve::Smooth(const std::vector<Vec2>& points) {
     Curve curve = Linear(points);
     for (Key& key : curve.keys) {
         // The harmonic mean of the two slopes never overshoots the points.

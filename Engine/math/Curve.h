@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "Engine/math/Math.h"
@@ -30,9 +29,9 @@ struct Curve {
 
     static Curve Constant(float value);
     /// Straight lines through (time, value) points.
-    static Curve Linear(std::initializer_list<Vec2> points = {{0, 0}, {1, 1}});
+    static Curve Linear(const std::vector<Vec2>& points = {{0, 0}, {1, 1}});
     /// A smooth line through (time, value) points, level at its ends, peaks and troughs.
-    static Curve Smooth(std::initializer_list<Vec2> points = {{0, 0}, {1, 1}});
+    static Curve Smooth(const std::vector<Vec2>& points = {{0, 0}, {1, 1}});
 
     /// 0 when there are no keys.
     float Evaluate(float time) const;

@@ -1,5 +1,7 @@
 #include "Engine/platform/Runtime.h"
 
+#include "Engine/animation/Animate.h"
+#include "Engine/animation/TimelinePlayer.h"
 #include "Engine/input/InputFeed.h"
 #include "Engine/math/Random.h"
 #include "Engine/platform/RecordingDevice.h"
@@ -36,6 +38,7 @@ Runtime::Runtime(const Options& options) {
 Runtime::~Runtime() {
     World::Quit();
     Scene::Loop::Reset();
+    Animate::Loop::Reset();
     Audio::Loop::Close();
     Device::current = nullptr;
     running = false;
@@ -61,7 +64,9 @@ void Runtime::Simulate(double seconds) {
     }
 
     World::RunPhase(World::Phase::Frame);
+    Animate::Loop::Advance();
     Scheduler::Resume(Scheduler::Moment::Frame);
+    TimelinePlayer::AdvanceAll();
     World::RunPhase(World::Phase::LateFrame);
     World::RunPhase(World::Phase::BeforeDraw);
 }
