@@ -6,6 +6,10 @@
 #include "Engine/scene/Event.h"
 #include "Engine/scene/Object.h"
 
+namespace Engine {
+struct PointerEvent;
+}
+
 namespace MirvoFramework {
 
 using namespace Engine;
@@ -40,6 +44,7 @@ using EventoDecimale = Event<float>;
 using EventoStringa = Event<const std::string&>;
 using EventoVettore2 = Event<Vec2>;
 using EventoVettore3 = Event<Vec3>;
+using EventoPuntatore = Event<const PointerEvent&>;
 using EventoOggetto = Event<Object&>;
 using EventoTrasformazione = EventoOggetto;
 
@@ -47,6 +52,7 @@ using EventoTrasformazione = EventoOggetto;
 using EventoWrappedBool = EventoBooleano;
 using EventoWrappedInt = EventoIntero;
 using EventoWrappedFloat = EventoDecimale;
+using EventoWrappedPointer = EventoPuntatore;
 using EventoWrappedStringa = EventoStringa;
 using EventoWrappedVector2 = EventoVettore2;
 using EventoWrappedVector3 = EventoVettore3;
