@@ -1,5 +1,7 @@
 #include "tests/support/Listening.h"
 
+#include <utility>
+
 #include "Engine/math/Math.h"
 
 namespace Testing {

@@ -1,0 +1,77 @@
+#include "Art/sounds/Workshop.h"
+
+#include <fmt/format.h>
+
+#include <list>
+
+namespace Art::Sounds {
+namespace {
+
+struct Entry {
+    std::string key;
+    Clips clips;
+};
+
+size_t BytesOf(const Entry& entry) {
+    size_t bytes = 0;
+    for (const ClipPtr& clip : entry.clips) bytes += clip->Samples().size_bytes();
+    return bytes;
+}
+
+/// FNV-1a, since `std::hash` differs between libraries.
+Dice DiceFor(const Label& label) {
+    uint64_t hash = 14695981039346656037u;
+    for (const unsigned char letter : label.text) hash = (hash ^ letter) * 1099511628211u;
+    return Dice(hash);
+}
+
+}  // namespace
+
+Label::Label(const char* name, std::initializer_list<float> numbers, std::source_location from)
+    : text(fmt::format("{} {}", name, fmt::join(numbers, " "))), file(from.file_name()) {}
+
+Clips Kept(const Label& label, const std::function<Clips()>& make) {
+    // The most recently used come first.
+    static std::list<Entry> entries;
+    static size_t bytes = 0;
+
+    std::string key = fmt::format("{} in {}", label.text, label.file);
+    if (const auto found = std::ranges::find(entries, key, &Entry::key); found != entries.end()) {
+        entries.splice(entries.begin(), entries, found);
+        return found->clips;
+    }
+    entries.push_front({std::move(key), make()});
+    bytes += BytesOf(entries.front());
+    while (bytes > keptBytes && entries.size() > 1) {
+        bytes -= BytesOf(entries.back());
+        entries.pop_back();
+    }
+    return entries.front().clips;
+}
+
+Clips Variants(const Label& label, const Recipe& recipe, Treatment treatment) {
+    return Kept(label, [&] {
+        Dice dice = DiceFor(label);
+        Clips clips;
+        for (int i = 0; i < treatment.variants; ++i) {
+            Signal sound = recipe(dice);
+            if (treatment.room > 0) sound.Room(dice, treatment.room);
+            clips.push_back(
+                Engine::Clip::Create(Finish(std::move(sound), treatment.decibels).samples));
+        }
+        return clips;
+    });
+}
+
+ClipPtr Loop(const Label& label, const Recipe& recipe, float decibels) {
+    const auto make = [&] {
+        Dice dice = DiceFor(label);
+        Signal sound = recipe(dice);
+        // Whatever rings on beyond the length would be a lull at the seam.
+        sound.Resize(std::min(sound.Seconds(), loopSeconds));
+        return Clips{Engine::Clip::Create(FinishLoop(std::move(sound), decibels).samples)};
+    };
+    return Kept(label, make).front();
+}
+
+}  // namespace Art::Sounds
