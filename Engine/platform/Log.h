@@ -13,6 +13,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// Sends the log elsewhere and returns the sink it had; an empty one means standard error.
 Sink SetSink(Sink sink);
+/// While off, nothing is written.
+void SetEnabled(bool on);
 void Write(Level level, std::string_view text);
 
 template <class... Args>

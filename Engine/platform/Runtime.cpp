@@ -4,6 +4,7 @@
 #include "Engine/animation/TimelinePlayer.h"
 #include "Engine/input/InputFeed.h"
 #include "Engine/math/Random.h"
+#include "Engine/platform/Log.h"
 #include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/platform/Settings.h"
@@ -23,6 +24,7 @@ bool quitRequested = false;
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
     quitRequested = false;
+    Log::SetEnabled(true);
     device = options.device ? options.device : std::make_shared<RecordingDevice>();
     Device::current = device.get();
     Folders::current =
