@@ -31,11 +31,10 @@ public:
     /// Along a copy of the curve.
     template <std::same_as<CurvaBezier> Percorso>
     static Tween& Muovi(Handle<Object> oggetto, const Percorso& curva, float tempo) {
-        return Muovi(oggetto, std::make_shared<const Percorso>(curva), tempo);
+        return Muovi(oggetto, std::make_shared<Percorso>(curva), tempo);
     }
     /// Along a curve that its maker may go on changing.
-    static Tween& Muovi(Handle<Object> oggetto, std::shared_ptr<const CurvaBezier> curva,
-                        float tempo);
+    static Tween& Muovi(Handle<Object> oggetto, std::shared_ptr<CurvaBezier> curva, float tempo);
     /// The other two coordinates are held at their values of the first step.
     static Tween& MuoviX(Handle<Object> oggetto, float coordinata, float tempo);
     static Tween& MuoviY(Handle<Object> oggetto, float coordinata, float tempo);
@@ -146,6 +145,7 @@ private:
 
     static Tween& Nuovo(Handle<Object> oggetto, TipoTween tipo, float tempo);
     static Tween& MuoviAsse(Handle<Object> oggetto, int asse, float coordinata, float tempo);
+    static Tween& VersoVettore(Handle<Object> oggetto, TipoTween tipo, Vec3 valore, float tempo);
     static Tween& SuVisual(Handle<Component> visual, TipoTween tipo, float tempo);
     static Tween& SuOggetto(Handle<Object> oggetto, TipoTween tipo, float tempo);
     /// Empty while the engine does not exist.
@@ -153,6 +153,8 @@ private:
     /// Visits the listed tweens, newest first; `visita` may add and remove any.
     template <class Visita>
     static void PerOgni(Visita visita);
+    template <class Visita>
+    static void PerOgni(Handle<Object> oggetto, Visita visita);
 
     void AggiungiTween(std::shared_ptr<Tween> tween);
     void RimuoviTween(Tween& tween);
@@ -161,6 +163,8 @@ private:
 
     int tweenGenerati = 0;
     int tweenAttivi = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
     /// A removed tween keeps its place until the end of the next frame walk, so that indices and
     /// references stay good whatever callbacks do.
     Transient<Lista> listaTween;

@@ -15,7 +15,7 @@ class SoundSource;
 
 namespace MirvoFramework {
 
-class CurvaBezier;
+struct CurvaBezier;
 class MirvoTween;
 class Tinte;
 
@@ -45,16 +45,6 @@ public:
     };
     using Action = std::function<void()>;
 
-    /// A value on its way.
-    template <class T>
-    struct Valore {
-        T iniziale{};
-        T tweening{};
-        T daRaggiungere{};
-
-        const T& Applica(float t) { return tweening = Mix(iniziale, daRaggiungere, t); }
-    };
-
     Tween(MirvoTween& mirvoTween, Handle<Object> gameObject, TipoTween tipoTween, float tempo);
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -63,23 +53,27 @@ public:
     // Options that may be changed at any time
 
     /// Linear unless set. Colours, alphas and volumes do not follow a curve outside 0..1.
-    Tween& SetCurvaAnimazione(const Curve& curva);
+    Tween& SetCurvaAnimazione(const Curve& curva) { return Con(curvaAnimazione, curva); }
     Tween& SetCurvaAnimazione(TipoCurvaAnimazione tipo);
     /// Short for `SetCurvaAnimazione`.
     Tween& SetCurva(const auto& curva) { return SetCurvaAnimazione(curva); }
-    Tween& SetDelay(float secondi);
-    Tween& SetIgnoreTimeScale(bool ignoraTimeScale = true);
-    Tween& SetRunOnFixedUpdate(bool valore = true);
-    Tween& SetLocalCoordinate(bool valore = true);
+    Tween& SetDelay(float secondi) { return Con(delay, secondi); }
+    Tween& SetIgnoreTimeScale(bool ignoraTimeScale = true) {
+        return Con(usaUnscaledTimeScale, ignoraTimeScale);
+    }
+    Tween& SetRunOnFixedUpdate(bool valore = true) { return Con(runOnFixedUpdate, valore); }
+    Tween& SetLocalCoordinate(bool valore = true) { return Con(localCoordinate, valore); }
     /// Only a cancel by object removes it.
-    Tween& SetNonCancellabile(bool valore = true);
-    Tween& SetIniziaInPausa(bool valore = true);
+    Tween& SetNonCancellabile(bool valore = true) { return Con(nonCancellabile, valore); }
+    Tween& SetIniziaInPausa(bool valore = true) { return Con(inPausa, valore); }
     /// Once complete it stays listed, inert, until `MirvoTween::CancellaTweenCompletati`.
-    Tween& SetNonEliminareOnComplete(bool elimina = false);
+    Tween& SetNonEliminareOnComplete(bool elimina = false) {
+        return Con(eliminaOnComplete, elimina);
+    }
 
     /// Called in the first step after the delay.
-    Tween& SetOnStart(Action action);
-    Tween& SetOnComplete(Action action);
+    Tween& SetOnStart(Action action) { return Con(Callbacks().onStart, std::move(action)); }
+    Tween& SetOnComplete(Action action) { return Con(Callbacks().onComplete, std::move(action)); }
     /// Calls a method, unless `target` is gone by then.
     template <std::derived_from<Entity> T, class Method>
     Tween& SetOnComplete(T& target, Method method) {
@@ -87,36 +81,46 @@ public:
             if (handle) std::invoke(method, *handle);
         });
     }
-    Tween& SetOnCancel(Action action);
-    Tween& SetOnUpdate(Action action);
+    Tween& SetOnCancel(Action action) { return Con(Callbacks().onCancel, std::move(action)); }
+    Tween& SetOnUpdate(Action action) { return Con(Callbacks().onUpdate, std::move(action)); }
     /// These receive the value of a `Valore` or `Colore` tween of their type.
-    Tween& SetOnUpdate(std::function<void(float)> action);
-    Tween& SetOnUpdate(std::function<void(Vec2)> action);
-    Tween& SetOnUpdate(std::function<void(Color)> action);
+    Tween& SetOnUpdate(std::function<void(float)> action) {
+        return Con(Callbacks().onUpdateFloat, std::move(action));
+    }
+    Tween& SetOnUpdate(std::function<void(Vec2)> action) {
+        return Con(Callbacks().onUpdateVector2, std::move(action));
+    }
+    Tween& SetOnUpdate(std::function<void(Color)> action) {
+        return Con(Callbacks().onUpdateColor, std::move(action));
+    }
     /// A template, so that it loses to the 2D form for an action that could take either vector.
     template <class = void>
     Tween& SetOnUpdate(std::function<void(Vec3)> action) {
-        return SetOnUpdateVector3(std::move(action));
+        return Con(Callbacks().onUpdateVector3, std::move(action));
     }
 
     // Options that are read at the first step
 
     /// The start of a number, an alpha, a volume or the one coordinate of `MuoviX`, `Y` or `Z`.
-    Tween& SetFrom(float valore);
+    Tween& SetFrom(float valore) { return Da(valoreFloat, valore); }
     /// The start position or scale.
-    Tween& SetFrom(Vec3 valore);
-    Tween& SetFrom(std::same_as<Quat> auto valore) { return SetFromRotazione(valore); }
-    Tween& SetFrom(std::same_as<Color> auto valore) { return SetFromColore(valore); }
+    Tween& SetFrom(Vec3 valore) { return Da(valoreVector3, valore); }
+    Tween& SetFrom(std::same_as<Quat> auto valore) { return Da(valoreQuaternione, valore); }
+    Tween& SetFrom(std::same_as<Color> auto valore) { return Da(valoreColore, valore); }
     /// The target is relative to the start.
-    Tween& SetAdditivo(bool valore = true);
+    Tween& SetAdditivo(bool valore = true) { return Con(isAdditivo, valore); }
     /// Silently removes the object's other tweens of this kind.
-    Tween& SetCancellaTweenSimili(bool cancella = true);
-    /// Gives way if the object has another tween of this tween's own kind, whatever `tipo` is.
-    Tween& SetIgnoraSeIsTweening(TipoTween tipo = TipoTween::Default, bool ignora = true);
+    Tween& SetCancellaTweenSimili(bool cancella = true) {
+        return Con(cancellaTweenDelloStessoTipo, cancella);
+    }
+    /// Gives way if the object has another tween of this tween's own kind, whichever is named.
+    Tween& SetIgnoraSeIsTweening(TipoTween = TipoTween::Default, bool ignora = true) {
+        return Con(ignoraSeIsTweening, ignora);
+    }
     /// Tints a renderer's shared materials rather than copies of its own.
-    Tween& SetSharedMaterial(bool valore = true);
+    Tween& SetSharedMaterial(bool valore = true) { return Con(usaSharedMaterial, valore); }
     /// Tints every visual on and below the object, inactive ones included.
-    Tween& SetAgisceSuiChildren(bool valore = true);
+    Tween& SetAgisceSuiChildren(bool valore = true) { return Con(agisceSuiChildren, valore); }
 
     int Id() const { return id; }
     TipoTween Tipo() const { return tipoTween; }
@@ -139,9 +143,36 @@ public:
 private:
     friend class MirvoTween;
 
-    Tween& SetFromRotazione(Quat valore);
-    Tween& SetFromColore(Color valore);
-    Tween& SetOnUpdateVector3(std::function<void(Vec3)> action);
+    /// The two ends of a value.
+    template <class T>
+    struct Valore {
+        T iniziale{};
+        T daRaggiungere{};
+
+        /// Lands on the end to the last bit, so that callers may compare with it.
+        T A(float t) const { return t == 1 ? daRaggiungere : Mix(iniziale, daRaggiungere, t); }
+    };
+
+    struct Eventi {
+        Action delayedCall, onStart, onComplete, onCancel, onUpdate;
+        std::function<void(float)> onUpdateFloat;
+        std::function<void(Vec2)> onUpdateVector2;
+        std::function<void(Vec3)> onUpdateVector3;
+        std::function<void(Color)> onUpdateColor;
+        bool onStartInvocato = false;
+    };
+
+    template <class T>
+    Tween& Con(T& opzione, std::type_identity_t<T> valore) {
+        opzione = std::move(valore);
+        return *this;
+    }
+    template <class T>
+    Tween& Da(Valore<T>& valore, T partenza) {
+        hasSetFrom = true;
+        return Con(valore.iniziale, partenza);
+    }
+    Eventi& Callbacks();
 
     void Update();
     void Inizializza(Object& oggetto);
@@ -149,9 +180,8 @@ private:
     void InizializzaTinte(Object& oggetto);
     void Applica(Object& oggetto, float t);
     void Completa();
-
-    struct Eventi;
-    Eventi& Callbacks();
+    /// Drops the callbacks, which may hold a handle to this very tween, and the materials.
+    void Rilascia();
 
     // What every step reads comes first, to share cache lines.
     Handle<Object> gameObject;
@@ -168,13 +198,14 @@ private:
     float delay = 0;
     float delayTrascorso = 0;
     float percentualeProgresso = 0;
+    /// Good only while `inLista`.
+    MirvoTween* mirvoTween;
     Valore<Vec3> valoreVector3;
     Curve curvaAnimazione;
-    std::shared_ptr<const CurvaBezier> curvaBezierMovimento;
+    std::shared_ptr<CurvaBezier> curvaBezierMovimento;
     /// Made when the first callback is set.
     std::unique_ptr<Eventi> eventi;
 
-    MirvoTween* mirvoTween;
     int id = 0;
     double tempoCreazione;
     float fixedDeltaTime = 0;
