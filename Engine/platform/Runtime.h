@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ public:
 
     /// Plays `seconds` of real time as one frame. True if it drew the screen.
     bool Frame(double seconds, Picture picture);
+    /// How much of the last frame went into drawing, by the wall clock.
+    std::chrono::nanoseconds DrawingTime() const { return drawingTime; }
     /// Tells the components that the app has gone to the background or come back.
     void Pause(bool paused);
 
@@ -51,6 +54,7 @@ private:
 
     std::shared_ptr<Device> device;
     std::optional<TemporaryFolder> temporary;
+    std::chrono::nanoseconds drawingTime{};
 };
 
 }  // namespace Engine

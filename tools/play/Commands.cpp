@@ -1,0 +1,92 @@
+#include "tools/play/Commands.h"
+
+#include "Engine/platform/CommandLine.h"
+#include "Engine/platform/Files.h"
+#include "Scripts/shell/Catalogo.h"
+#include "tools/play/Run.h"
+
+namespace Headless {
+namespace {
+
+constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or MENU for the hub.
+
+  calmora-play list
+  calmora-play run NAME [--script FILE] [--size 540x960] [--seed N] [--fast] --out DIR
+      Plays the script (by default the toy's demo.play) and writes its shots, sound.wav and
+      report.json. --fast draws the screen only for the shots.
+  calmora-play icons [NAME...]
+      Writes the `shot icon` of each demo as icon.png in the toy's source folder.
+
+Exits with 1 on a fault of the app and with 2 on a mistake in the command or the script.
+)";
+
+/// Every toy when none is named.
+std::vector<std::string> ToysOrAll(std::vector<std::string> names) {
+    for (const std::string& name : names) RequireToy(name);
+    if (!names.empty()) return names;
+    for (const Shell::Giocattolo* toy : Shell::Catalogo::Giocattoli())
+        names.push_back(toy->scheda.nome);
+    return names;
+}
+
+std::string OneToy(const CommandLine& line) {
+    const std::vector<std::string> names = line.Rest();
+    if (names.size() != 1) throw UsageError("name one toy");
+    RequireToy(names.front());
+    return names.front();
+}
+
+Script ScriptIn(const std::string& file) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw UsageError("cannot read " + file);
+    return {*text, file};
+}
+
+Outcome ListCommand(CommandLine& line) {
+    line.ExpectNoMore();
+    for (const std::string& name : ToysOrAll({})) fmt::print("{}\n", name);
+    return passed;
+}
+
+Outcome RunCommand(CommandLine& line) {
+    RunOptions options;
+    options.size = line.Size("--size").value_or(options.size);
+    options.seed = line.Number("--seed").value_or(options.seed);
+    options.fast = line.Flag("--fast");
+    options.out = line.Text("--out").value_or("");
+    const std::optional<std::string> file = line.Text("--script");
+    const std::string name = OneToy(line);
+    if (options.out.empty()) throw UsageError("--out is missing");
+
+    const auto report = Run(name, file ? ScriptIn(*file) : Script::DemoOf(name), options);
+    fmt::print("{}\n", report.dump());
+    return report["errors"] == 0 ? passed : failed;
+}
+
+Outcome IconsCommand(CommandLine& line) {
+    Outcome worst = passed;
+    for (const std::string& name : ToysOrAll(line.Rest())) worst = std::max(worst, WriteIcon(name));
+    return worst;
+}
+
+}  // namespace
+
+int Main(int count, char** arguments) {
+    const std::map<std::string, Outcome (*)(CommandLine&)> commands{
+        {"list", ListCommand}, {"run", RunCommand}, {"icons", IconsCommand}};
+    const std::string name = count > 1 ? arguments[1] : "";
+    if (!commands.contains(name)) {
+        const bool asked = name == "--help";
+        fmt::print(asked ? stdout : stderr, "{}\n{}", usage, Script::help);
+        return asked ? passed : misused;
+    }
+    try {
+        CommandLine line(count - 1, arguments + 1);
+        return commands.at(name)(line);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "calmora-play: {}\n", error.what());
+        return dynamic_cast<const UsageError*>(&error) ? misused : failed;
+    }
+}
+
+}  // namespace Headless

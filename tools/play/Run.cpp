@@ -1,0 +1,110 @@
+#include "tools/play/Run.h"
+
+#include <sys/resource.h>
+
+#include "Scripts/shell/Catalogo.h"
+#include "tools/play/Player.h"
+
+namespace Headless {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int mostLinesPrinted = 20;
+
+double ToHundredths(double value) {
+    return std::round(value * 100) / 100;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void ExpectWritten(bool written, const fs::path& file) {
+    if (!written) Log::Error("Cannot write {}", file.string());
+}
+
+}  // namespace
+
+ErrorCounter::ErrorCounter()
+    : previous(Log::SetSink([this](Log::Level level, std::string_view text) {
+          const bool isError = level == Log::Level::Error;
+          errors += isError;
+          if (level == Log::Level::Info ||
+              (++printed > mostLinesPrinted && !(isError && errors == 1)))
+              return;
+          fmt::print(stderr, "{}: {}\n", isError ? "error" : "warning", text);
+      })) {}
+
+nlohmann::ordered_json Run(const std::string& name, const Script& script,
+                           const RunOptions& options) {
+    const bool writes = !options.out.empty();
+    if (writes) fs::create_directories(options.out);
+    const ErrorCounter errors;
+    Player player({.screenSize = options.size, .seed = options.seed});
+    player.drawsEveryFrame = !options.fast;
+    const Script::OnShot save = [&](const std::string& shot, const Image& picture) {
+        const fs::path file = options.out / (shot + ".png");
+        ExpectWritten(picture.SavePng(file), file);
+    };
+
+    const bool opened = player.Open(name);
+    if (writes) Audio::StartRecording();
+    if (opened) script.Perform(player, writes ? save : nullptr);
+    const fs::path sound = options.out / "sound.wav";
+    if (writes) ExpectWritten(Audio::WriteWav(sound, Audio::StopRecording()), sound);
+
+    const Player::Measures& measures = player.Measured();
+    nlohmann::ordered_json report{
+        {"frames", measures.frames.size()},
+        {"load_ms", ToHundredths(measures.load)},
+        {"frame_ms_p50", ToHundredths(Percentile(measures.frames, 0.5f))},
+        {"frame_ms_p95", ToHundredths(Percentile(measures.frames, 0.95f))},
+        {"frame_ms_max", ToHundredths(Percentile(measures.frames, 1))},
+        {"sim_ms_p99", ToHundredths(Percentile(measures.simulation, 0.99f))},
+        {"draw_calls_max", measures.mostDrawCalls},
+        {"sounds", player.Sounds()},
+        {"vibrations", player.Vibrations()}};
+    report["leaked_objects"] = player.ReturnToHub()["objects"];
+    report["errors"] = errors.Count();
+    report["peak_rss_mb"] = ToHundredths(PeakMegabytes());
+
+    const fs::path file = options.out / "report.json";
+    if (writes && !WriteFileAtomically(file, report.dump(2) + '\n'))
+        report["errors"] = errors.Count() + 1;
+    return report;
+}
+
+Outcome WriteIcon(const std::string& name) {
+    const Script demo = Script::DemoOf(name);
+    const Shell::Giocattolo* toy = Shell::Catalogo::Trova(name);
+    if (!toy) throw UsageError("the hub has no icon");
+    const fs::path file =
+        CALMORA_SOURCE_DIR / toy->icona.Path().lexically_relative(Asset::DataFolder());
+
+    const ErrorCounter errors;
+    Player player;
+    // With a sensor, no toy shows its hint of the keys.
+    player.Tilt(Input::Acceleration());
+    std::optional<Image> icon;
+    if (player.Open(name)) {
+        demo.Perform(player, [&](const std::string& shot, const Image& picture) {
+            if (shot == "icon") icon = picture;
+        });
+    }
+    if (!icon) Log::Error("The demo of {} has no `shot icon`", name);
+    if (errors.Count() > 0) return failed;
+    ExpectWritten(icon->SavePng(file), file);
+    fmt::print("{}\n", file.string());
+    return errors.Result();
+}
+
+float Percentile(std::vector<float> values, float fraction) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<float>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+}  // namespace Headless

@@ -1,0 +1,50 @@
+// One toy played from start to end, and what is reported of it.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "Engine/platform/Log.h"
+#include "tools/play/Script.h"
+
+namespace Headless {
+
+/// The program's exit codes.
+enum Outcome { passed = 0, failed = 1, misused = 2 };
+
+/// While it lives, counts the log's errors, prints the first few and the warnings, and drops the
+/// rest.
+class ErrorCounter {
+public:
+    ErrorCounter();
+    ~ErrorCounter() { Log::SetSink(std::move(previous)); }
+
+    int Count() const { return errors; }
+    Outcome Result() const { return errors == 0 ? passed : failed; }
+
+private:
+    int errors = 0;
+    int printed = 0;
+    Log::Sink previous;
+};
+
+struct RunOptions {
+    Int2 size{540, 960};
+    uint64_t seed = 1;
+    /// Draws the screen only for shots, which leaves the frame times without meaning.
+    bool fast = false;
+    /// Receives the shots, sound.wav and report.json. Empty writes nothing.
+    std::filesystem::path out;
+};
+
+/// Opens the toy, plays the script and returns to the hub. Returns the content of report.json.
+nlohmann::ordered_json Run(const std::string& name, const Script& script,
+                           const RunOptions& options);
+
+/// Plays the toy's demo and writes its `shot icon` into its folder of the source tree.
+Outcome WriteIcon(const std::string& name);
+
+/// The value that `fraction` of `values` do not exceed; 0 when there are none.
+float Percentile(std::vector<float> values, float fraction);
+
+}  // namespace Headless
