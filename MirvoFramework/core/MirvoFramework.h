@@ -6,6 +6,7 @@
 #include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Casuale.h"
 #include "MirvoFramework/core/Colori.h"
+#include "MirvoFramework/core/Corpi.h"
 #include "MirvoFramework/core/Enumerazioni.h"
 #include "MirvoFramework/core/Eventi.h"
 #include "MirvoFramework/core/Geometria.h"
