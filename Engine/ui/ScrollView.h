@@ -41,13 +41,14 @@ private:
         Vec2 lastPosition;
     };
 
-    void OnCreate() override;
+    void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
+    UiRect& Frame() const { return Owner().GetOrAdd<UiRect>(); }
     /// The anchored positions between which the content rests.
     Rect Range() const;
-    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+    void MoveTo(Vec2 position);
     void Coast(float seconds);
     void FollowBar(float value);
 

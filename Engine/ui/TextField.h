@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/input/Input.h"
 #include "Engine/ui/UiButton.h"
 #include "Engine/ui/UiText.h"
 
@@ -22,7 +23,7 @@ public:
     Event<const std::string&> onEditEnded;
 
     const std::string& Text() const { return text; }
-    void SetText(std::string_view value);
+    void SetText(std::string value);
     bool HasFocus() const { return *focused; }
     void SetFocus(bool value);
 
@@ -31,6 +32,8 @@ private:
     void OnDisable() override { SetFocus(false); }
     void OnPointerDown(const PointerEvent& pointer) override;
 
+    /// Whether the key went down, or has been held long enough to repeat.
+    bool Strikes(Key key);
     void ReadKeyboard();
     void Insert(std::string_view typed);
     void Refresh();
@@ -39,6 +42,7 @@ private:
     /// The byte that the caret stands before.
     size_t cursor = 0;
     double blinkStart = 0;
+    double repeatAt = 0;
     Transient<bool> focused;
 };
 

@@ -55,7 +55,8 @@ private:
 
     void Shape();
     void Arrange(float size);
-    size_t EndOfLine(size_t first, float maxWidth) const;
+    size_t EndOfLine(size_t first, float maxWidth);
+    Vec2 CaretOf(const Letter& letter) const;
 
     std::string text;
     Style style;
@@ -66,6 +67,7 @@ private:
     float em = 0;
     Rect extent;
     int lineCount = 0;
+    bool splitsWord = false;
 };
 
 }  // namespace Engine

@@ -71,6 +71,7 @@ public:
 
 private:
     Rect PictureRect(const Rect& area) const;
+    const Material& Look() const;
     void SubmitSlices(DrawList& list, const Rect& area, Color tint) const;
 };
 

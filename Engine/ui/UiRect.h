@@ -80,21 +80,26 @@ public:
     Bounds WorldBounds() const;
     /// The point of the object's plane that shows at a pixel; none when it is not seen there.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
+    std::optional<Vec2> Intersect(const Ray& ray) const;
     Vec2 LocalToScreen(Vec2 point = {}) const;
     bool ContainsScreenPoint(Vec2 pixel) const;
 
 private:
+    enum class Children { Follow, Stay };
+
     void OnCreate() override;
     void OnHierarchyChanged() override;
 
     Rect ParentRect() const;
-    /// Moves the object to where the layout puts it, and its children after it.
-    void Place();
+    /// The point of the parent's space that the anchored position is measured from.
+    Vec2 Origin() const;
+    /// Moves the object to where the layout puts it.
+    void Place(Children children = Children::Follow);
 
     UiLayout layout;
     /// The local position that `Place` wrote last. Any difference from it is someone else's move.
     std::optional<Vec2> placedAt;
-    /// The point of the parent's space that the anchored position was then measured from.
+    /// `Origin` as it was then.
     Vec2 origin;
 };
 
