@@ -31,3 +31,10 @@ function(calmora_data name)
   add_custom_target(${name}Data DEPENDS ${outputs})
   add_dependencies(Data ${name}Data)
 endfunction()
+
+# The typeface and its Chinese fallback come from the system's font packages.
+foreach(font Quicksand-Regular.ttf Quicksand-Medium.ttf Quicksand-Bold.ttf wqy-microhei.ttc)
+  find_file(CALMORA_FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts
+            PATH_SUFFIXES truetype/quicksand truetype/wqy)
+  configure_file(${CALMORA_FONT_${font}} ${CALMORA_DATA_DIR}/fonts/${font} COPYONLY)
+endforeach()

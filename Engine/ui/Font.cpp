@@ -64,7 +64,7 @@ public:
         std::vector<Vec2> points;
         for (int y = -1; y < surface.h; ++y) {
             for (int x = -1; x < surface.w; ++x) {
-                for (const Int2 step : {Int2(1, 0), Int2(0, 1)}) {
+                for (const Int2& step : {Int2(1, 0), Int2(0, 1)}) {
                     const float here = At({x, y}), next = At(Int2(x, y) + step);
                     if ((here < 0.5f) == (next < 0.5f)) continue;
                     points.push_back(Vec2(x, y) + Vec2(step) * ((0.5f - here) / (next - here)));
@@ -86,12 +86,12 @@ struct Field {
 
 Field DistanceField(const Coverage& coverage, const std::vector<Vec2>& outline) {
     Vec2 low(infinity), high(-infinity);
-    for (const Vec2 point : outline) low = glm::min(low, point), high = glm::max(high, point);
+    for (const Vec2& point : outline) low = glm::min(low, point), high = glm::max(high, point);
     const Int2 corner = Int2(glm::floor(low)) - spread * oversampling;
     const Int2 size = Int2(glm::ceil((high - Vec2(corner)) / float(oversampling))) + spread + 1;
 
     std::vector<float> squared(size.x * size.y, spread * spread);
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         const Vec2 texel = (point - Vec2(corner)) / float(oversampling);
         const Int2 from = glm::max(Int2(texel) - spread + 1, 0);
         const Int2 to = glm::min(Int2(texel) + spread, size - 1);
