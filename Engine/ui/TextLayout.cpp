@@ -113,7 +113,6 @@ void TextLayout::Submit(DrawList& list, const Mat4& matrix, Color color) const {
             matrix, {letter.pen + glyph.quad.min * em, letter.pen + glyph.quad.max * em});
         draw.texture = glyph.page;
         draw.uv = glyph.uv;
-        draw.custom.x = color.a;
         list.Add(draw);
     }
 }
