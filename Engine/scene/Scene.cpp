@@ -63,6 +63,10 @@ Object& Build(std::string name, const Builder& builder, Handle<Object> parent) {
     return root;
 }
 
+bool IsBuilding() {
+    return World::IsBuilding();
+}
+
 Resource::Resource(std::string path, Builder builder) : path(std::move(path)) {
     if (!Builders().emplace(this->path, std::move(builder)).second) {
         throw std::logic_error("two resources are named " + this->path);

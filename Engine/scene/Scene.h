@@ -16,6 +16,9 @@ using Builder = std::function<void(Object& root)>;
 /// Builds a tree under `parent`, or at the root of the scene, and activates it.
 Object& Build(std::string name, const Builder& builder, Handle<Object> parent = {});
 
+/// True inside a `Builder`, where a tree is described and nothing in it plays yet.
+bool IsBuilding();
+
 /// A scene or other tree that can be made by its path. Define one at namespace scope:
 ///
 ///     const Resource moreGames("MoreGames", BuildMoreGames);

@@ -2,7 +2,7 @@
 
 #include "Engine/animation/Animate.h"
 #include "Engine/platform/Log.h"
-#include "Engine/scene/World.h"
+#include "Engine/scene/Scene.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/UiGraphic.h"
 #include "MirvoFramework/widgets/Invoker.h"
@@ -16,8 +16,8 @@ void Regola(Motion& moto, const auto& parte) {
 
 /// A scene that is still being described is not playing yet.
 bool IsInGioco() {
-    if (World::IsBuilding()) Log::Warning("Vai in PlayMode!");
-    return !World::IsBuilding();
+    if (IsBuilding()) Log::Warning("Vai in PlayMode!");
+    return !IsBuilding();
 }
 
 }  // namespace
