@@ -26,8 +26,9 @@ public:
 protected:
     RibbonRenderer(float width, MaterialPtr material);
 
-    /// Adds the points of each unbroken run, in the world, from the band's start to its end.
-    virtual void GatherRuns(std::vector<std::vector<Vec3>>& runs) const = 0;
+    /// The points of each unbroken run, in the world, from the band's start to its end.
+    virtual std::vector<std::vector<Vec3>> Runs() const = 0;
+    virtual bool IsClosed() const { return false; }
 
 private:
     /// The band as last seen from one place. Each camera needs its own until the frame is drawn.
@@ -56,7 +57,8 @@ public:
         : RibbonRenderer(width, std::move(material)) {}
 
 private:
-    void GatherRuns(std::vector<std::vector<Vec3>>& runs) const override;
+    std::vector<std::vector<Vec3>> Runs() const override;
+    bool IsClosed() const override { return closed; }
 };
 
 }  // namespace Engine

@@ -157,10 +157,11 @@ public:
     void Submit(DrawList& list) override;
 
 private:
-    enum class Phase { Stopped, Running, Fading };
+    /// The last two wait for the particles to die, after a run that ended or was stopped.
+    enum class Phase { Idle, Running, Ended, Stopped };
 
     struct State {
-        Phase phase = Phase::Stopped;
+        Phase phase = Phase::Idle;
         /// Seconds into the run.
         float clock = 0;
         /// Fractions of a particle that the rates still owe.
@@ -168,14 +169,16 @@ private:
         float owedByDistance = 0;
         /// None when the object's last move must leave no particles.
         std::optional<Vec3> lastPosition;
-        std::optional<Dice> dice;
+        Dice dice{0};
         std::vector<Particle> particles;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnBeforeDraw() override;
 
+    std::vector<Handle<ParticleSystem>> Family() const;
     void BeginRun();
     void AdvanceRun(float seconds);
     void EmitAtRates(float seconds);

@@ -36,7 +36,7 @@ private:
 
     void OnBeforeDraw() override;
     void OnDisable() override;
-    void GatherRuns(std::vector<std::vector<Vec3>>& runs) const override;
+    std::vector<std::vector<Vec3>> Runs() const override;
     void Extend(Vec3 position);
     void Expire();
 

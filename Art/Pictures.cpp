@@ -1,0 +1,68 @@
+#include "Art/Pictures.h"
+
+namespace Art::Pictures {
+namespace {
+
+constexpr int side = 128;
+
+/// The picture whose opacity at each point of -1..1 is `opacity`. Every lambda is a type of its
+/// own, so each picture gets its own `shared`.
+template <class Opacity>
+TexturePtr Shared(Opacity opacity) {
+    static std::weak_ptr<Texture> shared;
+    if (TexturePtr texture = shared.lock()) return texture;
+    Image image{Int2(side)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 point = Vec2(x, y) * (2.0f / (side - 1)) - 1.0f;
+            image.At(x, y) = Pixel::From(Colors::white.WithAlpha(Clamp01(opacity(point))));
+        }
+    TexturePtr texture = Texture::Create(std::move(image), {Filter::Mipmapped});
+    shared = texture;
+    return texture;
+}
+
+/// 1 up to `from`, easing to 0 at `to`.
+float Fade(float from, float to, float distance) {
+    return 1 - SmoothStep(from, to, distance);
+}
+
+}  // namespace
+
+TexturePtr Glow() {
+    return Shared(
+        [](Vec2 p) { return std::exp(-4.5f * LengthSquared(p)) * Fade(0.6f, 1, Length(p)); });
+}
+
+TexturePtr Disc() {
+    return Shared([](Vec2 p) { return Fade(0.955f, 0.99f, Length(p)); });
+}
+
+TexturePtr Ring() {
+    return Shared([](Vec2 p) { return Fade(0.02f, 0.075f, std::abs(Length(p) - 0.9f)); });
+}
+
+TexturePtr Sparkle() {
+    return Shared([](Vec2 p) {
+        const float star = std::pow(std::abs(p.x), 0.6f) + std::pow(std::abs(p.y), 0.6f);
+        return Fade(0.88f, 1, star) + 0.4f * Fade(0.1f, 0.75f, Length(p));
+    });
+}
+
+TexturePtr Puff() {
+    return Shared([](Vec2 p) {
+        const float lumps =
+            Noise(p.x * 2.2f + 5, p.y * 2.2f + 9) * 0.7f + Noise(p.x * 5 + 17, p.y * 5 + 11) * 0.3f;
+        return Fade(0.2f, 1, Length(p) + 0.4f * (1 - lumps) * Length(p)) * Mix(0.7f, 1.0f, lumps);
+    });
+}
+
+TexturePtr BlobShadow() {
+    return Shared([](Vec2 p) { return Fade(0.3f, 1, Length(p)); });
+}
+
+TexturePtr SoftStroke() {
+    return Shared([](Vec2 p) { return Fade(0.1f, 1, std::abs(p.y)); });
+}
+
+}  // namespace Art::Pictures

@@ -1,0 +1,28 @@
+// Small white pictures with soft edges, to be tinted: for particles, brushes, glows and shadows.
+// Each fills its square and is shared by all who hold it.
+#pragma once
+
+#include "Engine/render/Texture.h"
+
+namespace Art {
+
+using namespace Engine;
+
+namespace Pictures {
+
+/// Bright in the middle and fading evenly to nothing.
+TexturePtr Glow();
+TexturePtr Disc();
+/// A thin circle near the edge: a ripple, a bubble.
+TexturePtr Ring();
+/// A glint with four rays.
+TexturePtr Sparkle();
+/// A lumpy cloud of smoke, steam or dust.
+TexturePtr Puff();
+/// Even in the middle, with a wide soft edge. Tint it dark and half transparent.
+TexturePtr BlobShadow();
+/// For a line or a trail: fades towards both of its edges.
+TexturePtr SoftStroke();
+
+}  // namespace Pictures
+}  // namespace Art
