@@ -14,7 +14,7 @@ ClipPtr Load(const char* name, int number, float speed = 1) {
     const auto file = Asset("recordings/" + Recordings::FileName(name, number)).Path();
     Signal sound(Audio::ReadWav(file));
     if (sound.samples.empty()) Log::Error("The recording {} is missing or damaged", file.string());
-    return Clip::Create(std::move(sound.Repitch(speed).FadeOut(0.005f).samples));
+    return SoundClip::Create(std::move(sound.Repitch(speed).FadeOut(0.005f).samples));
 }
 
 Clips Takes(const char* name) {

@@ -57,7 +57,7 @@ Clips Variants(const Label& label, const Recipe& recipe, Treatment treatment) {
             Signal sound = recipe(dice);
             if (treatment.room > 0) sound.Room(dice, treatment.room);
             clips.push_back(
-                Engine::Clip::Create(Finish(std::move(sound), treatment.decibels).samples));
+                Engine::SoundClip::Create(Finish(std::move(sound), treatment.decibels).samples));
         }
         return clips;
     });
@@ -69,7 +69,7 @@ ClipPtr Loop(const Label& label, const Recipe& recipe, float decibels) {
         Signal sound = recipe(dice);
         // Whatever rings on beyond the length would be a lull at the seam.
         sound.Resize(std::min(sound.Seconds(), loopSeconds));
-        return Clips{Engine::Clip::Create(FinishLoop(std::move(sound), decibels).samples)};
+        return Clips{Engine::SoundClip::Create(FinishLoop(std::move(sound), decibels).samples)};
     };
     return Kept(label, make).front();
 }

@@ -9,19 +9,19 @@ namespace Engine {
 /// Samples a second, in every clip and in the mix.
 inline constexpr int sampleRate = 48000;
 
-class Clip;
-using ClipPtr = std::shared_ptr<const Clip>;
+class SoundClip;
+using ClipPtr = std::shared_ptr<const SoundClip>;
 /// Variants of one sound, or a set of notes.
 using Clips = std::vector<ClipPtr>;
 
 /// A mono sound held in memory. It never changes, so any number of sources may share it, and it
 /// may outlive the `Runtime`.
-class Clip {
+class SoundClip {
 public:
     /// Full scale is -1..1.
-    explicit Clip(std::vector<float> samples) : samples(std::move(samples)) {}
+    explicit SoundClip(std::vector<float> samples) : samples(std::move(samples)) {}
     static ClipPtr Create(std::vector<float> samples) {
-        return std::make_shared<const Clip>(std::move(samples));
+        return std::make_shared<const SoundClip>(std::move(samples));
     }
 
     std::span<const float> Samples() const { return samples; }

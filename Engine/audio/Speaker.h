@@ -42,7 +42,7 @@ public:
 private:
     struct Connection;
     struct Buffer {
-        std::weak_ptr<const Clip> clip;
+        std::weak_ptr<const SoundClip> clip;
         unsigned name = 0;
     };
     struct Dying {
@@ -55,7 +55,7 @@ private:
     void Free(Voice voice);
 
     std::unique_ptr<Connection> connection;
-    std::unordered_map<const Clip*, Buffer> buffers;
+    std::unordered_map<const SoundClip*, Buffer> buffers;
     /// Keeps each voice's clip, and so its buffer, alive.
     std::unordered_map<Voice, ClipPtr> voices;
     std::vector<Dying> dying;

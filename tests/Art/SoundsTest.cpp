@@ -82,7 +82,7 @@ void ExpectLevelled(std::span<const float> samples) {
     EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size(), 0, 0.002);
 }
 
-void ExpectFinished(const Clip& clip) {
+void ExpectFinished(const SoundClip& clip) {
     const std::span<const float> samples = clip.Samples();
     ASSERT_GT(clip.Seconds(), 0.01f);
     EXPECT_LT(clip.Seconds(), 3);
@@ -165,7 +165,7 @@ TEST_F(SoundsTest, SoundsAreKeptWithinABoundAndComeBackTheSame) {
     const ClipPtr first = Pop()[0];
     EXPECT_EQ(Pop()[0], first);
 
-    const auto half = [] { return Clips{Clip::Create(std::vector<float>(keptBytes / 8))}; };
+    const auto half = [] { return Clips{SoundClip::Create(std::vector<float>(keptBytes / 8))}; };
     Kept("one half", half);
     Kept("the other half", half);
     EXPECT_NE(Pop()[0], first);

@@ -12,7 +12,7 @@ ClipPtr TestTone(float hertz, float seconds, float amplitude) {
     std::vector<float> samples(static_cast<size_t>(std::lround(seconds * sampleRate)));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = amplitude * static_cast<float>(std::sin(2.0 * pi * hertz * i / sampleRate));
-    return Clip::Create(std::move(samples));
+    return SoundClip::Create(std::move(samples));
 }
 
 float PeakOf(std::span<const float> samples) {
