@@ -128,6 +128,10 @@ void Scene::KeepAcrossLoads(Object& object) {
     World::Keep(object.Root());
 }
 
+bool Scene::IsKeptAcrossLoads(Object& object) {
+    return World::IsKept(object.Root());
+}
+
 std::vector<Handle<Object>> Scene::Roots() {
     std::vector<Handle<Object>> roots;
     for (const auto& root : World::Roots()) {

@@ -67,6 +67,7 @@ bool Unload(std::string_view path);
 const std::string& Current();
 /// Lets the whole tree that `object` is in survive scene loads.
 void KeepAcrossLoads(Object& object);
+bool IsKeptAcrossLoads(Object& object);
 
 std::vector<Handle<Object>> Roots();
 /// The first object with that name, active or not.

@@ -11,6 +11,8 @@
 namespace Engine::Ui {
 namespace {
 
+std::optional<float> commonDragThreshold;
+
 /// The first object at or above `from` with a live component that is a `Handler`.
 template <class Handler>
 std::pair<Handle<Object>, Handler*> Bubble(Handle<Object> from) {
@@ -60,6 +62,7 @@ private:
         if (dragged) {
             dragThreshold =
                 handler->DragThreshold() * event.over->GetInParents<Canvas>()->PixelsPerUnit();
+            if (dragThreshold > 0) dragThreshold = commonDragThreshold.value_or(dragThreshold);
         }
         Send(pressed, &PressHandler::OnPointerDown, event);
         Send(dragged, &DragHandler::OnDragPrepare, event);
@@ -133,6 +136,10 @@ bool IsAnyPointerOver() {
                                [](const auto& entry) { return entry.second.isOverInterface; });
 }
 
+void SetDragThreshold(float pixels) {
+    commonDragThreshold = pixels;
+}
+
 void Loop::RoutePointers() {
     for (const Handle<Canvas>& canvas : Canvas::All()) canvas->Fit();
 
@@ -150,6 +157,7 @@ void Loop::RoutePointers() {
 
 void Loop::Reset() {
     pointers.clear();
+    commonDragThreshold.reset();
     Font::Reset();
     UiResources::Reset();
 }

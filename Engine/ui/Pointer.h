@@ -90,6 +90,8 @@ Handle<Object> HitTest(Vec2 pixel);
 bool IsPointerOver(int touchId);
 /// The same for any finger or, while none is down, for the mouse.
 bool IsAnyPointerOver();
+/// Replaces the `DragThreshold` of every handler that has one, with a distance in pixels.
+void SetDragThreshold(float pixels);
 
 /// For the frame loop.
 namespace Loop {

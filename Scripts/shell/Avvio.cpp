@@ -1,0 +1,31 @@
+#include "Scripts/shell/Avvio.h"
+
+#include "Engine/scene/Scene.h"
+#include "Scripts/shell/Fader.h"
+#include "Scripts/shell/Pannelli.h"
+
+namespace Shell {
+namespace {
+
+void CostruisciBoot(Object& scena) {
+    Object& canvas = Ui::AddCanvas(scena, "Fader", Ordine::fader).Owner();
+    UiImage& pannello = Ui::AddPanel(canvas, "Pannello", UiLayout::Fill(), Palette::linen);
+    Fader& fader = canvas.Add<Fader>();
+    fader.fader = pannello.Frame();
+    fader.faderGroup = pannello.Owner().Add<UiGroup>();
+}
+
+const Resource boot("Boot", CostruisciBoot);
+
+}  // namespace
+
+const char* VersioneApp() {
+    return CALMORA_VERSION;
+}
+
+void Avvia(Configurazione configurazione) {
+    Configurazione::Corrente() = std::move(configurazione);
+    Scene::Load("Boot");
+}
+
+}  // namespace Shell

@@ -1,0 +1,99 @@
+#include "Scripts/shell/Configurazione.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "Engine/platform/Files.h"
+
+namespace Shell {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Takes the values out of one JSON object, so that what is left over is known to be a mistake.
+class Lettore {
+public:
+    /// `luogo` begins every message: the file, and the way to the object inside it.
+    Lettore(Json oggetto, std::string luogo) : resto(std::move(oggetto)), luogo(std::move(luogo)) {
+        if (!resto.is_object()) throw ErroreConfigurazione(this->luogo + ": expected an object");
+    }
+
+    void Leggi(const char* chiave, bool& valore) {
+        if (const auto letto = Prendi(chiave, &Json::is_boolean, "true or false")) valore = *letto;
+    }
+    void Leggi(const char* chiave, std::string& valore) {
+        if (const auto letto = Prendi(chiave, &Json::is_string, "a text")) valore = *letto;
+    }
+    template <class Enum>
+    void Leggi(const char* chiave, Enum& valore, std::span<const char* const> nomi) {
+        const std::string atteso = fmt::format("one of {}", fmt::join(nomi, ", "));
+        const auto letto = Prendi(chiave, &Json::is_string, atteso);
+        if (!letto) return;
+        const auto nome = std::ranges::find(nomi, letto->template get<std::string>());
+        if (nome == nomi.end()) Rifiuta(chiave, "must be " + atteso);
+        valore = static_cast<Enum>(nome - nomi.begin());
+    }
+
+    void Finisci() const {
+        if (!resto.empty()) Rifiuta(resto.begin().key(), "is not a known key");
+    }
+    [[noreturn]] void Rifiuta(std::string_view chiave, std::string_view motivo) const {
+        throw ErroreConfigurazione(fmt::format("{}: \"{}\" {}", luogo, chiave, motivo));
+    }
+
+private:
+    std::optional<Json> Prendi(const char* chiave, bool (Json::*isValido)() const noexcept,
+                               const std::string& atteso) {
+        if (!resto.contains(chiave)) return {};
+        const Json valore = resto[chiave];
+        resto.erase(chiave);
+        if (!(valore.*isValido)()) Rifiuta(chiave, "must be " + atteso);
+        return std::optional<Json>(std::in_place, valore);
+    }
+
+    Json resto;
+    std::string luogo;
+};
+
+Json Analizza(const std::filesystem::path& file) {
+    const std::optional<std::string> testo = Engine::ReadFile(file);
+    if (!testo) throw ErroreConfigurazione(file.string() + ": cannot be read");
+    try {
+        return Json::parse(*testo);
+    } catch (const Json::exception& errore) {
+        throw ErroreConfigurazione(file.string() + ": " + errore.what());
+    }
+}
+
+}  // namespace
+
+Configurazione Configurazione::Carica(const std::filesystem::path& file) {
+    Configurazione letta;
+    Lettore lettore(Analizza(file), file.string());
+
+    ImpostazioniBuild& build = letta.impostazioniBuild;
+    lettore.Leggi("tipoBuild", build.tipoBuild, nomiTipoBuild);
+    lettore.Leggi("adNetwork", build.adNetwork, nomiTipoAdNetwork);
+    lettore.Leggi("interstitialAdAttivi", build.interstitialAdAttivi);
+    lettore.Leggi("valutazioneAttiva", build.valutazioneAttiva);
+    lettore.Leggi("crossPromotionAttiva", build.crossPromotionAttiva);
+    build.Valida();
+
+    lettore.Leggi("host", letta.host);
+    if (!letta.host.empty() && !letta.host.starts_with("http://") &&
+        !letta.host.starts_with("https://"))
+        lettore.Rifiuta("host", "must begin with http:// or https://");
+    lettore.Leggi("emailSupporto", letta.emailSupporto);
+
+    lettore.Finisci();
+    return letta;
+}
+
+Configurazione& Configurazione::Corrente() {
+    static Configurazione corrente;
+    return corrente;
+}
+
+}  // namespace Shell

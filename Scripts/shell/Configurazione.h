@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "Scripts/shell/ImpostazioniBuild.h"
+
+namespace Shell {
+
+/// A configuration file that cannot be used. The message names the file and, if it can, the key.
+struct ErroreConfigurazione : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// All that whoever ships the app may choose; config.example.json shows every key.
+struct Configurazione {
+    ImpostazioniBuild impostazioniBuild;
+    /// The maker's web server, as in "https://example.org". Empty means that there is none.
+    std::string host;
+    /// Where the support button writes to.
+    std::string emailSupporto;
+
+    /// Reads a JSON file, in which every key is optional. Throws `ErroreConfigurazione`.
+    static Configurazione Carica(const std::filesystem::path& file);
+    /// What the shell's scenes are built from.
+    static Configurazione& Corrente();
+};
+
+}  // namespace Shell
