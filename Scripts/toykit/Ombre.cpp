@@ -1,0 +1,41 @@
+#include "Scripts/toykit/Ombre.h"
+
+#include "MirvoFramework/core/Vettori.h"
+
+namespace ToyKit {
+
+using MirvoFramework::ModificaY;
+
+void ShadowSprite::OnLateFrame() {
+    Owner().SetPosition(parent->Position() + offset);
+}
+
+void OmbraBiglia::OnStart() {
+    offset = Owner().LocalPosition();
+    Owner().SetParent(target->Parent());
+}
+
+void OmbraBiglia::OnLateFrame() {
+    // It is no longer the marble's child, so it may outlive the marble.
+    if (target) Owner().SetPosition(ModificaY(target->Position() + offset, coordinataPavimentoY));
+}
+
+void OmbraCradle::OnCreate() {
+    sprite = Owner().Get<SpriteRenderer>();
+    yParentIniziale = parent->Position().y;
+    distParent = std::abs(yParentMassima - yParentIniziale);
+}
+
+void OmbraCradle::OnFrame() {
+    const Vec3 palla = parent->Position();
+    const float yParentAttuale = InverseLerp(0, distParent, palla.y - yParentIniziale);
+    Owner().SetPosition({palla.x, quota, Owner().Position().z});
+    sprite->color.a = Lerp(opacitaMinima, opacitaMassima, 1 - yParentAttuale);
+}
+
+void OmbraPallone::OnLateFrame() {
+    Object& ombra = Owner().SetLocalPosition(posizioneLocale);
+    ombra.SetPosition(ModificaY(ombra.Position(), coordinataY)).SetRotation({});
+}
+
+}  // namespace ToyKit
