@@ -2,6 +2,7 @@
 
 #include "Engine/math/Geometry.h"
 #include "Engine/render/Texture.h"
+#include "Engine/scene/Event.h"
 #include "Engine/scene/Object.h"
 
 namespace Engine {
@@ -30,6 +31,8 @@ public:
     int order = 0;
     /// None draws to the screen. Texture cameras draw first, every frame.
     RenderTexturePtr target;
+    /// Raised every frame once `target` is up to date, before the screen is drawn.
+    Event<> onTargetReady;
     /// Whether `Main` may return this camera.
     bool isMain = true;
 

@@ -4,6 +4,7 @@
 
 #include "Engine/math/Geometry.h"
 #include "Engine/math/Random.h"
+#include "Engine/render/LineRenderer.h"
 
 namespace MirvoFramework {
 
@@ -97,6 +98,12 @@ Vec3 CurvaBezier::GetPosizione(float percentuale) {
     const float u = 1 - t;
     return u * u * u * puntoIniziale + 3 * u * u * t * manigliaIniziale +
            3 * u * t * t * manigliaFinale + t * t * t * puntoFinale;
+}
+
+void CurvaBezier::Disegna(LineRenderer& linea, int risoluzione) {
+    linea.points.clear();
+    for (int i = 0; i < risoluzione; ++i)
+        linea.points.push_back(GetPosizione(float(i) / risoluzione));
 }
 
 }  // namespace MirvoFramework
