@@ -60,7 +60,8 @@ public:
     /// the way, instead of appearing there.
     bool sweeps = false;
 
-    /// A kinematic body feels nothing and goes only where it is put. Becoming one stops the body.
+    /// A kinematic body feels nothing and goes only where it is put or, in 2D, where a velocity
+    /// given to it leads. Becoming one stops the body.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
 
@@ -81,6 +82,9 @@ protected:
     void Push(Vec3 amount, std::optional<Vec3> point, ForceKind kind);
     void Twist(Vec3 amount, ForceKind kind);
     void Travel(std::optional<Vec3> position, std::optional<Quat> rotation);
+
+    /// Null while the body is not live.
+    const BodyState* Current() const;
 
     Vec3 velocity;
     Vec3 spin;

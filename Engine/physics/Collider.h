@@ -44,7 +44,9 @@ public:
         /// The whole extent; a capsule lies along the longest axis.
         Vec3 size{1};
         std::shared_ptr<const std::vector<Vec3>> points{};
-        std::shared_ptr<Mesh> mesh{};
+        std::shared_ptr<const MeshData> triangles{};
+        /// Tells apart the states of triangles that have been edited.
+        uint64_t revision = 0;
     };
 
 protected:
@@ -55,6 +57,8 @@ protected:
     /// The shape, to be changed now.
     Shape& Reshape();
     Handle<BodyBase> FindBody() const;
+    /// The simulation's record, up to date; null when the collider is not live or has no extent.
+    const ColliderState* Current() const;
 
 private:
     friend class Simulation;
@@ -130,9 +134,13 @@ public:
     explicit MeshCollider(std::shared_ptr<Mesh> mesh = {});
     explicit MeshCollider(const MeshData& mesh);
 
-    const std::shared_ptr<Mesh>& SharedMesh() const { return Form().mesh; }
+    /// None when the collider was made from bare triangles.
+    const std::shared_ptr<Mesh>& SharedMesh() const { return source; }
     /// Call it again after editing the mesh.
-    void SetMesh(std::shared_ptr<Mesh> mesh) { Reshape().mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+private:
+    std::shared_ptr<Mesh> source;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "Engine/animation/TimelinePlayer.h"
 #include "Engine/input/InputFeed.h"
 #include "Engine/math/Random.h"
+#include "Engine/physics/PhysicsLoop.h"
 #include "Engine/platform/Log.h"
 #include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Screen.h"
@@ -40,6 +41,7 @@ Runtime::Runtime(const Options& options) {
 Runtime::~Runtime() {
     World::Quit();
     Scene::Loop::Reset();
+    PhysicsLoop::Reset();
     Animate::Loop::Reset();
     Audio::Loop::Close();
     Device::current = nullptr;
@@ -61,9 +63,12 @@ void Runtime::Simulate(double seconds) {
     World::RunPhase(World::Phase::Start);
 
     while (Time::Loop::NextPhysicsStep()) {
+        PhysicsLoop::ShowTruePoses();
         World::RunPhase(World::Phase::PhysicsStep);
+        PhysicsLoop::Step();
         Scheduler::Resume(Scheduler::Moment::PhysicsStep);
     }
+    PhysicsLoop::ShowSmoothedPoses();
 
     World::RunPhase(World::Phase::Frame);
     Animate::Loop::Advance();
