@@ -76,9 +76,11 @@ void Runtime::Simulate(double seconds) {
     TimelinePlayer::AdvanceAll();
     World::RunPhase(World::Phase::LateFrame);
     World::RunPhase(World::Phase::BeforeDraw);
+    drawingBegan = std::chrono::steady_clock::now();
 }
 
 void Runtime::FinishFrame() {
+    drawingTime = std::chrono::steady_clock::now() - drawingBegan;
     Scheduler::Resume(Scheduler::Moment::EndOfFrame);
     World::Sweep();
 }

@@ -54,6 +54,7 @@ private:
 
     std::shared_ptr<Device> device;
     std::optional<TemporaryFolder> temporary;
+    std::chrono::steady_clock::time_point drawingBegan;
     std::chrono::nanoseconds drawingTime{};
 };
 

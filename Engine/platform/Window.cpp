@@ -14,9 +14,19 @@ Window* current = nullptr;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+Int2 UsualSize() {
+    constexpr int titleBar = 48;
+    int height = 960;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        height = std::min(height, room.h - titleBar);
+    }
+    return {height * 9 / 16, height};
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, Int2 size, bool offscreen) : offscreen(offscreen) {
+Window::Window(const std::string& title, std::optional<Int2> wanted, bool offscreen)
+    : offscreen(offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
@@ -36,6 +46,7 @@ Window::Window(const std::string& title, Int2 size, bool offscreen) : offscreen(
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags =
         offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Int2 size = wanted ? *wanted : UsualSize();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                               size.y, flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
@@ -43,13 +54,13 @@ Window::Window(const std::string& title, Int2 size, bool offscreen) : offscreen(
     if (!offscreen) SDL_GL_SetSwapInterval(1);
 }
 
-Window& Window::Open(const std::string& title, Int2 size) {
+Window& Window::Open(const std::string& title, std::optional<Int2> size) {
     if (current) throw std::logic_error("the window is already open");
     return *(current = new Window(title, size, false));
 }
 
 Window& Window::Current() {
-    if (!current) current = new Window("", {16, 16}, true);
+    if (!current) current = new Window("", Int2(16), true);
     return *current;
 }
 

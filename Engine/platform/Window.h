@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/math/Math.h"
@@ -12,9 +12,10 @@ namespace Engine {
 /// The one window and its OpenGL ES 3 context, which last as long as the process.
 class Window {
 public:
-    /// Opens a resizable window of `size` points. Throws `std::runtime_error` with one clear line
-    /// when there is no display or no OpenGL ES 3.
-    static Window& Open(const std::string& title, Int2 size);
+    /// Opens a resizable window of `size` points; none is 540 by 960, or less if the display is too
+    /// low. Throws `std::runtime_error` with one clear line when there is no display or no OpenGL
+    /// ES 3.
+    static Window& Open(const std::string& title, std::optional<Int2> size);
     /// The open window. If there is none yet, a hidden one that needs no display.
     static Window& Current();
 
@@ -26,7 +27,7 @@ public:
     SDL_Window* Native() const { return window; }
 
 private:
-    Window(const std::string& title, Int2 size, bool offscreen);
+    Window(const std::string& title, std::optional<Int2> wanted, bool offscreen);
 
     SDL_Window* window = nullptr;
     void* context = nullptr;

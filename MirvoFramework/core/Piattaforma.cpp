@@ -1,6 +1,7 @@
 #include "MirvoFramework/core/Piattaforma.h"
 
 #include "Engine/platform/Log.h"
+#include "MirvoFramework/core/Attributi.h"
 
 namespace MirvoFramework {
 
@@ -25,6 +26,10 @@ bool ControllaSeAppInstallata(const std::string& bundleId, bool valoreRitornoDef
         Log::Info("{}", errore.what());
         return false;
     }
+}
+
+const std::string& PercorsoFramework() {
+    return MirvoImporter::percorsoFramework;
 }
 
 void SetDebugAttivo(bool val) {

@@ -22,6 +22,9 @@ bool IsChinese(Language lingua);
 /// Only Android can be asked; elsewhere the answer is `valoreRitornoDefault`.
 bool ControllaSeAppInstallata(const std::string& bundleId, bool valoreRitornoDefault = true);
 
+/// Where the framework lies in the source tree.
+const std::string& PercorsoFramework();
+
 /// Switches the whole log on or off.
 void SetDebugAttivo(bool val);
 std::string StampaKeyframe(const Curve::Key& keyframe);

@@ -4,6 +4,7 @@
 
 #include "Engine/animation/Animate.h"
 #include "Engine/audio/Audio.h"
+#include "Engine/physics/Physics.h"
 #include "Engine/scene/Scene.h"
 #include "MirvoFramework/tween/MirvoTween.h"
 
@@ -12,8 +13,12 @@ namespace Headless {
 using namespace Engine;
 
 Census Census::Take() {
+    const PhysicsCounts solid = Physics::Counts(), flat = Physics2D::Counts();
     return {{
         {"objects", Scene::ObjectCount()},
+        {"bodies", solid.bodies + flat.bodies},
+        {"colliders", solid.colliders + flat.colliders},
+        {"joints", solid.joints + flat.joints},
         {"routines", Scene::RoutineCount()},
         {"tweens", Animate::RunningCount() + MirvoFramework::MirvoTween::TweenAttivi()},
         {"sounds", Audio::SoundsPlaying()},

@@ -3,7 +3,9 @@
 #include "Engine/platform/CommandLine.h"
 #include "Engine/platform/Files.h"
 #include "Scripts/shell/Catalogo.h"
-#include "tools/play/Run.h"
+#include "tools/play/Bench.h"
+#include "tools/play/Monkey.h"
+#include "tools/play/Player.h"
 
 namespace Headless {
 namespace {
@@ -16,6 +18,12 @@ constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or
       report.json. --fast draws the screen only for the shots.
   calmora-play icons [NAME...]
       Writes the `shot icon` of each demo as icon.png in the toy's source folder.
+  calmora-play bench [NAME...]
+      Times each demo against the budgets and prints a table.
+  calmora-play monkey NAME [--seed N] [--seconds 60] [--out DIR]
+      Plays at random. On a fault it saves a script that replays it.
+  calmora-play tour [NAME...] [--rounds 10]
+      Opens and leaves every toy in one process, printing memory after each round.
 
 Exits with 1 on a fault of the app and with 2 on a mistake in the command or the script.
 )";
@@ -58,9 +66,10 @@ Outcome RunCommand(CommandLine& line) {
     const std::string name = OneToy(line);
     if (options.out.empty()) throw UsageError("--out is missing");
 
-    const auto report = Run(name, file ? ScriptIn(*file) : Script::DemoOf(name), options);
-    fmt::print("{}\n", report.dump());
-    return report["errors"] == 0 ? passed : failed;
+    const Script script = file ? ScriptIn(*file) : Script::DemoOf(name);
+    const std::optional<Report> report = InOwnProcess([&] { return Run(name, script, options); });
+    if (report) fmt::print("{}\n", report->dump());
+    return report && report->at("errors") == 0 ? passed : failed;
 }
 
 Outcome IconsCommand(CommandLine& line) {
@@ -69,11 +78,30 @@ Outcome IconsCommand(CommandLine& line) {
     return worst;
 }
 
+Outcome BenchCommand(CommandLine& line) {
+    std::vector<std::string> names = ToysOrAll(line.Rest());
+    if (line.Rest().empty()) names.insert(names.begin(), Player::hub);
+    return Bench(names);
+}
+
+Outcome MonkeyCommand(CommandLine& line) {
+    const int seed = line.Number("--seed").value_or(1);
+    const int seconds = line.Number("--seconds").value_or(60);
+    const std::string folder = line.Text("--out").value_or(".");
+    return Monkey(OneToy(line), seed, seconds, folder);
+}
+
+Outcome TourCommand(CommandLine& line) {
+    const int rounds = line.Number("--rounds").value_or(10);
+    return Tour(ToysOrAll(line.Rest()), rounds);
+}
+
 }  // namespace
 
 int Main(int count, char** arguments) {
     const std::map<std::string, Outcome (*)(CommandLine&)> commands{
-        {"list", ListCommand}, {"run", RunCommand}, {"icons", IconsCommand}};
+        {"list", ListCommand},   {"run", RunCommand},       {"icons", IconsCommand},
+        {"bench", BenchCommand}, {"monkey", MonkeyCommand}, {"tour", TourCommand}};
     const std::string name = count > 1 ? arguments[1] : "";
     if (!commands.contains(name)) {
         const bool asked = name == "--help";

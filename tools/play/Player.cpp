@@ -3,22 +3,30 @@
 #include <chrono>
 
 #include "Engine/input/InputFeed.h"
+#include "Engine/math/Random.h"
 #include "Engine/platform/Log.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/render/Graphics.h"
-#include "MirvoFramework/services/AudioManager.h"
-#include "MirvoFramework/services/VibrationManager.h"
-#include "MirvoFramework/tween/MirvoTween.h"
-#include "Scripts/shell/Catalogo.h"
+#include "Scripts/shell/Avvio.h"
+#include "Scripts/shell/BarraOpzioni.h"
+#include "Scripts/shell/Controller.h"
 
 namespace Headless {
 namespace {
 
+using Shell::Controller;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<float, std::milli>;
 
 /// Seconds after leaving a toy within which its last sound must have ended.
-constexpr double longestEcho = 20;
+constexpr double longestEcho = 10;
+/// Seconds after which a shell that still takes no touches counts as blocked.
+constexpr double shellPatience = 20;
+constexpr int mostRevisits = 4;
+
+bool IsShellReady() {
+    return Controller::IsCreato() && Controller::Instance()->IsPronto();
+}
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Player::frameSeconds));
@@ -42,58 +50,111 @@ const Object* FindBadPose(const Object& object) {
 
 }  // namespace
 
-void Player::Start() {
-    Object::Create("AudioManager").Add<MirvoFramework::AudioManager>();
-    MirvoFramework::MirvoTween::Instance();
-    MirvoFramework::VibrationManager::Instance();
+bool Player::Start(const Shell::Configurazione& configuration) {
+    Shell::Avvia(configuration);
+    if (!AwaitShell(IsShellReady)) return false;
+    // If frames are drawn, this one sets the renderer up, which is no part of any toy's load.
     Step();
     atStart = Census::Take();
+    return true;
 }
 
-bool Player::Open(const std::string& name, std::optional<int> /*variant*/) {
-    if (!atStart) Start();
+bool Player::Open(const std::string& name, std::optional<int> variant) {
+    if (!atStart && !Start()) return false;
     if (Toy()) ReturnToHub();
-    const auto begin = Clock::now();
+    if (!AwaitShell(IsShellReady)) return false;
+
+    float building = 0;
     if (name != hub) {
-        toy = Resource::Instantiate(Shell::Catalogo::Percorso(name));
-        if (!toy) {
+        // The launch adds one.
+        if (variant) Controller::Instance()->seedRandom = *variant - 1;
+        Launch(name);
+        AwaitShell([] { return !Controller::Instance()->isCambiandoScena; });
+        building = measures.frames.back();
+        if (!Toy()) {
             Log::Error("The toy \"{}\" did not open", name);
             return false;
         }
     }
     Step();
-    measures = {.load = Milliseconds(Clock::now() - begin).count()};
-    Wait(0.3);
-    measures = {.load = measures.load};
+    const float load = building + measures.frames.back();
+    const bool ready = AwaitShell(IsShellReady);
+
+    measures = {.load = load};
     earlierSounds = Audio::SoundsStarted();
     earlierVibrations = static_cast<int>(device.vibrations.size());
-    return true;
+    return ready;
 }
 
 Census Player::ReturnToHub() {
-    if (!atStart) return {};
-    const bool drew = std::exchange(drawsEveryFrame, false);
-    if (toy) toy->Destroy();
-    LetGo();
-    Census left;
-    WaitUntil([&] { return (left = Census::Take().Excess(*atStart)).empty(); }, longestEcho);
-    if (!left.empty()) {
-        Log::Error("Left behind after the return to the hub: {}", left.Describe());
-        // Or every later toy would be blamed for it too.
-        atStart = Census::Take();
-    }
-    drawsEveryFrame = drew;
+    if (!atStart || !AwaitShell([] { return !Controller::Instance()->isCambiandoScena; }))
+        return {};
+    if (Toy()) Press(Key::Back);
+    InputFeed::ReleaseAll();
+    fingers.clear();
+    Step(2);
+    if (!AwaitShell([this] { return IsShellReady() && !Toy(); })) return {};
+
+    const Census left = TakeLeftovers();
+    if (!left.empty()) Log::Error("Left behind after the return to the hub: {}", left.Describe());
     return left;
 }
 
-Handle<Object> Player::Toy() const {
-    return toy;
+Census Player::TakeLeftovers() {
+    // What the player has switched on or opened in the shell is no leak.
+    Controller& controller = *Controller::Instance();
+    const bool showedTouches = controller.visualizzaTocchi;
+    if (showedTouches) controller.CambiaVisualizzazioneTocchi(false);
+    if (controller.suggestionObj) controller.suggestionObj->SetActive(false);
+
+    Census left;
+    WaitUndrawn([&] { return (left = Census::Take().Excess(*atStart)).empty(); }, longestEcho);
+    // Or every later toy would be blamed for the same.
+    if (!left.empty()) atStart = Census::Take();
+    if (showedTouches) controller.CambiaVisualizzazioneTocchi(true);
+    return left;
 }
 
-void Player::LetGo() {
-    InputFeed::ReleaseAll();
-    fingers.clear();
-    Step();
+void Player::Revisit(const std::string& name) {
+    int held = -1, growth = 0;
+    for (int visit = 0; visit < mostRevisits; ++visit) {
+        SeedRandom(0);
+        if (!Open(name, 0)) return;
+        Drag({0.5f, 0.4f}, {0.55f, 0.6f}, 0.2);
+        Screenshot();
+        ReturnToHub();
+        growth = Graphics::CurrentStatistics().deviceObjects - held;
+        if (growth <= 0) return;
+        held += growth;
+    }
+    Log::Error("Every visit leaves {} more objects on the graphics device", growth);
+}
+
+void Player::Launch(const std::string& name) {
+    Controller::Instance()->CreaScena(name);
+}
+
+void Player::TapOptions(int place) {
+    const Handle<UiRect> bar = Controller::Instance()->barraOpzioni->Owner().Get<UiRect>();
+    const float below = Shell::BarraOpzioni::passoIcone * static_cast<float>(place);
+    if (Toy()) Tap(bar->LocalToScreen({0, -below}) / Vec2(Screen::Size()));
+}
+
+Handle<Object> Player::Toy() const {
+    return Controller::IsCreato() ? Controller::Instance()->scenaAttiva : nullptr;
+}
+
+bool Player::AwaitShell(const std::function<bool()>& condition) {
+    if (WaitUndrawn(condition, shellPatience)) return true;
+    Log::Error("The shell is blocked");
+    return false;
+}
+
+bool Player::WaitUndrawn(const std::function<bool()>& condition, double timeout) {
+    const bool drew = std::exchange(drawsEveryFrame, false);
+    const bool holds = WaitUntil(condition, timeout);
+    drawsEveryFrame = drew;
+    return holds;
 }
 
 void Player::Step(int frames) {

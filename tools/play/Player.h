@@ -8,6 +8,7 @@
 #include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Runtime.h"
 #include "Engine/render/Image.h"
+#include "Scripts/shell/Configurazione.h"
 #include "tools/play/Census.h"
 #include "tools/play/Spot.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The shell
 
+    /// Starts the app and waits for the hub. False if it does not come.
+    bool Start(const Shell::Configurazione& configuration = {});
     /// Starts the app if need be, leaves any open toy, and opens `name`. A toy with several
     /// variants reads `variant` as its seed; none lets the shell choose. False if the toy did not
     /// open.
@@ -46,6 +49,13 @@ public:
     /// Presses the back key, lifts every finger and waits for things to die down. Returns what is
     /// still there that was not at start-up, which is also an error.
     Census ReturnToHub();
+    /// Visits the toy alike until what the graphics device holds stops growing, as it does once the
+    /// caches are filled. If it never stops, that is an error.
+    void Revisit(const std::string& name);
+    /// Asks for a toy as a tap in the hub does, and does not wait for it.
+    void Launch(const std::string& name);
+    /// Taps a place on the options bar: 0 is its button, 1 home, and then come the switches.
+    void TapOptions(int place);
     /// The root of the open toy; none in the hub.
     Handle<Object> Toy() const;
 
@@ -96,13 +106,14 @@ protected:
     RecordingDevice& device = dynamic_cast<RecordingDevice&>(Device::Current());
 
 private:
-    void Start();
-    void LetGo();
+    /// Waits, without drawing, for something that the shell owes. False, with an error, if in vain.
+    bool AwaitShell(const std::function<bool()>& condition);
+    bool WaitUndrawn(const std::function<bool()>& condition, double timeout);
+    Census TakeLeftovers();
     void CheckPoses();
 
     /// Taken once the app has started.
     std::optional<Census> atStart;
-    Handle<Object> toy;
     /// The fingers that are down, 0..1.
     std::map<int, Vec2> fingers;
     std::optional<Vec3> tilt;

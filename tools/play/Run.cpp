@@ -1,6 +1,10 @@
 #include "tools/play/Run.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "Scripts/shell/Catalogo.h"
 #include "tools/play/Player.h"
@@ -37,8 +41,7 @@ ErrorCounter::ErrorCounter()
           fmt::print(stderr, "{}: {}\n", isError ? "error" : "warning", text);
       })) {}
 
-nlohmann::ordered_json Run(const std::string& name, const Script& script,
-                           const RunOptions& options) {
+Report Run(const std::string& name, const Script& script, const RunOptions& options) {
     const bool writes = !options.out.empty();
     if (writes) fs::create_directories(options.out);
     const ErrorCounter errors;
@@ -46,26 +49,25 @@ nlohmann::ordered_json Run(const std::string& name, const Script& script,
     player.drawsEveryFrame = !options.fast;
     const Script::OnShot save = [&](const std::string& shot, const Image& picture) {
         const fs::path file = options.out / (shot + ".png");
-        ExpectWritten(picture.SavePng(file), file);
+        if (writes) ExpectWritten(picture.SavePng(file), file);
     };
 
     const bool opened = player.Open(name);
     if (writes) Audio::StartRecording();
-    if (opened) script.Perform(player, writes ? save : nullptr);
+    if (opened) script.Perform(player, writes || options.fast ? save : nullptr);
     const fs::path sound = options.out / "sound.wav";
     if (writes) ExpectWritten(Audio::WriteWav(sound, Audio::StopRecording()), sound);
 
     const Player::Measures& measures = player.Measured();
-    nlohmann::ordered_json report{
-        {"frames", measures.frames.size()},
-        {"load_ms", ToHundredths(measures.load)},
-        {"frame_ms_p50", ToHundredths(Percentile(measures.frames, 0.5f))},
-        {"frame_ms_p95", ToHundredths(Percentile(measures.frames, 0.95f))},
-        {"frame_ms_max", ToHundredths(Percentile(measures.frames, 1))},
-        {"sim_ms_p99", ToHundredths(Percentile(measures.simulation, 0.99f))},
-        {"draw_calls_max", measures.mostDrawCalls},
-        {"sounds", player.Sounds()},
-        {"vibrations", player.Vibrations()}};
+    Report report{{"frames", measures.frames.size()},
+                  {"load_ms", ToHundredths(measures.load)},
+                  {"frame_ms_p50", ToHundredths(Percentile(measures.frames, 0.5f))},
+                  {"frame_ms_p95", ToHundredths(Percentile(measures.frames, 0.95f))},
+                  {"frame_ms_max", ToHundredths(Percentile(measures.frames, 1))},
+                  {"sim_ms_p99", ToHundredths(Percentile(measures.simulation, 0.99f))},
+                  {"draw_calls_max", measures.mostDrawCalls},
+                  {"sounds", player.Sounds()},
+                  {"vibrations", player.Vibrations()}};
     report["leaked_objects"] = player.ReturnToHub()["objects"];
     report["errors"] = errors.Count();
     report["peak_rss_mb"] = ToHundredths(PeakMegabytes());
@@ -74,6 +76,29 @@ nlohmann::ordered_json Run(const std::string& name, const Script& script,
     if (writes && !WriteFileAtomically(file, report.dump(2) + '\n'))
         report["errors"] = errors.Count() + 1;
     return report;
+}
+
+std::optional<Report> InOwnProcess(const std::function<Report()>& work) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "report.json";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "starting a process");
+    if (child == 0) {
+        // So that what a crash leaves lying about goes with the folder.
+        setenv("TMPDIR", folder.Path().c_str(), true);
+        std::exit(Log::Guard("the player", [&] { WriteFileAtomically(file, work().dump()); })
+                      ? passed
+                      : failed);
+    }
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::optional<std::string> text = ReadFile(file);
+    if (status == 0 && text) return Report::parse(*text);
+    fmt::print(stderr, "error: The app crashed ({})\n",
+               WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "see above");
+    return std::nullopt;
 }
 
 Outcome WriteIcon(const std::string& name) {

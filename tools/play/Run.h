@@ -12,6 +12,8 @@ namespace Headless {
 /// The program's exit codes.
 enum Outcome { passed = 0, failed = 1, misused = 2 };
 
+using Report = nlohmann::ordered_json;
+
 /// While it lives, counts the log's errors, prints the first few and the warnings, and drops the
 /// rest.
 class ErrorCounter {
@@ -38,8 +40,11 @@ struct RunOptions {
 };
 
 /// Opens the toy, plays the script and returns to the hub. Returns the content of report.json.
-nlohmann::ordered_json Run(const std::string& name, const Script& script,
-                           const RunOptions& options);
+Report Run(const std::string& name, const Script& script, const RunOptions& options);
+
+/// Does `work` in a copy of this process, so that a crash spares the caller and peak memory is the
+/// work's own. None, with a message, if it crashed. The caller must not have drawn anything yet.
+std::optional<Report> InOwnProcess(const std::function<Report()>& work);
 
 /// Plays the toy's demo and writes its `shot icon` into its folder of the source tree.
 Outcome WriteIcon(const std::string& name);

@@ -25,6 +25,9 @@ const char* const Script::help = R"(Scripts (positions are 0..1 from the bottom 
   pause SECONDS            the app goes to the background and comes back
   frame SECONDS            one long frame
   open NAME, leave         opens a toy; returns to the hub and checks for leaks
+  launch NAME              asks for a toy without waiting for it
+  options PLACE            taps the options bar: 0 is its button, 1 home, 2 to 5 the switches
+  revisit NAME             opens and leaves a toy a few times, checking for leaked textures and meshes
 )";
 
 namespace {
@@ -51,6 +54,12 @@ public:
         if (*end == '\0' && value >= lowest && value <= highest) return value;
         throw UsageError(fmt::format("{} must be a number from {} to {}, not \"{}\"", what, lowest,
                                      highest, word));
+    }
+
+    std::string Toy() {
+        std::string name = Name("NAME");
+        RequireToy(name);
+        return name;
     }
 
     float Seconds() { return Number("SECONDS", 0, 3600); }
@@ -114,11 +123,11 @@ private:
             return With(&Player::Resize,
                         Int2{words.Number("WIDTH", 1, 8192), words.Number("HEIGHT", 1, 8192)});
         }
-        if (verb == "open") {
-            const std::string name = words.Name("NAME");
-            RequireToy(name);
-            return With(&Player::Open, name, std::nullopt);
-        }
+        if (verb == "options")
+            return With(&Player::TapOptions, static_cast<int>(words.Number("PLACE", 0, 5)));
+        if (verb == "open") return With(&Player::Open, words.Toy(), std::nullopt);
+        if (verb == "launch") return With(&Player::Launch, words.Toy());
+        if (verb == "revisit") return With(&Player::Revisit, words.Toy());
         throw UsageError(fmt::format("there is no command \"{}\"", verb));
     }
 

@@ -1,0 +1,65 @@
+#include <fmt/core.h>
+
+#include "Engine/platform/CommandLine.h"
+#include "Engine/platform/LinuxDevice.h"
+#include "Engine/platform/Runtime.h"
+#include "Engine/platform/Window.h"
+#include "Engine/platform/WindowLoop.h"
+#include "Scripts/shell/Avvio.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr const char* help = R"(Calmora: small toys to relax with.
+
+  calmora [--config FILE] [--size WIDTHxHEIGHT]
+      --config   the build's settings, as in config.example.json
+      --size     the window's size; by default 540x960, or what fits the display
+      --help, --version
+
+The left mouse button is a finger, and with Ctrl it is two. The arrow keys or a drag with the right
+button tilt, S shakes, and Escape goes back.
+)";
+
+void PlayInWindow(Shell::Configurazione configuration, std::optional<Int2> size) {
+    Window& window = Window::Open("Calmora", size);
+    Runtime runtime({
+        .screenSize = window.PixelSize(),
+        .seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+        .sound = Audio::Output::Device,
+        .device = std::make_shared<LinuxDevice>(),
+        .folders = Folders::OfUser("calmora"),
+    });
+    Shell::Avvia(std::move(configuration));
+    WindowLoop(window, runtime).Run();
+}
+
+void Obey(CommandLine line) {
+    if (line.Flag("--help")) return fmt::print("{}", help);
+    if (line.Flag("--version")) return fmt::print("Calmora {}\n", Shell::VersioneApp());
+    const std::optional<std::string> file = line.Text("--config");
+    const std::optional<Int2> size = line.Size("--size");
+    line.ExpectNoMore();
+    PlayInWindow(file ? Shell::Configurazione::Carica(*file) : Shell::Configurazione{}, size);
+}
+
+int Complain(const std::exception& error, int status) {
+    fmt::print(stderr, "calmora: {}\n", error.what());
+    return status;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        Obey({count, arguments});
+        return 0;
+    } catch (const UsageError& error) {
+        return Complain(error, 2);
+    } catch (const Shell::ErroreConfigurazione& error) {
+        return Complain(error, 2);
+    } catch (const std::exception& error) {
+        return Complain(error, 1);
+    }
+}

@@ -1,0 +1,135 @@
+#include "tools/play/Bench.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Engine/render/Camera.h"
+#include "Engine/render/Light.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/scene/Scene.h"
+#include "tools/play/Player.h"
+
+namespace Headless {
+namespace {
+
+struct Column {
+    const char* heading;
+    const char* key;
+    float budget = infinity;
+};
+
+constexpr float hubMemoryBudget = 180;
+constexpr float medianFloorsBudget = 3;
+constexpr double tourGrowthBudget = 1.05;
+constexpr Column columns[] = {
+    {"median ms", "frame_ms_p50"},    {"p95 ms", "frame_ms_p95", 16.7f},
+    {"worst ms", "frame_ms_max", 50}, {"no drawing p99 ms", "sim_ms_p99", 4},
+    {"load ms", "load_ms", 200},      {"draw calls", "draw_calls_max"},
+    {"peak MB", "peak_rss_mb", 300}};
+
+/// The median frame of an empty stage: one lit pass over the whole screen.
+Report MeasureFloor() {
+    Player player;
+    Build("Floor", [](Object& stage) {
+        stage.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+        stage.AddChild("Light").Add<Light>();
+        stage.AddChild("Wall").SetLocalScale(20).Add<MeshRenderer>(Mesh::UnitQuad(),
+                                                                   Material::Lit());
+    });
+    player.drawsEveryFrame = true;
+    player.Wait(2);
+    return Percentile(player.Measured().frames, 0.5f);
+}
+
+void PrintHeadings() {
+    fmt::print("| {:<24} |", "toy");
+    for (const Column& column : columns) fmt::print(" {} |", column.heading);
+    fmt::print("\n|---|");
+    for ([[maybe_unused]] const Column& column : columns) fmt::print("--:|");
+    fmt::print("\n");
+}
+
+/// False if a figure is over its budget.
+bool PrintRow(const std::string& name, const Report& report) {
+    bool within = true;
+    fmt::print("| {:<24} |", name);
+    for (const Column& column : columns) {
+        const bool isHubMemory =
+            name == Player::hub && column.key == std::string_view("peak_rss_mb");
+        const float value = report.at(column.key);
+        const bool over = value > (isHubMemory ? hubMemoryBudget : column.budget);
+        fmt::print(" {:>{}} |",
+                   fmt::format("{:.{}f}{}", value,
+                               value < 100 && value != std::floor(value) ? 1 : 0, over ? "!" : ""),
+                   std::string_view(column.heading).size());
+        within &= !over;
+    }
+    fmt::print("\n");
+    return within;
+}
+
+double ResidentMegabytes() {
+    double pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+}  // namespace
+
+Outcome Bench(const std::vector<std::string>& names) {
+    const std::optional<Report> floor = InOwnProcess(MeasureFloor);
+    if (!floor) return failed;
+    PrintHeadings();
+
+    Outcome outcome = passed;
+    std::vector<float> medians;
+    int overBudget = 0;
+    for (const std::string& name : names) {
+        const Script demo = Script::DemoOf(name);
+        // Warms the driver's cache of shaders.
+        InOwnProcess([&] { return Run(name, demo, {.fast = true}); });
+        const std::optional<Report> report = InOwnProcess([&] { return Run(name, demo, {}); });
+        if (!report || report->at("errors") != 0) {
+            fmt::print("| {:<24} | failed |\n", name);
+            outcome = failed;
+            continue;
+        }
+        overBudget += !PrintRow(name, *report);
+        if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
+    }
+
+    const float median = Percentile(medians, 0.5f), floors = median / floor->get<float>();
+    fmt::print(
+        "\nThe floor is {:.1f} ms. The median toy's median frame is {:.1f} ms, {:.1f}{} times "
+        "that.\n",
+        floor->get<float>(), median, floors, floors > medianFloorsBudget ? "!" : "");
+    fmt::print("{} of {} rows are over a budget, marked \"!\".\n", overBudget, names.size());
+    return outcome;
+}
+
+Outcome Tour(const std::vector<std::string>& names, int rounds) {
+    const ErrorCounter errors;
+    Player player;
+    // The first two rounds fill the caches.
+    double settled = infinity, memory = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const std::string& name : names) {
+            const int errorsBefore = errors.Count();
+            player.Open(name);
+            player.Screenshot();
+            player.ReturnToHub();
+            if (errors.Count() > errorsBefore) fmt::print("{} has a fault\n", name);
+        }
+        memory = ResidentMegabytes();
+        if (round == 2) settled = memory;
+        fmt::print("round {}: {:.1f} MB\n", round, memory);
+        std::fflush(stdout);
+    }
+    if (memory > settled * tourGrowthBudget) {
+        Log::Error("Memory has grown by {:.0f}% since round 2", 100 * (memory / settled - 1));
+    }
+    return errors.Result();
+}
+
+}  // namespace Headless

@@ -1,0 +1,16 @@
+// Measurements of speed and memory over many toys.
+#pragma once
+
+#include "tools/play/Run.h"
+
+namespace Headless {
+
+/// Plays each demo, drawn in full, in a process of its own, and prints a Markdown table with the
+/// figures over budget marked. Only a fault makes it fail; slowness does not.
+Outcome Bench(const std::vector<std::string>& names);
+
+/// Opens and leaves the toys `rounds` times in one process, printing memory after each round. It
+/// fails if memory ends more than 5% above that after round 2.
+Outcome Tour(const std::vector<std::string>& names, int rounds);
+
+}  // namespace Headless
