@@ -11,7 +11,7 @@ function(calmora_data name)
   set(outputs)
   foreach(folder ${ARGN})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-         ${folder}/*.svg ${folder}/*.png ${folder}/*.glsl ${folder}/*.play ${folder}/*.conf)
+         ${folder}/*.svg ${folder}/*.png ${folder}/*.glsl ${folder}/*.play ${folder}/*.mp4 ${folder}/*.conf)
     foreach(file ${files})
       set(source ${PROJECT_SOURCE_DIR}/${file})
       set(output ${CALMORA_DATA_DIR}/${file})
