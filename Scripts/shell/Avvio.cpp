@@ -24,8 +24,9 @@ const char* VersioneApp() {
 }
 
 void Avvia(Configurazione configurazione) {
+    const bool conSplash = configurazione.impostazioniBuild.tipoBuild == TipoBuild::Storvia;
     Configurazione::Corrente() = std::move(configurazione);
-    Scene::Load("Boot");
+    Scene::Load(conSplash ? scenaSplash : "Boot");
 }
 
 }  // namespace Shell

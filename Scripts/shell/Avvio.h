@@ -7,6 +7,8 @@ namespace Shell {
 
 /// The scene that holds the hub and, one at a time, the toys.
 inline constexpr const char* scenaPrincipale = "Main";
+/// The scene that the store build boots from.
+inline constexpr const char* scenaSplash = "Splash";
 /// The app's version, as in "1.0.0".
 const char* VersioneApp();
 

@@ -26,6 +26,26 @@ public:
     void Leggi(const char* chiave, std::string& valore) {
         if (const auto letto = Prendi(chiave, &Json::is_string, "a text")) valore = *letto;
     }
+    void Leggi(const char* chiave, int& valore) {
+        const auto letto = Prendi(chiave, &Json::is_number_unsigned, "a whole number from 0 up");
+        if (letto) valore = std::min<uint64_t>(letto->get<uint64_t>(), INT32_MAX);
+    }
+    void Leggi(const char* chiave, std::vector<std::string>& valori) {
+        for (const Json& voce : Elenco(chiave)) {
+            if (!voce.is_string()) Rifiuta(chiave, "must be a list of texts");
+            valori.push_back(voce.get<std::string>());
+        }
+    }
+    /// The name of a file that must exist, taken from `cartella`.
+    void Leggi(const char* chiave, std::filesystem::path& file,
+               const std::filesystem::path& cartella) {
+        std::string nome;
+        Leggi(chiave, nome);
+        if (nome.empty()) return;
+        file = cartella / nome;
+        std::error_code errore;
+        if (!std::filesystem::is_regular_file(file, errore)) Rifiuta(chiave, "names no file");
+    }
     template <class Enum>
     void Leggi(const char* chiave, Enum& valore, std::span<const char* const> nomi) {
         const std::string atteso = fmt::format("one of {}", fmt::join(nomi, ", "));
@@ -34,6 +54,12 @@ public:
         const auto nome = std::ranges::find(nomi, letto->template get<std::string>());
         if (nome == nomi.end()) Rifiuta(chiave, "must be " + atteso);
         valore = static_cast<Enum>(nome - nomi.begin());
+    }
+
+    /// Empty if the key is missing.
+    Json Elenco(const char* chiave) {
+        const auto letto = Prendi(chiave, &Json::is_array, "a list");
+        return letto ? *letto : Json::array();
     }
 
     void Finisci() const {
@@ -67,6 +93,23 @@ Json Analizza(const std::filesystem::path& file) {
     }
 }
 
+GiocoMoreGames LeggiGioco(Lettore lettore, const std::filesystem::path& cartella) {
+    GiocoMoreGames gioco;
+    lettore.Leggi("titoloGioco", gioco.titoloGioco);
+    lettore.Leggi("bundleId", gioco.bundleId);
+    lettore.Leggi("videoClip", gioco.videoClip, cartella);
+    lettore.Leggi("urlVideoClip", gioco.urlVideoClip);
+    lettore.Leggi("thumbnail", gioco.thumbnail, cartella);
+    lettore.Leggi("linkAndroid", gioco.linkAndroid);
+    lettore.Leggi("linkIOS", gioco.linkIOS);
+    lettore.Leggi("chiavePlayerPrefs", gioco.chiavePlayerPrefs);
+    if (gioco.chiavePlayerPrefs.empty()) lettore.Rifiuta("chiavePlayerPrefs", "must be given");
+    lettore.Leggi("ramMinima", gioco.ramMinima);
+    lettore.Leggi("apiEscluse", gioco.apiEscluse);
+    lettore.Finisci();
+    return gioco;
+}
+
 }  // namespace
 
 Configurazione Configurazione::Carica(const std::filesystem::path& file) {
@@ -86,6 +129,14 @@ Configurazione Configurazione::Carica(const std::filesystem::path& file) {
         !letta.host.starts_with("https://"))
         lettore.Rifiuta("host", "must begin with http:// or https://");
     lettore.Leggi("emailSupporto", letta.emailSupporto);
+
+    for (const Json& voce : lettore.Elenco("listaGiochi")) {
+        const std::string luogo =
+            fmt::format("{}: listaGiochi[{}]", file.string(), letta.listaGiochi.size());
+        letta.listaGiochi.push_back(LeggiGioco(Lettore(voce, luogo), file.parent_path()));
+    }
+    lettore.Leggi("linkTrailer", letta.linkTrailer);
+    lettore.Leggi("linkTrailerCina", letta.linkTrailerCina);
 
     lettore.Finisci();
     return letta;

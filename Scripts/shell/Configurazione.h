@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Scripts/shell/ImpostazioniBuild.h"
+#include "Scripts/shell/promozione/GiocoMoreGames.h"
 
 namespace Shell {
 
@@ -20,6 +21,11 @@ struct Configurazione {
     std::string host;
     /// Where the support button writes to.
     std::string emailSupporto;
+    /// The promoted apps, in order. The file names their pictures and clips from its own folder.
+    std::vector<GiocoMoreGames> listaGiochi;
+    /// The page of this app's trailer, and the one for devices set to Chinese.
+    std::string linkTrailer;
+    std::string linkTrailerCina;
 
     /// Reads a JSON file, in which every key is optional. Throws `ErroreConfigurazione`.
     static Configurazione Carica(const std::filesystem::path& file);

@@ -20,6 +20,8 @@
 #include "Scripts/shell/ShareMio.h"
 #include "Scripts/shell/StorviaManager.h"
 #include "Scripts/shell/hub/GestoreMenu.h"
+#include "Scripts/shell/promozione/CrossPromotion.h"
+#include "Scripts/shell/promozione/MoreGames.h"
 
 namespace Shell {
 namespace {
@@ -73,6 +75,8 @@ Routine Controller::Avvio() {
 
     if (impostazioniBuild.crossPromotionAttiva) {
         gestoreMenu->AttivaScaffaleCrossPromotion();
+        MirvoTween::DelayedCall(
+            Owner(), [this] { crossPromotion->MostraAppCrossPromotion(accensioni); }, 1);
     }
 }
 
@@ -86,6 +90,10 @@ void Controller::LeggiInterruttori() {
     volume = primoAvvio || Settings::GetInt("volume") == 1;
     vibrazione = primoAvvio || Settings::GetInt("vibrazione") == 1;
     visualizzaTocchi = !primoAvvio && Settings::GetInt("visualizzaTocchi") == 1;
+}
+
+void Controller::MostraMoreGames() {
+    MoreGames::Istanzia();
 }
 
 void Controller::CambiaVolume(std::optional<bool> impostaValore) {

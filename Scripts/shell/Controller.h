@@ -19,6 +19,7 @@ namespace Shell {
 using namespace MirvoFramework;
 
 class BarraOpzioni;
+class CrossPromotion;
 class GestoreMenu;
 class ShareMio;
 
@@ -47,6 +48,7 @@ public:
     Handle<ShareMio> shareScript;
     Handle<BarraOpzioni> barraOpzioni;
     Handle<GestoreMenu> gestoreMenu;
+    Handle<CrossPromotion> crossPromotion;
     Handle<Object> menu;
     /// The open toy; none in the hub.
     Handle<Object> scenaAttiva;
@@ -92,6 +94,7 @@ public:
     /// Hands a picture of the screen to the system's share sheet.
     void Share();
     void MostraToast(const StringaTradotta& stringa);
+    void MostraMoreGames();
     void MostraAppTransparencyPopup() {}
     void CompariToastChiudi();
     void Valuta();

@@ -14,6 +14,7 @@
 #include "Scripts/shell/Catalogo.h"
 #include "Scripts/shell/Controller.h"
 #include "Scripts/shell/StorviaManager.h"
+#include "Scripts/shell/promozione/MoreGames.h"
 
 namespace Shell {
 namespace {
@@ -48,6 +49,8 @@ void Controller::OnFrame() {
 }
 
 void Controller::TastoIndietro() {
+    // The overlay closes itself on the same press.
+    if (MoreGames::IsAttivo()) return;
     if (!menu->IsActiveSelf()) {
         CreaScena(nomeMenu);
     } else if (suggestionObj && suggestionObj->IsActiveSelf()) {

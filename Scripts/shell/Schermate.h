@@ -12,4 +12,11 @@ void CostruisciOpzioni(Object& scena, Controller& controller);
 /// The rating prompt, the note on a new version, and the toasts.
 void CostruisciAvvisi(Object& scena, Controller& controller);
 
+// These two add to the hub, whose builder calls them.
+
+/// The suggestion and support buttons, `y` from the top of `intestazione`, and the panel.
+void CostruisciContatti(Object& intestazione, float y, Controller& controller);
+/// The shelf and the popup of promoted apps, if the build has them.
+void CostruisciPromozione(Object& parete, Controller& controller);
+
 }  // namespace Shell

@@ -48,6 +48,7 @@ void Intestazione(Object& parete, Controller& controller) {
                                     {.face = Palette::coral, .icon = Palette::white, .size = 68});
     aCaso.onClick.Bind(controller, &Controller::RandomGame);
     ConSuono(aCaso);
+    CostruisciContatti(fascia, -196, controller);
 }
 
 void NuovoGioco(Object& parete) {
@@ -144,6 +145,7 @@ PoolingMenu& Pooling(Object& canvas) {
 
 void CostruisciMenu(Object& scena, Controller& controller) {
     Object& menu = scena.AddChild("Menu");
+    controller.menu = menu;
     Telecamera(menu);
     Object& area = AreaSicura(menu, "Hub", Ordine::menu);
     area.Parent()->Get<Canvas>()->referenceSize = misuraCanvas;
@@ -152,6 +154,7 @@ void CostruisciMenu(Object& scena, Controller& controller) {
     UiRect& contenuto = *vista.content;
 
     NuovoGioco(contenuto.Owner());
+    CostruisciPromozione(contenuto.Owner(), controller);
     UiRect& parete = Ui::AddRect(contenuto.Owner(), "Scaffali", UiLayout::Row(0, 0));
     Intestazione(parete.Owner(), controller);
 
@@ -170,7 +173,6 @@ void CostruisciMenu(Object& scena, Controller& controller) {
     gestore.rect = contenuto;
     gestore.containerScaffali = parete;
     controller.gestoreMenu = gestore;
-    controller.menu = menu;
 }
 
 }  // namespace Shell
