@@ -1,6 +1,7 @@
 #include "Scripts/shell/Avvio.h"
 
 #include "Engine/scene/Scene.h"
+#include "MirvoFramework/services/NetworkManager.h"
 #include "Scripts/shell/Fader.h"
 #include "Scripts/shell/Pannelli.h"
 
@@ -25,6 +26,7 @@ const char* VersioneApp() {
 
 void Avvia(Configurazione configurazione) {
     const bool conSplash = configurazione.impostazioniBuild.tipoBuild == TipoBuild::Storvia;
+    MirvoFramework::NetworkManager::server = configurazione.host;
     Configurazione::Corrente() = std::move(configurazione);
     Scene::Load(conSplash ? scenaSplash : "Boot");
 }
