@@ -133,21 +133,65 @@ float Room(const Figure& piece, Vec2 point, Vec2 inward, float wanted) {
     return low * share;
 }
 
-/// Adds the rounded wall along one outline, and returns the line where the flat faces begin.
-Outline AddWall(MeshData& mesh, const Figure& piece, const Outline& outline, float depth,
-                float bevel, int bend) {
+Vec2 Left(Vec2 v) {
+    return Normalized(Vec2(-v.y, v.x));
+}
+
+/// The edges that arrive at a point of an outline and leave it.
+std::pair<Vec2, Vec2> EdgesAt(const Outline& outline, size_t i) {
+    const size_t count = outline.size();
+    return {outline[i] - outline[(i + count - 1) % count], outline[(i + 1) % count] - outline[i]};
+}
+
+/// Draws the edges of `inner` that cross back towards `piece`; false if there were none.
+bool Untangle(Figure& inner, const Figure& piece) {
+    struct Edge {
+        Vec2 &from, &to;
+        Vec2 outerFrom, outerTo;
+    };
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < inner.size(); ++k)
+        for (size_t i = 0, j = inner[k].size() - 1; i < inner[k].size(); j = i++)
+            edges.push_back({inner[k][j], inner[k][i], piece[k][j], piece[k][i]});
+    const auto parts = [](const Edge& line, const Edge& other) {
+        return Side(line.from, line.to, other.from) * Side(line.from, line.to, other.to) < 0;
+    };
+    bool tangled = false;
+    for (size_t a = 0; a < edges.size(); ++a)
+        for (size_t b = 0; b < a; ++b) {
+            if (!parts(edges[a], edges[b]) || !parts(edges[b], edges[a])) continue;
+            tangled = true;
+            for (const Edge& edge : {edges[a], edges[b]}) {
+                edge.from = Mix(edge.from, edge.outerFrom, 0.1f);
+                edge.to = Mix(edge.to, edge.outerTo, 0.1f);
+            }
+        }
+    return tangled;
+}
+
+/// Where the bevel ends and the flat face begins, point for point.
+Figure Inset(const Figure& piece, float bevel) {
+    Figure inner = piece;
+    for (size_t k = 0; k < piece.size(); ++k)
+        for (size_t i = 0; i < piece[k].size(); ++i) {
+            const auto [in, out] = EdgesAt(piece[k], i);
+            const Vec2 along = in / Length(in) + out / Length(out);
+            const Vec2 mitre = Left(along) / std::max(0.5f, Length(along) / 2);
+            inner[k][i] += mitre * Room(piece, piece[k][i], mitre, bevel);
+        }
+    for (int round = 0; round < 12; ++round)
+        if (!Untangle(inner, piece)) break;
+    return inner;
+}
+
+/// Adds the rounded wall that runs from `inner` on one face, over `outline`, to the other face.
+void AddWall(MeshData& mesh, const Outline& outline, const Outline& inner, float depth, float bevel,
+             int bend) {
     const uint32_t count = outline.size(), rows = 2 * bend + 2, base = mesh.vertices.size();
-    const auto left = [](Vec2 v) { return Normalized(Vec2(-v.y, v.x)); };
-    Outline inner;
     for (uint32_t i = 0; i < count; ++i) {
-        const Vec2 point = outline[i];
-        const Vec2 in = point - outline[(i + count - 1) % count];
-        const Vec2 out = outline[(i + 1) % count] - point;
-        const Vec2 first = in / Length(in), second = out / Length(out);
-        const Vec2 mitre = left(first + second) / std::max(0.5f, Length(first + second) / 2);
-        const Vec2 inset = mitre * Room(piece, point, mitre, bevel);
-        const Vec2 outward = -left((in + out) / (Length(in) + Length(out)));
-        inner.push_back(point + inset);
+        const Vec2 point = outline[i], inset = inner[i] - point;
+        const auto [in, out] = EdgesAt(outline, i);
+        const Vec2 outward = -Left((in + out) / (Length(in) + Length(out)));
         for (uint32_t row = 0; row < rows; ++row) {
             const bool isFront = row < rows / 2;
             const Vec2 arc = Direction(90.0f * (isFront ? row : rows - 1 - row) / bend);
@@ -159,7 +203,6 @@ Outline AddWall(MeshData& mesh, const Figure& piece, const Outline& outline, flo
             if (row + 1 < rows) mesh.AddQuad(here, next, next + 1, here + 1);
         }
     }
-    return inner;
 }
 
 MeshData MappedAcross(MeshData mesh, const Figure& figure) {
@@ -179,9 +222,9 @@ MeshData Extrude(const Figure& figure, float depth, float bevel, float detail) {
     for (Figure& piece : Pieces(figure)) {
         for (Outline& outline : piece)
             outline = RoundCorners(outline, bevel * 1.2f, Ends::Closed, detail * 0.6f);
-        Figure inner;
-        for (const Outline& outline : piece)
-            inner.push_back(AddWall(slab, piece, outline, depth, bevel, Steps(3, detail)));
+        const Figure inner = Inset(piece, bevel);
+        for (size_t k = 0; k < piece.size(); ++k)
+            AddWall(slab, piece[k], inner[k], depth, bevel, Steps(3, detail));
         const MeshData front = Moved(Triangulator(inner).Face(), {0, 0, -depth / 2});
         Append(slab, front);
         Append(slab, Scaled(front, {1, 1, -1}));
