@@ -316,13 +316,12 @@ public:
         space.review = std::bind_front(&Solver3D::Review, this);
 
         btContactSolverInfo& info = space.getSolverInfo();
-        info.m_numIterations = 20;
+        info.m_numIterations = 24;
         info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
         info.m_restitutionVelocityThreshold = bounceSpeed;
         info.m_leastSquaresResidualThreshold = 1e-10;
         // Overlaps are undone by moving the bodies, so that they do not fly apart.
-        info.m_splitImpulsePenetrationThreshold = -0.01;
-        info.m_warmstartingFactor = 1;
+        info.m_splitImpulsePenetrationThreshold = 0;
         info.m_linearSlop = 0.001;
     }
 
