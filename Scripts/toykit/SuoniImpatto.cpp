@@ -27,7 +27,7 @@ bool RumoreImpatto::Suona(const Clips& clips, float velocita, float volume,
 }
 
 void Pallina::OnContactBegin2D(const Contact2D& urto) {
-    if (Suona({suono}, urto.Speed())) VibrationManager::Instance()->VibraLight();
+    if (Suona(Clips(1, suono), urto.Speed())) VibrationManager::Instance()->VibraLight();
 }
 
 void PallaGommosa::OnStart() {
