@@ -40,7 +40,8 @@ Vec3 Gravity();
 /// A change wakes every body.
 void SetGravity(Vec3 gravity);
 
-/// Whether colliders on the two layers collide and trigger. All do, unless told otherwise.
+/// Whether colliders on the two layers collide and trigger. Unless told otherwise all do, but for
+/// `Layers::touch`, which meets none.
 bool LayersCollide(int a, int b);
 void SetLayersCollide(int a, int b, bool collide);
 void ResetLayers();
@@ -71,7 +72,8 @@ Vec2 Gravity();
 /// A change wakes every body.
 void SetGravity(Vec2 gravity);
 
-/// Whether colliders on the two layers collide and trigger. All do, unless told otherwise.
+/// Whether colliders on the two layers collide and trigger. Unless told otherwise all do, but for
+/// `Layers::touch`, which meets none.
 bool LayersCollide(int a, int b);
 void SetLayersCollide(int a, int b, bool collide);
 void ResetLayers();

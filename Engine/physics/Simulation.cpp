@@ -299,7 +299,7 @@ void Simulation::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void Simulation::ResetLayers() {
-    apart = {};
+    apart = usuallyApart;
     WakeAll();
 }
 

@@ -153,8 +153,14 @@ private:
     bool staticsChanged = false;
 
     Vec3 gravity = Physics::defaultGravity;
+    static constexpr std::array<LayerMask, 32> usuallyApart = [] {
+        std::array<LayerMask, 32> masks{};
+        masks.fill(LayerBit(Layers::touch));
+        masks[Layers::touch] = allLayers;
+        return masks;
+    }();
     /// For each layer, those that it passes through.
-    std::array<LayerMask, 32> apart{};
+    std::array<LayerMask, 32> apart = usuallyApart;
     std::vector<std::pair<Handle<ColliderBase>, Handle<ColliderBase>>> ignored;
 };
 

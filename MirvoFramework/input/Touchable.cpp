@@ -185,7 +185,7 @@ Touchable& PianoDiTocco(Object& genitore, Vec3 punto, Vec3 normale) {
     constexpr Vec3 lastra{400, 400, 0.2f};
     Object& piano = genitore.AddChild("PianoDiTocco", punto).SetLayer(Layers::touch);
     piano.SetLocalRotation(FromToRotation(Axis::back, normale));
-    piano.Add<BoxCollider>(lastra, Vec3(0, 0, lastra.z / 2)).SetTrigger();
+    piano.Add<BoxCollider>(lastra, Vec3(0, 0, lastra.z / 2));
     Touchable& touchable = RendiToccabile(piano);
     touchable.lunghezzaRaycast = lastra.x;
     return touchable;
