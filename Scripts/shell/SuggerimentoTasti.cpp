@@ -26,8 +26,9 @@ struct Riga {
     }
 
     void Parola(std::string testo) {
-        Ui::AddText(pillola, "Parola", Posto(84), std::move(testo), 22, Palette::white).wraps =
-            false;
+        UiText& parola = Ui::AddText(pillola, "Parola", {}, std::move(testo), 22, Palette::white);
+        parola.wraps = false;
+        parola.Frame().SetLayout(Posto(parola.PreferredSize().x + margine));
     }
 };
 
@@ -54,7 +55,7 @@ void SuggerisciTasti(Object& radice, Movimento movimento) {
         Ui::AddText(riga.Tasto(), "Lettera", UiLayout::Fill(), "S", 22, Palette::ink);
         riga.Parola(Tradotto("to shake", "scuoti"));
     }
-    pillola.Frame().SetSize({riga.larghezza + margine - 5, latoTasto + 26});
+    pillola.Frame().SetSize({riga.larghezza + 5, latoTasto + 26});
 
     ConDissolvenza(pillola.Owner(), 0.5f, 0.8f).onEnable = true;
     pillola.Owner().Add<Avviso>().durata = 4.5f;

@@ -69,11 +69,18 @@ start
 until_logged gioco_ xdotool mousemove --window "$window" 100 240 click 1
 sleep 2
 xdotool mousedown 1 sleep 0.1 mousemove --window "$window" 200 400 sleep 0.1 mouseup 1
+# The options button, and then the sound switch on the bar that it unfolds.
+for _ in $(seq 20); do
+    xdotool mousemove --window "$window" 331 29 click 1 sleep 1 \
+        mousemove --window "$window" 331 95 click 1 sleep 4
+    grep -q '"volume": 0' "$settings" && break
+done
 quit
 
 start
 quit
-grep -q '"accensioni": 2' "$settings" || fail "the settings were not kept"
+grep -q '"accensioni": 2' "$settings" || fail "the launches were not counted"
+grep -q '"volume": 0' "$settings" || fail "the sound did not stay off"
 
 # Nothing can be made below a file, even by root.
 HOME=$settings/home

@@ -4,7 +4,7 @@ namespace Shell {
 namespace {
 
 /// Heights from the middle of a row: where things stand, and the middle of the shelf's edge.
-constexpr float piano = -30;
+constexpr float piano = -18;
 constexpr float bordo = piano - 13;
 constexpr float latoQuadretto = 88;
 constexpr Color incisione = Color::Hex(0x5C4023);
@@ -28,7 +28,7 @@ Object& Mensola(Object& parete, float sotto) {
 
 UiButton& Quadretto(Object& ripiano, std::string nome, std::string titolo, TexturePtr immagine,
                     Color colore) {
-    const UiLayout casella = UiLayout::Centred({112, passoScaffali - 10});
+    const UiLayout casella = UiLayout::Centred({112, passoScaffali + 6});
     Object& voce = Ui::AddPanel(ripiano, std::move(nome), casella, Colors::clear).Owner();
     UiText& scritta = Ui::AddText(voce, "Titolo", UiLayout::Centred({108, 16}, {0, bordo}),
                                   std::move(titolo), 11.5f, incisione);
@@ -49,6 +49,17 @@ UiButton& Quadretto(Object& ripiano, std::string nome, std::string titolo, Textu
     bottone.face = quadro;
     bottone.pressedScale = 0.93f;
     return bottone;
+}
+
+void Soprammobile(Object& scaffale, int indice) {
+    constexpr float scala = 0.36f;
+    const Vec2 posto(indice % 2 == 0 ? -228 : 228, -20);
+    Object& angolo = Ui::AddRect(scaffale, "Soprammobile", UiLayout::Centred({}, posto)).Owner();
+    Ui::AddImage(angolo, "Mensola",
+                 Posato(Vec2(270, 64) * scala, Vec2(135, 10) * scala, {0, piano}),
+                 Disegno("scaffale"));
+    if (indice % 3 != 1) return Pianta(angolo, 0);
+    Ui::AddImage(angolo, "Sassi", Posato(Vec2(48), {24, 43}, {0, piano}), Disegno("sassi"));
 }
 
 void Pianta(Object& ripiano, float x) {

@@ -17,6 +17,9 @@ Object& Mensola(Object& parete, float sotto);
 UiButton& Quadretto(Object& ripiano, std::string nome, std::string titolo, TexturePtr immagine,
                     Color colore = Palette::mint);
 
+/// An ornament on the wall beside a shelf, which only a wide window shows; they take turns.
+void Soprammobile(Object& scaffale, int indice);
+
 /// Fills a free place on a shelf.
 void Pianta(Object& ripiano, float x);
 

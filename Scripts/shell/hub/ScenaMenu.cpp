@@ -2,6 +2,7 @@
 // found by pulling down; the title; the toys; and the calm scenes, on a wall of their own colour.
 #include <span>
 
+#include "Engine/render/SpriteRenderer.h"
 #include "Scripts/shell/Catalogo.h"
 #include "Scripts/shell/Schermate.h"
 #include "Scripts/shell/hub/ContatoreGiorni.h"
@@ -14,9 +15,9 @@ namespace {
 using Giocattoli = std::span<const Giocattolo* const>;
 
 constexpr Vec2 misuraCanvas{270, 480};
-constexpr float altezzaIntestazione = 128;
-constexpr float altezzaTitoloQuiet = 50;
-constexpr float margineInFondo = 22;
+constexpr float altezzaIntestazione = 138;
+constexpr float altezzaTitoloQuiet = 60;
+constexpr float margineInFondo = 14;
 
 /// A strip of the wall in which a unit is that of the shell's other screens.
 Object& Fascia(Object& parete, std::string nome, float sotto, float altezza) {
@@ -28,9 +29,14 @@ Object& Fascia(Object& parete, std::string nome, float sotto, float altezza) {
 
 void Telecamera(Object& menu) {
     Camera& telecamera = menu.AddChild("Telecamera").Add<Camera>();
-    telecamera.layers = 0;
+    telecamera.layers = LayerBit(Layers::ui);
     telecamera.background = Palette::linen;
-    telecamera.vignette = 0.1f;
+    telecamera.vignette = 0.08f;
+    // A surface takes the vignette, which the bare background does not.
+    menu.AddChild("Intonaco", {0, 0, 1})
+        .SetLayer(Layers::ui)
+        .Add<SpriteRenderer>(Sprite{.size = Vec2(20)}, Palette::linen,
+                             Material::Unlit({}, {}, Blend::Opaque));
 }
 
 void Intestazione(Object& parete, Controller& controller) {
@@ -54,7 +60,7 @@ void Intestazione(Object& parete, Controller& controller) {
 void NuovoGioco(Object& parete) {
     Object& ripiano = Mensola(parete, 0);
     Pianta(ripiano, 88);
-    UiImage& cartello = Ui::AddPanel(ripiano, "NuovoGioco", UiLayout::Centred({164, 66}, {-26, 3}),
+    UiImage& cartello = Ui::AddPanel(ripiano, "NuovoGioco", UiLayout::Centred({164, 66}, {-26, 15}),
                                      Palette::white, 12);
     cartello.shadow = {Color::Hex(0x3D2E1E, 0.3f), {4, -1}, 5};
     const auto blocco = [&](const char* nome, std::string testo) -> Object& {
@@ -113,6 +119,7 @@ struct Arredatore {
                 Pianta(ripiano, 0);
             }
             ripiano.Add<Scaffale>().DueBottoni();
+            Soprammobile(*ripiano.Parent(), static_cast<int>(pooling.obj.size()));
             pooling.obj.emplace_back(ripiano.Parent()->SetActive(false));
         }
     }
@@ -124,7 +131,7 @@ struct Arredatore {
         Ui::AddPanel(parete, "PareteQuiet", UiLayout::Row(sotto, lunghezza), Palette::mint);
         Ui::AddPanel(parete, "Cimasa", UiLayout::Row(sotto - 3, 6, -10), Palette::white).shadow = {
             Palette::ink.WithAlpha(0.3f), {0, -2}, 3};
-        Ui::AddText(parete, "TitoloQuiet", UiLayout::Row(sotto + 8, altezzaTitoloQuiet - 10),
+        Ui::AddText(parete, "TitoloQuiet", UiLayout::Row(sotto + 8, 40),
                     Tradotto("Quiet corner", "Angolo della quiete"), 20, Palette::ink);
         sotto += altezzaTitoloQuiet;
         Scaffali(giochi);
