@@ -13,6 +13,7 @@
 #include "Engine/scene/Scheduler.h"
 #include "Engine/scene/Time.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/Pointer.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,7 @@ Runtime::~Runtime() {
     World::Quit();
     Scene::Loop::Reset();
     PhysicsLoop::Reset();
+    Ui::Loop::Reset();
     Animate::Loop::Reset();
     Audio::Loop::Close();
     Device::current = nullptr;
@@ -70,6 +72,7 @@ void Runtime::Simulate(double seconds) {
     }
     PhysicsLoop::ShowSmoothedPoses();
 
+    Ui::Loop::RoutePointers();
     World::RunPhase(World::Phase::Frame);
     Animate::Loop::Advance();
     Scheduler::Resume(Scheduler::Moment::Frame);
