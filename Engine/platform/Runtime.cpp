@@ -9,6 +9,7 @@
 #include "Engine/platform/RecordingDevice.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/platform/Settings.h"
+#include "Engine/render/Graphics.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Scheduler.h"
 #include "Engine/scene/Time.h"
@@ -36,6 +37,7 @@ Runtime::Runtime(const Options& options) {
     SeedRandom(options.seed);
     Time::Loop::Reset();
     InputFeed::Reset();
+    Graphics::Loop::Reset();
     Audio::Loop::Open(options.sound);
 }
 
@@ -50,9 +52,11 @@ Runtime::~Runtime() {
     running = false;
 }
 
-bool Runtime::Frame(double seconds, Picture /*picture*/) {
+bool Runtime::Frame(double seconds, Picture picture) {
     Simulate(seconds);
-    const bool drawn = false;
+    Graphics::Loop::DrawTextures();
+    const bool drawn =
+        picture != Picture::Skip && Graphics::Loop::DrawScreen(picture == Picture::IfChanged);
     FinishFrame();
     Audio::Loop::EndFrame(seconds);
     return drawn;

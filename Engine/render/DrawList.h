@@ -30,6 +30,8 @@ struct Clip {
     Rect uv{{0, 0}, {1, 1}};
     /// Draw outside the shape instead.
     bool inverted = false;
+
+    bool operator==(const Clip&) const = default;
 };
 
 /// What one camera, or the overlay, is about to draw. Renderers add to it.
@@ -57,7 +59,9 @@ public:
     struct Placement {
         int layer = 0;
         int order = 0;
+        /// From the eye to the renderer's centre, and from there to its corners.
         float distance = 0;
+        float radius = 0;
         bool visible = true;
         bool castsShadow = false;
         bool receivesShadow = true;
@@ -73,6 +77,8 @@ public:
     struct NestedClip {
         Clip shape;
         int parent = -1;
+
+        bool operator==(const NestedClip&) const = default;
     };
 
     View view;

@@ -3,6 +3,10 @@
 
 #include "Engine/render/Image.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace Engine::Graphics {
 
 struct Statistics {
@@ -16,6 +20,9 @@ struct Statistics {
 };
 
 Statistics CurrentStatistics();
+/// Compiles and uploads all that a tree can draw, its inactive parts too, so that nothing stalls a
+/// frame by appearing. It happens before the screen is next drawn.
+void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();
 /// Waits until the device has done all that it was given.

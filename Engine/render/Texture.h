@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+namespace Gl {
+class Name;
+}
 class Material;
 class Texture;
 class RenderTexture;
@@ -54,13 +57,14 @@ protected:
     uint64_t revision;
 
 private:
+    /// Set while the pixels are the file's, which need not stay in memory once uploaded.
     std::optional<Asset> file;
     Image image;
-    unsigned name = 0;
+    std::unique_ptr<Gl::Name> name;
     uint64_t uploadedRevision = 0;
 };
 
-enum class TextureFormat { Rgba8, R8, RgbaHalf, RgbaFloat, RFloat };
+enum class TextureFormat { Rgba8, R8, RgbaHalf, RgbaFloat, RFloat, RgFloat };
 
 /// A texture that cameras and passes draw into. It starts as transparent black, and what is blended
 /// into it is stored with premultiplied alpha.

@@ -1,0 +1,326 @@
+#include "Engine/render/Graphics.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "Engine/platform/Log.h"
+#include "Engine/platform/Screen.h"
+#include "Engine/platform/Window.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/RendererRegistry.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Engine/render/gl/ShadowMaps.h"
+#include "Engine/scene/Time.h"
+
+namespace Engine::Graphics {
+namespace {
+
+/// Colour, depth and stencil to draw the screen in.
+struct ScreenBuffer {
+    Gl::Name framebuffer{Gl::Name::Kind::Framebuffer};
+    Gl::Name color{Gl::Name::Kind::Renderbuffer};
+    Gl::Name depth{Gl::Name::Kind::Renderbuffer};
+    Int2 size;
+
+    void Bind(int samples) {
+        Gl::BindTarget(framebuffer, Screen::Size());
+        if (std::exchange(size, Screen::Size()) == Screen::Size()) return;
+        const auto attach = [&](GLenum attachment, GLuint buffer, GLenum format) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8);
+        attach(GL_DEPTH_STENCIL_ATTACHMENT, depth, GL_DEPTH24_STENCIL8);
+    }
+
+    void CopyTo(GLuint target, Int2 targetSize) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, targetSize.x, targetSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+};
+
+/// Cameras draw with several samples a pixel. The overlay smooths its own edges, so it goes on top
+/// of the resolved picture at a quarter of the cost.
+struct ScreenBuffers {
+    static constexpr int samples = 4;
+    ScreenBuffer multisampled;
+    ScreenBuffer resolved;
+};
+
+ScreenBuffers& Buffers() {
+    const Gl::OwnObjects own;
+    static ScreenBuffers buffers;
+    return buffers;
+}
+
+/// One camera's picture, gathered and ready to be drawn.
+struct Shot {
+    const Camera* camera;
+    DrawList list;
+};
+
+uint64_t screenHash = 0;
+std::vector<Handle<Object>> treesToPrepare;
+
+class Frustum {
+public:
+    explicit Frustum(const Camera& camera) {
+        const Mat4 rows = glm::transpose(camera.ProjectionMatrix() * camera.ViewMatrix());
+        for (int i = 0; i < 6; ++i)
+            planes[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+    }
+
+    bool Sees(const Bounds& bounds) const {
+        if (bounds.IsEmpty()) return false;
+        const Vec3 centre = bounds.Centre(), half = bounds.Size() / 2.0f;
+        return std::ranges::all_of(planes, [&](const Vec4& plane) {
+            return Dot(Vec3(plane), centre) + plane.w + Dot(glm::abs(Vec3(plane)), half) >= 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+bool IsFor(const Renderer& renderer, const Camera& camera) {
+    return (camera.layers & LayerBit(renderer.Owner().Layer())) && !renderer.IsOverlay();
+}
+
+std::vector<const Camera*> CamerasInOrder(bool toTextures) {
+    std::vector<const Camera*> cameras;
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if ((camera->target != nullptr) == toTextures) cameras.push_back(camera.Get());
+    }
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
+void Submit(Renderer& renderer, DrawList& list) {
+    list.placement.layer = static_cast<int>(renderer.sortingLayer);
+    list.placement.order = renderer.sortingOrder;
+    list.placement.receivesShadow = renderer.receivesShadow;
+    list.currentClip = -1;
+    constexpr int deepestMask = 16;
+    Handle<Mask> mask = renderer.mask;
+    for (int depth = 0; mask && depth < deepestMask; mask = mask->within, ++depth) {
+        if (!mask->IsLive()) continue;
+        const Sprite& shape = mask->sprite;
+        list.PushClip({mask->Owner().Matrix() * shape.Matrix(), shape.texture.get(), shape.uv,
+                       mask->inverted});
+    }
+
+    const size_t first = list.entries.size();
+    Log::Guard("a renderer", [&] { renderer.Submit(list); });
+    for (DrawList::Entry& entry : std::span(list.entries).subspan(first)) {
+        const bool opaque = entry.draw.material->state.blend == Blend::Opaque;
+        entry.placement.castsShadow =
+            renderer.castsShadow && (opaque || renderer.castsShadowWhenBlended);
+    }
+}
+
+DrawList::View ViewOf(const Camera& camera) {
+    return {camera.Owner().Position(), camera.Owner().Rotation(), camera.orthographic,
+            camera.PixelSize(), camera.ProjectionMatrix() * camera.ViewMatrix()};
+}
+
+Shot Gather(const Camera& camera) {
+    Shot shot{&camera};
+    DrawList& list = shot.list;
+    list.view = ViewOf(camera);
+    const Frustum frustum(camera);
+    const Vec3 ahead = camera.Owner().Forward();
+    for (Renderer* renderer : RendererRegistry::Live()) {
+        if (!IsFor(*renderer, camera)) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        list.placement.visible = frustum.Sees(bounds);
+        if (!list.placement.visible && (!renderer->castsShadow || bounds.IsEmpty())) continue;
+        list.placement.distance = Dot(bounds.Centre() - list.view.position, ahead);
+        list.placement.radius = Length(bounds.Size()) / 2;
+        Submit(*renderer, list);
+    }
+    return shot;
+}
+
+DrawList GatherOverlay() {
+    DrawList list;
+    const Vec2 size = Screen::Size();
+    constexpr float depth = 1e4f;
+    list.view = {.pixelSize = size,
+                 .matrix = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -depth, depth)};
+    for (Renderer* renderer : RendererRegistry::Live()) {
+        if (renderer->IsOverlay()) Submit(*renderer, list);
+    }
+    return list;
+}
+
+/// Without a light, things are lit as if by a standard one over the viewer's left shoulder.
+Gl::FrameUniforms UniformsFor(const DrawList::View& view) {
+    static const Light standard;
+    const Handle<Light> current = Light::Current();
+    const Light& light = current ? *current : standard;
+    const Quat aim = current ? current->Owner().Rotation() : view.rotation * Euler(35, 30, 0);
+    const Quat undo = Inverse(view.rotation);
+    return {.viewProjection = view.matrix,
+            .view = Compose(undo * -view.position, undo),
+            .eye = view.orthographic ? Vec4(view.rotation * Axis::back, 0) : Vec4(view.position, 1),
+            .toLight = {aim * Axis::back, 0},
+            .lightRight = {aim * Axis::right, 0},
+            .lightUp = {aim * Axis::up, 0},
+            .up = {Normalized(light.up), 0},
+            .key = {light.key, 0},
+            .ambientBelow = {light.ambientBelow, 0},
+            .ambientAbove = {light.ambientAbove, 0},
+            .screen = {1.0f / Vec2(view.pixelSize), 0, 0},
+            .time = {Time::Now(), Time::Delta(), 0, 0}};
+}
+
+/// `bindTarget` comes late because the shadow maps are drawn first.
+void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
+    const Camera& camera = *shot.camera;
+    Gl::FrameUniforms frame = UniformsFor(shot.list.view);
+    frame.screen.z = camera.vignette;
+    frame.screen.w = camera.target ? 0 : 1 / 255.0f;
+
+    const Handle<Light> light = Light::Current();
+    const bool anyLit = std::ranges::any_of(shot.list.entries, [](const DrawList::Entry& entry) {
+        return entry.draw.material->GetShader().kind == Shader::Kind::Lit;
+    });
+    const bool shadowed = anyLit && !camera.target && light && !light->shadowBounds.IsEmpty() &&
+                          Gl::ShadowMaps::IsSupported();
+    if (shadowed) {
+        static Gl::ShadowMaps maps;
+        maps.Update(shot.list, *light, frame);
+    }
+
+    bindTarget();
+    if (camera.clearing == Camera::Clearing::Color) Gl::Clear(camera.background);
+    if (camera.clearing == Camera::Clearing::DepthOnly) Gl::Clear(std::nullopt);
+    Gl::Paint(shot.list, frame, shadowed ? Gl::Purpose::ShadowedScene : Gl::Purpose::Scene);
+}
+
+void AddToHash(Gl::Hash& hash, const DrawList& list) {
+    hash.Add(list.view.matrix, list.view.pixelSize);
+    for (const DrawList::Entry& entry : list.entries) Gl::AddToHash(hash, entry);
+    for (const auto& [shape, parent] : list.clips) {
+        hash.Add(shape.matrix, shape.texture ? shape.texture->Revision() : 0, shape.uv,
+                 shape.inverted, parent);
+    }
+}
+
+uint64_t HashOf(const std::vector<Shot>& shots, const DrawList& overlay) {
+    Gl::Hash hash;
+    for (const Shot& shot : shots) {
+        AddToHash(hash, shot.list);
+        hash.Add(shot.camera->clearing, shot.camera->background, shot.camera->vignette);
+    }
+    AddToHash(hash, overlay);
+    if (const Handle<Light> light = Light::Current()) {
+        hash.Add(light->Owner().Rotation(), light->key, light->ambientBelow, light->ambientAbove,
+                 light->up, light->shadowBounds, light->shadowSoftness, light->shadowStrength,
+                 light->contactShade);
+    }
+    return hash.Value();
+}
+
+/// Draws everything in the tree scaled to nothing: a driver finishes a shader only when it is used.
+void DrawInvisibly(const Object& root) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return;
+    Shot shot{camera.Get()};
+    shot.list.view = ViewOf(*camera);
+    for (const Handle<Renderer>& renderer : root.GetAllInChildren<Renderer>(Search::All)) {
+        if (renderer->IsOverlay() || renderer->IsVisible()) continue;
+        const size_t before = shot.list.entries.size();
+        Submit(*renderer, shot.list);
+        if (shot.list.entries.size() > before) continue;
+        shot.list.Add(
+            {.mesh = Mesh::UnitQuad().get(), .material = renderer->SharedMaterial().get()});
+    }
+    for (DrawList::Entry& entry : shot.list.entries) entry.draw.matrix = Mat4(0);
+    DrawShot(shot, [] { Buffers().multisampled.Bind(ScreenBuffers::samples); });
+}
+
+}  // namespace
+
+Statistics CurrentStatistics() {
+    return Gl::Statistics();
+}
+
+void Prepare(Object& root) {
+    std::erase(treesToPrepare, Handle<Object>());
+    treesToPrepare.emplace_back(root);
+}
+
+Image CaptureScreen() {
+    Loop::DrawScreen(true);
+    Image image = Gl::ReadPixels(Buffers().resolved.framebuffer, Screen::Size());
+    for (Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void Finish() {
+    Window::Current();
+    glFinish();
+}
+
+void Present() {
+    Buffers().resolved.CopyTo(0, Window::Current().PixelSize());
+    Window::Current().Swap();
+}
+
+void Loop::DrawTextures() {
+    Gl::Statistics().drawCalls = Gl::Statistics().triangles = 0;
+    for (const Camera* camera : CamerasInOrder(true)) {
+        DrawShot(Gather(*camera), [camera] { camera->target->BindAsTarget(); });
+    }
+    for (const Handle<Camera>& camera : Camera::All()) {
+        const Frustum frustum(*camera);
+        for (Renderer* renderer : RendererRegistry::Live()) {
+            if (IsFor(*renderer, *camera) && frustum.Sees(renderer->WorldBounds())) {
+                RendererRegistry::MarkSeen(*renderer);
+            }
+        }
+    }
+    RendererRegistry::PublishVisibility();
+}
+
+bool Loop::DrawScreen(bool onlyIfChanged) {
+    std::vector<Shot> shots;
+    for (const Camera* camera : CamerasInOrder(false)) shots.push_back(Gather(*camera));
+    const DrawList overlay = GatherOverlay();
+    const uint64_t hash = HashOf(shots, overlay);
+    if (std::exchange(screenHash, hash) == hash && onlyIfChanged) return false;
+
+    ScreenBuffers& buffers = Buffers();
+    for (const Handle<Object>& root : std::exchange(treesToPrepare, {})) {
+        if (root) DrawInvisibly(*root);
+    }
+
+    const bool smooth =
+        std::ranges::any_of(shots, [](const Shot& shot) { return !shot.list.entries.empty(); });
+    const auto bindScene = [&] {
+        smooth ? buffers.multisampled.Bind(ScreenBuffers::samples) : buffers.resolved.Bind(0);
+    };
+    if (shots.empty() || shots.front().camera->clearing != Camera::Clearing::Color) {
+        bindScene();
+        Gl::Clear(Colors::black);
+    }
+    for (const Shot& shot : shots) DrawShot(shot, bindScene);
+
+    buffers.resolved.Bind(0);
+    if (smooth) buffers.multisampled.CopyTo(buffers.resolved.framebuffer, Screen::Size());
+    buffers.resolved.Bind(0);
+    Gl::FrameUniforms frame = UniformsFor(overlay.view);
+    frame.screen.w = 1 / 255.0f;
+    Gl::Paint(overlay, frame, Gl::Purpose::Overlay);
+    return true;
+}
+
+void Loop::Reset() {
+    screenHash = 0;
+    treesToPrepare.clear();
+}
+
+}  // namespace Engine::Graphics

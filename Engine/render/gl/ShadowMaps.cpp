@@ -1,0 +1,114 @@
+#include "Engine/render/gl/ShadowMaps.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int depthSize = 640;
+constexpr int momentsSize = depthSize / 2;
+constexpr int contactSize = depthSize / 8;
+
+/// The box that the light sees, in its own axes: square, so that blurs are round, and with room for
+/// casters above the bounds and for the floor below them.
+Bounds LightBox(const Bounds& world, const Mat4& toLight) {
+    const Bounds box = world.Transformed(toLight);
+    const float side = std::max({box.Size().x, box.Size().y, 0.01f}) * 1.06f;
+    return Bounds::Around(box.Centre(), {side, side, box.Size().z + side});
+}
+
+void Blur(const RenderTexturePtr& map, float spread) {
+    static const ShaderPtr blur = Shader::Pass("/Engine/render/shaders/blur.glsl");
+    Material material(blur);
+    material.Set("_Source", map);
+    const float step = spread / static_cast<float>(map->Size().x);
+    map->Apply(material.Set("_Step", Vec4(step, 0, 0, 0)));
+    map->Apply(material.Set("_Step", Vec4(0, step, 0, 0)));
+}
+
+RenderTexturePtr FloatMap(int size, TextureFormat format) {
+    const RenderTexturePtr map =
+        RenderTexture::Create(Int2(size), {.format = format, .doubleBuffered = true});
+    map->Prepare();
+    return map;
+}
+
+}  // namespace
+
+/// A target that has depth and no colour.
+class DepthTexture : public Texture {
+public:
+    DepthTexture() : Texture(Int2(depthSize), {Filter::Nearest}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
+        SetSampling(sampling);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    }
+
+    unsigned Prepare() override { return texture; }
+    void BindAsTarget() { BindTarget(framebuffer, size); }
+
+private:
+    Name texture{Name::Kind::Texture};
+    Name framebuffer{Name::Kind::Framebuffer};
+};
+
+ShadowMaps::ShadowMaps() {
+    const OwnObjects own;
+    depth = std::make_shared<DepthTexture>();
+    moments = FloatMap(momentsSize, TextureFormat::RgFloat);
+    contact = FloatMap(contactSize, TextureFormat::RFloat);
+}
+
+bool ShadowMaps::IsSupported() {
+    static const bool supported = [] {
+        const std::string_view all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return all.find("GL_EXT_color_buffer_float") != all.npos &&
+               all.find("GL_OES_texture_float_linear") != all.npos;
+    }();
+    return supported;
+}
+
+void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms& frame) {
+    const Mat4 view = Compose({}, Inverse(light.Owner().Rotation()));
+    const Bounds box = LightBox(light.shadowBounds, view);
+    FrameUniforms fromLight = frame;
+    fromLight.viewProjection =
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * view;
+
+    Hash hash;
+    hash.Add(fromLight.viewProjection, light.shadowSoftness);
+    for (const DrawList::Entry& entry : list.entries) {
+        if (entry.placement.castsShadow) AddToHash(hash, entry);
+    }
+    if (std::exchange(drawnHash, hash.Value()) != hash.Value())
+        Redraw(list, fromLight, light.shadowSoftness);
+
+    const float texel = box.Size().x / momentsSize;
+    frame.shadowMatrix = Compose(Vec3(0.5f), {}, Vec3(0.5f)) * fromLight.viewProjection;
+    frame.shadow = {light.shadowStrength, texel * 0.8f, light.contactShade,
+                    box.Size().z / (texel * 5)};
+    for (const auto& [unit, map] :
+         {std::pair(momentsUnit, moments), std::pair(contactUnit, contact)}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, map->Prepare());
+    }
+    // Whatever is uploaded next must not take the place of a map.
+    glActiveTexture(GL_TEXTURE0 + firstMaterialUnit);
+}
+
+void ShadowMaps::Redraw(const DrawList& list, const FrameUniforms& fromLight, float softness) {
+    static const ShaderPtr toMoments = Shader::Pass("/Engine/render/shaders/moments.glsl");
+    static const ShaderPtr toContact = Shader::Pass("/Engine/render/shaders/contact.glsl");
+    depth->BindAsTarget();
+    Clear(std::nullopt);
+    Paint(list, fromLight, Purpose::ShadowMap);
+
+    moments->Apply(Material(toMoments).Set("_Depth", depth));
+    Blur(moments, softness);
+    contact->Apply(Material(toContact).Set("_Depth", depth));
+    Blur(contact, 1);
+}
+
+}  // namespace Engine::Gl

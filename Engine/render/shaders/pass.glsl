@@ -1,0 +1,14 @@
+// One triangle that covers the target.
+#ifdef VERTEX
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+in vec2 vUv;
+out vec4 oColor;
+
+void main() { oColor = Pass(vUv); }
+#endif

@@ -1,0 +1,152 @@
+#include "Engine/render/Camera.h"
+#include "Engine/render/Graphics.h"
+#include "Engine/render/Light.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+/// A camera at z = -10 that looks along +z and sees ten units of height.
+struct RenderTest : EngineTest {
+    Camera& camera = Object::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
+
+    RenderTest() { camera.orthographic = true; }
+
+    static MeshRenderer& AddQuad(Vec3 position, Vec2 size, MaterialPtr material) {
+        return Object::Create("quad").SetPosition(position).Add<MeshRenderer>(
+            Mesh::Create(MeshData::Quad(size)), std::move(material));
+    }
+    /// The colour on screen where a point of the xy plane is.
+    Vec3 At(Vec2 point) const {
+        const Int2 pixel = camera.WorldToScreen({point, 0});
+        return Graphics::CaptureScreen().At(pixel.x, pixel.y).ToColor().Vector();
+    }
+};
+
+constexpr float shade = 0.02f;
+
+TEST_F(RenderTest, ConversionsAgreeWithWhatIsDrawnInPerspective) {
+    camera.orthographic = false;
+    camera.Owner().SetPosition({2, 3, -12}).LookAt({});
+    AddQuad({1, 1.5f, 0}, Vec2(0.2f), Material::Unlit(Color::Hex(0x4080C0)));
+    EXPECT_TRUE(Near(At({1, 1.5f}), Color::Hex(0x4080C0).Vector(), shade));
+    EXPECT_TRUE(Near(At({-1, 1.5f}), {}, shade));
+    const Vec3 pixel = camera.WorldToScreen({1, 1.5f, 0});
+    EXPECT_TRUE(Near(camera.ScreenToWorld(pixel), {1, 1.5f, 0}));
+    EXPECT_TRUE(Near(*camera.ScreenRay(pixel).HitPlane({}, Axis::back), {1, 1.5f, 0}));
+}
+
+TEST_F(RenderTest, AShadowFallsAlongTheLightAndFollowsItsCaster) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    MeshRenderer& caster = AddQuad({-1, 0, -2}, Vec2(1), Material::Lit());
+    const float open = At({1, 3}).r;
+    EXPECT_LT(At({1, 0}).r, open - 0.15f);
+    EXPECT_NEAR(At({-2.5f, 0}).r, open, shade);
+    caster.Owner().Move({0, 3, 0});
+    EXPECT_NEAR(At({1, 0}).r, open, shade);
+}
+
+TEST_F(RenderTest, MasksNestTurnAndInvert) {
+    Mask& diamond =
+        Object::Create("diamond").SetLocalEuler({0, 0, 45}).SetLocalScale(3).Add<Mask>();
+    Mask& upper = Object::Create("upper").SetPosition({0, 5, 0}).SetLocalScale(10).Add<Mask>();
+    diamond.within = upper;
+    Object::Create("sheet").SetLocalScale(20).Add<SpriteRenderer>().mask = diamond;
+    EXPECT_GT(At({0, 1.9f}).r, 0.9f);
+    EXPECT_LT(At({1.3f, 1.3f}).r, 0.1f);
+    EXPECT_LT(At({0, -1}).r, 0.1f);
+    diamond.inverted = true;
+    EXPECT_LT(At({0, 1.9f}).r, 0.1f);
+    EXPECT_GT(At({1.3f, 1.3f}).r, 0.9f);
+}
+
+TEST_F(RenderTest, SpritesSortByLayerThenOrderThenDistance) {
+    const auto add = [](Color color, float z) -> Renderer& {
+        return Object::Create("sprite").SetPosition({0, 0, z}).Add<SpriteRenderer>(Sprite{}, color);
+    };
+    add(Colors::red, 0);
+    Renderer &green = add(Colors::green, 1), &blue = add(Colors::blue, 2);
+    EXPECT_TRUE(Near(At({}), {1, 0, 0}, shade));
+    green.sortingOrder = 5;
+    EXPECT_TRUE(Near(At({}), {0, 1, 0}, shade));
+    blue.sortingLayer = SortingLayer::Top;
+    EXPECT_TRUE(Near(At({}), {0, 0, 1}, shade));
+}
+
+TEST_F(RenderTest, BlendShapesAndBonesMoveTheOutline) {
+    MeshRenderer& quad = AddQuad({}, Vec2(1), Material::Unlit());
+    quad.mesh->blendShapes.push_back({"wide", MeshData::Quad({5, 1}).vertices});
+    quad.SetBlendWeight(0, 50);
+    EXPECT_GT(At({1.4f, 0}).r, 0.9f);
+    EXPECT_LT(At({1.6f, 0}).r, 0.1f);
+
+    Object& bone = Object::Create("bone").SetPosition({0, 1, 0});
+    quad.BindSkin({bone}, std::vector<MeshRenderer::Influence>(4));
+    bone.Move({0, 3, 0});
+    EXPECT_GT(At({1.4f, 3}).r, 0.9f);
+    EXPECT_LT(At({}).r, 0.1f);
+}
+
+TEST_F(RenderTest, ThousandsOfObjectsWithTheirOwnColoursAreOneDraw) {
+    MeshRenderer& original = AddQuad({}, Vec2(0.05f), Material::Lit());
+    for (int i = 0; i < 3000; ++i) {
+        Object& copy = original.Owner().Clone({i % 50 * 0.05f, i / 50 * 0.05f, 0}, {});
+        copy.Get<Renderer>()->OwnMaterial().SetColor(Color::FromHsv({i / 3000.0f, 1, 1}));
+    }
+    runtime.Frame(frameSeconds, Runtime::Picture::Always);
+    EXPECT_EQ(Graphics::CurrentStatistics().drawCalls, 1);
+    EXPECT_EQ(original.SharedMaterial()->GetColor(), Colors::white);
+}
+
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
+    const TexturePtr texture = Texture::Create(Image({2, 2}));
+    Renderer& quad = AddQuad({}, Vec2(1), Material::Unlit({}, texture));
+    const auto draws = [&] { return runtime.Frame(frameSeconds, Runtime::Picture::IfChanged); };
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    EXPECT_TRUE(quad.IsVisible());
+    texture->Edit().At(0, 0) = {1, 2, 3, 4};
+    EXPECT_TRUE(draws());
+
+    int changes = 0;
+    quad.onVisibilityChanged.Bind([&] { ++changes; });
+    quad.Owner().Move({50, 0, 0});
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws() || quad.IsVisible());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
+    const int objectsBefore = Graphics::CurrentStatistics().deviceObjects;
+    {
+        Image stripes({1024, 1024}, {0, 0, 0, 255});
+        for (size_t i = 0; i < stripes.pixels.size(); i += 8) stripes.pixels[i].r = 100;
+        const auto sum = RenderTexture::Create({1024, 1024}, {.doubleBuffered = true});
+        Material add(Shader::FromText(Shader::Kind::Pass, R"(
+            uniform sampler2D _New, _Old;
+            vec4 Pass(vec2 uv) { return texture(_New, uv) + texture(_Old, uv); })"));
+        add.Set("_New", Texture::Create(stripes)).Set("_Old", sum);
+        sum->Apply(add);
+        sum->Apply(add);
+
+        const auto small = RenderTexture::Create({32, 32});
+        small->CopyFrom(sum);
+        EXPECT_NEAR(small->Read().At(7, 20).r, 200 / 8, 1);
+    }
+    EXPECT_EQ(Graphics::CurrentStatistics().deviceObjects, objectsBefore);
+}
+
+TEST_F(RenderTest, ABrokenShaderIsOneErrorAndPicturesSurviveEncoding) {
+    AddQuad({}, Vec2(1), Material::Create(Shader::FromText(Shader::Kind::Lit, "nonsense")));
+    AddQuad({0, 4, 0}, Vec2(1), Material::Unlit());
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_TRUE(Image::Decode(picture.EncodePng()) == picture);
+}
+
+}  // namespace
+}  // namespace Testing
