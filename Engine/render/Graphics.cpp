@@ -62,6 +62,8 @@ struct Shot {
 };
 
 uint64_t screenHash = 0;
+/// One for each texture camera: what it saw in the last frame, and the state it left its target in.
+std::vector<uint64_t> textureHashes;
 std::vector<Handle<Object>> treesToPrepare;
 
 class Frustum {
@@ -224,6 +226,19 @@ uint64_t HashOf(const std::vector<Shot>& shots, const DrawList& overlay) {
     return hash.Value();
 }
 
+/// Leaves the target alone, and so its revision, if it already holds this very picture.
+void DrawTexture(const Camera& camera, const std::vector<uint64_t>& drawnBefore) {
+    std::vector<Shot> shots;
+    shots.push_back(Gather(camera));
+    const uint64_t seen = HashOf(shots, {});
+    const auto state = [&] { return Gl::Hash().Add(seen, camera.target->Revision()).Value(); };
+    if (camera.clearing != Camera::Clearing::Color || !std::ranges::count(drawnBefore, state())) {
+        DrawShot(shots.front(), [&] { camera.target->BindAsTarget(); });
+    }
+    textureHashes.push_back(state());
+    Log::Guard("a camera's listener", camera.onTargetReady);
+}
+
 /// Draws everything in the tree scaled to nothing: a driver finishes a shader only when it is used.
 void DrawInvisibly(const Object& root) {
     const Handle<Camera> camera = Camera::Main();
@@ -272,9 +287,8 @@ void Present() {
 
 void Loop::DrawTextures() {
     Gl::Statistics().drawCalls = Gl::Statistics().triangles = 0;
-    for (const Camera* camera : CamerasInOrder(true)) {
-        DrawShot(Gather(*camera), [camera] { camera->target->BindAsTarget(); });
-    }
+    const std::vector<uint64_t> drawnBefore = std::exchange(textureHashes, {});
+    for (const Camera* camera : CamerasInOrder(true)) DrawTexture(*camera, drawnBefore);
     for (const Handle<Camera>& camera : Camera::All()) {
         const Frustum frustum(*camera);
         for (Renderer* renderer : RendererRegistry::Live()) {
@@ -320,6 +334,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
 
 void Loop::Reset() {
     screenHash = 0;
+    textureHashes.clear();
     treesToPrepare.clear();
 }
 

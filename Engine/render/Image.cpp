@@ -31,9 +31,19 @@ std::string Image::EncodePng() const {
     const auto append = [](void* to, void* data, int count) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), count);
     };
+    const bool opaque = std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+    const int channels = opaque ? 3 : 4;
+    std::vector<uint8_t> rows;
+    rows.reserve(pixels.size() * channels);
     // From the last row backwards, since a PNG begins at the top.
-    stbi_write_png_to_func(append, &bytes, size.x, size.y, 4, &pixels[Index(0, size.y - 1)],
-                           -4 * size.x);
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Pixel pixel = At(x, y);
+            rows.insert(rows.end(), {pixel.r, pixel.g, pixel.b});
+            if (!opaque) rows.push_back(pixel.a);
+        }
+    }
+    stbi_write_png_to_func(append, &bytes, size.x, size.y, channels, rows.data(), 0);
     return bytes;
 }
 

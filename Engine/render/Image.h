@@ -19,6 +19,7 @@ struct Image {
 
     /// From the bytes of a PNG or JPEG file; none when they are neither.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// Without an alpha channel if every pixel is opaque.
     std::string EncodePng() const;
     /// False when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;

@@ -3,6 +3,7 @@
 #include "Engine/physics/Physics.h"
 #include "Engine/platform/Device.h"
 #include "Engine/platform/Runtime.h"
+#include "Engine/render/Graphics.h"
 #include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Casuale.h"
 #include "MirvoFramework/services/AdManager.h"
@@ -86,6 +87,7 @@ void Controller::LoaderApparso(const std::string& nome) {
         Log::Warning("CONTROLLER: Non riesco ad aprire il gioco {}", nome);
         TornaAlMenu();
     }
+    if (scenaAttiva) Graphics::Prepare(*scenaAttiva);
     Scompari(*loader, [this] { intercettatore->SetActive(isCambiandoScena); });
     isCambiandoScena = false;
 }

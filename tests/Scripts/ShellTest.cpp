@@ -199,6 +199,8 @@ TEST_F(ShellTest, TheSharedPictureHasNoBarInIt) {
     const std::filesystem::path file = device.shared[0].path;
     EXPECT_EQ(file, Folders::Current().cache / "shared img.png");
     const std::string png = ReadFile(file).value();
+    constexpr int colourTypeAt = 25, rgb = 2;
+    EXPECT_EQ(png.at(colourTypeAt), rgb);
     const Image picture = Image::Decode(png).value();
     EXPECT_EQ(picture.size, Screen::Size());
     EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.r < 4; }));
