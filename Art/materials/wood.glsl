@@ -11,7 +11,7 @@ void Shade(inout Surface s) {
 
     vec4 noise = Noise(vec2(along * 0.11, across * 2.2) / _Scale + pick * 5.0);
     float ring = abs(fract(noise.x * 7.0 + across * 2.5 / _Scale) * 2.0 - 1.0);
-    float dark = 0.55 * (noise.y - 0.5) + 0.6 * (noise.z - 0.5) + 0.75 * (noise.w - 0.5) +
+    float dark = 0.4 * (noise.y - 0.5) + 0.5 * (noise.z - 0.5) + 0.75 * (noise.w - 0.5) +
                  0.2 * ring * ring + 0.1;
     if (_Boards > 0.0) {
         float seam = abs(fract(board + 0.5) - 0.5) / max(fwidth(board) * 1.2, 0.02);

@@ -38,7 +38,7 @@ float SoftBox(vec3 ray, float blur) {
 vec3 Room(vec3 ray, float blur) {
     float height = dot(ray, uUp.xyz);
     float side = dot(ray, uLightRight.xyz);
-    vec3 room = mix(uAmbientBelow.rgb * 1.3, uAmbientAbove.rgb * 1.35, smoothstep(-blur, blur + 0.5, height));
+    vec3 room = mix((uAmbientBelow.rgb + uAmbientAbove.rgb) * 0.62, uAmbientAbove.rgb + uKey.rgb * 0.33, smoothstep(-blur, blur + 0.5, height));
     float skirting = (height - 0.12) / (0.16 + blur);
     float window = (side - 0.62) / (0.14 + blur);
     room *= 1.0 - 0.7 / (1.0 + skirting * skirting + 2.0 * blur);
@@ -55,6 +55,8 @@ void Illuminate(Surface s, vec3 geometricNormal, out vec3 scattered, out vec3 mi
     // The key wraps a little past the terminator, as light from a wide window does.
     float facing = Saturate((dot(s.normal, uToLight.xyz) + 0.12) / 1.12);
     vec3 ambient = mix(uAmbientBelow.rgb, uAmbientAbove.rgb, dot(s.normal, uUp.xyz) * 0.5 + 0.5);
+    // A little fill from where the player sits keeps upright faces from going grey.
+    ambient += 0.14 * Saturate(dot(s.normal, s.toEye)) * (1.0 - facing) * (1.0 - Saturate(dot(s.normal, uUp.xyz)));
     vec3 direct = uKey.rgb * (facing * visible.x * mix(s.occlusion, 1.0, 0.5));
 
     float grazing = 1.0 - Saturate(dot(s.normal, s.toEye));
