@@ -1,0 +1,258 @@
+#include "Scripts/toys/music/giardino/ControllerGiardino.h"
+
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/scene/Time.h"
+#include "MirvoFramework/core/Numeri.h"
+#include "MirvoFramework/services/AudioManager.h"
+#include "MirvoFramework/services/VibrationManager.h"
+#include "MirvoFramework/tween/MirvoTween.h"
+
+namespace Toys::Giardino {
+namespace {
+
+/// Between the pulses of a stroke, in milliseconds.
+constexpr int pausaVibrazione = 100;
+constexpr int canaleTocco = 4;
+constexpr int canaleForbici = 5;
+/// A lower blade is smaller than a pixel, and is not drawn.
+constexpr float altezzaVisibile = 0.02f;
+
+void VibraPiano() {
+    VibrationManager::Instance()->VibraLight(true, pausaVibrazione);
+}
+
+}  // namespace
+
+void ControllerGiardino::Oggetto::ImpostaValoreScala(float voluto, float velocita,
+                                                     bool soloCrescita, bool conFiore,
+                                                     bool ignoraFiore) {
+    if (!ignoraFiore) spriteFiore->SetEnabled(conFiore);
+    if (soloCrescita && voluto < valoreScala) return;
+    valoreScalaWanted = voluto;
+    valoreScala =
+        velocita < 0 ? voluto : Lerp(valoreScala, (1 - influenzaToccoScala) * voluto, velocita);
+}
+
+void ControllerGiardino::Oggetto::Ruota(float valore) {
+    const float t = Remap(valore, -1, 1, 0, 1) + influenzaTocco;
+    filoErba->SetRotation(Lerp(rotazioneFiloDestra, rotazioneFiloSinistra, t));
+}
+
+void ControllerGiardino::Oggetto::Update() {
+    const float larghezza = Clamp01(2 * valoreScala);
+    const Vec3 scala(larghezza, valoreScala, larghezza);
+    const bool visibile = valoreScala > altezzaVisibile;
+    filoErba->SetLocalScale(scala).SetActive(visibile);
+    ombra->SetLocalScale(scala).SetActive(visibile);
+    fiore->SetLocalScale(scala);
+}
+
+void ControllerGiardino::OnStart() {
+    rotazioneSinistraErba = rotazioneSinistraErbaTransform->Rotation();
+    rotazioneDestraErba = rotazioneDestraErbaTransform->Rotation();
+    Vec3 punto = verticeAltoSinistra->Position();
+    const float minX = punto.x, maxX = verticeBassoDestra->Position().x;
+    bool filaAllineata = true;
+
+    listaOggetti.reserve(numeroOggetti);
+    for (int i = 0; i < numeroOggetti; ++i) {
+        punto.x += distanzaOggetti * Random().Range(0.9f, 1.1f);
+        if (punto.x >= maxX) {
+            punto.z -= distanzaOggetti * Random().Range(0.8f, 1.2f);
+            punto.x = filaAllineata ? minX : minX + distanzaOggetti / 2;
+            filaAllineata = !filaAllineata;
+        }
+        listaOggetti.push_back(Pianta(punto));
+        listaOggetti.back().percentualeX = Remappa(punto.x, minX, maxX, 0, 1);
+    }
+    prefabOggetto->SetActive(false);
+}
+
+ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
+    const Object& copia = prefabOggetto->Clone(posizione, {}, containerOggetti);
+    const Handle<Object> filo = copia.Child(0), fiore = filo->Child(0);
+    Oggetto oggetto{.posizione = posizione,
+                    .filoErba = filo,
+                    .fiore = fiore,
+                    .ombra = copia.Child(1),
+                    .spriteFiore = fiore->Get<SpriteRenderer>(),
+                    .rotazioneFiloDestra = rotazioneDestraErba,
+                    .rotazioneFiloSinistra = rotazioneSinistraErba};
+    fiore->SetLocalEuler({60, 0, Random().Range(-20.0f, 20.0f)});
+    // From these the shaders make each plant unlike its neighbours.
+    const Vec4 indole{Random().Value(), Random().Value(), Random().Value(), Random().Value()};
+    filo->Get<MeshRenderer>()->custom = oggetto.spriteFiore->custom = indole;
+    oggetto.ImpostaValoreScala(0, -1, false, false, false);
+    oggetto.Update();
+    return oggetto;
+}
+
+void ControllerGiardino::OnFrame() {
+    rotazione += Time::Delta() * velocitaVento;
+    const float calo = Time::Delta() * velocitaSuonoErba;
+    if (!isCrescendoErba) suonoErba->volume = Lerp(suonoErba->volume, 0, calo);
+    if (!isCrescendoFiori) suonoFiori->volume = Lerp(suonoFiori->volume, 0, calo);
+    if (!usaFrameDispari || framePari) MuoviFili();
+    framePari = !framePari;
+}
+
+void ControllerGiardino::MuoviFili() {
+    const float ritorno = Time::Delta() * velocitaRitornoTocco;
+    for (Oggetto& oggetto : listaOggetti) {
+        oggetto.Update();
+        oggetto.Ruota(curvaVento.Evaluate(2 * oggetto.percentualeX - 1 + rotazione) * potenzaVento);
+        oggetto.influenzaTocco = Lerp(oggetto.influenzaTocco, 0, ritorno);
+        if (oggetto.influenzaToccoScala == 0 || oggetto.isToccato) continue;
+        oggetto.influenzaToccoScala = Lerp(oggetto.influenzaToccoScala, 0, ritorno);
+        oggetto.ImpostaValoreScala(oggetto.valoreScalaWanted, ritorno, false, false, true);
+    }
+}
+
+void ControllerGiardino::OnPress(Tocco& tocco) {
+    containerParticelle->SetPosition(tocco.posizioneWorld);
+    if (strumento == Strumento::Erba) particellaErba->Play();
+    if (strumento == Strumento::Fiore) particellaFiori->Play();
+}
+
+void ControllerGiardino::OnKeep(Tocco& tocco) {
+    if (!tocco.oggettoPremuto) return;
+    const Vec3 dito = tocco.posizioneWorld;
+    const bool mosso = tocco.deltaPosizioneWorld != Vec3(0);
+    containerParticelle->SetPosition(dito);
+    switch (strumento) {
+        case Strumento::Erba:
+            return Semina(dito, mosso);
+        case Strumento::Fiore:
+            return FaiFiorire(dito, mosso);
+        case Strumento::Tocco:
+            return Accarezza(dito, mosso);
+        case Strumento::Forbici:
+            return Falcia(dito, mosso);
+    }
+}
+
+void ControllerGiardino::OnRelease(Tocco&) {
+    isCrescendoErba = isCrescendoFiori = false;
+    FermaParticelle();
+    for (Oggetto& oggetto : listaOggetti) oggetto.isToccato = false;
+}
+
+bool ControllerGiardino::FaiCrescere(Oggetto& oggetto, Vec3 dito, bool conFiore) const {
+    const float quadrato = LengthSquared(oggetto.posizione - dito);
+    if (quadrato >= raggioDito) return false;
+    oggetto.ImpostaValoreScala(1 - Clamp01(raggioDito * quadrato),
+                               Time::Delta() * velocitaCrescitaErba, true, conFiore, false);
+    return true;
+}
+
+void ControllerGiardino::AlzaFruscio(SoundSource& fruscio) const {
+    fruscio.volume = Clamp01(fruscio.volume + Time::Delta() * velocitaSuonoErba);
+}
+
+void ControllerGiardino::Semina(Vec3 dito, bool mosso) {
+    isCrescendoErba = mosso;
+    if (mosso) AlzaFruscio(*suonoErba);
+    bool cresciuto = false;
+    for (Oggetto& oggetto : listaOggetti) cresciuto |= FaiCrescere(oggetto, dito, false);
+    if (mosso && cresciuto) VibraPiano();
+}
+
+void ControllerGiardino::FaiFiorire(Vec3 dito, bool mosso) {
+    bool diTurno = Random().Value() >= 0.5f;
+    isCrescendoFiori = mosso;
+    if (mosso) {
+        AlzaFruscio(*suonoFiori);
+        VibraPiano();
+    }
+    bool cresciuto = false;
+    for (Oggetto& oggetto : listaOggetti) {
+        if (diTurno && FaiCrescere(oggetto, dito, true)) {
+            oggetto.Colora(coloriDisponibili[coloreAttuale]);
+            cresciuto = true;
+        }
+        diTurno = !diTurno;
+    }
+    if (mosso && cresciuto) VibraPiano();
+}
+
+void ControllerGiardino::Accarezza(Vec3 dito, bool mosso) {
+    const float passo = Time::Delta() * velocitaTocco;
+    const float ritorno = Time::Delta() * velocitaRitornoTocco;
+    bool sfiorato = false;
+    for (Oggetto& oggetto : listaOggetti) {
+        const float quadrato = LengthSquared(oggetto.posizione - dito);
+        oggetto.isToccato = quadrato < raggioTocco;
+        if (!oggetto.isToccato) {
+            oggetto.influenzaTocco = Lerp(oggetto.influenzaTocco, 0, ritorno);
+            continue;
+        }
+        const float lato = Clamp(dito.x - oggetto.posizione.x, -raggioTocco, raggioTocco);
+        const float piega = Remappa(lato, -raggioTocco, raggioTocco, -2, 2);
+        const float pressione = Remappa(quadrato, 0, raggioTocco, altezzaTocco, 0);
+        oggetto.influenzaTocco = Lerp(oggetto.influenzaTocco, piega, passo);
+        oggetto.influenzaToccoScala = Lerp(oggetto.influenzaToccoScala, pressione, passo);
+        oggetto.ImpostaValoreScala(oggetto.valoreScalaWanted, passo, false, false, true);
+        sfiorato |= oggetto.valoreScalaWanted > 0;
+    }
+    if (!mosso || !sfiorato) return;
+    VibrationManager::Instance()->VibraMedium(true, pausaVibrazione);
+    Play(suoniTocco, 1, 0.15f, 0.45f, canaleTocco, true, false);
+}
+
+void ControllerGiardino::Falcia(Vec3 dito, bool mosso) {
+    bool tagliato = false;
+    for (Oggetto& oggetto : listaOggetti) {
+        if (LengthSquared(oggetto.posizione - dito) > raggioDito) continue;
+        tagliato |= oggetto.valoreScalaWanted > 0;
+        oggetto.ImpostaValoreScala(0, Time::Delta() * velocitaTaglioErba, false, false, true);
+    }
+    if (!tagliato) return;
+    if (mosso) VibraPiano();
+    particellaForbici->Play();
+    Play(suoniForbici, 1, 0.1f, 0.4f, canaleForbici, true, false);
+}
+
+void ControllerGiardino::FermaParticelle() {
+    for (const auto& particella : {particellaErba, particellaFiori, particellaForbici})
+        particella->Stop();
+}
+
+void ControllerGiardino::Scegli(Strumento scelto, UiImage& pulsante) {
+    EvidenziaPulsante(pulsante);
+    strumento = scelto;
+    ChiudiSelettoreColori();
+}
+
+void ControllerGiardino::PremiBottoneFiore() {
+    EvidenziaPulsante(*bottoneFiore);
+    strumento = Strumento::Fiore;
+    MostraSelettoreColori(!isSelettoreAperto);
+}
+
+void ControllerGiardino::CambiaColore(int colore) {
+    Play(suonoClick, 1.1f);
+    VibrationManager::Instance()->VibraLight();
+    coloreAttuale = colore;
+    ChiudiSelettoreColori();
+    particellaFiori->startColor = coloriDisponibili[coloreAttuale];
+}
+
+void ControllerGiardino::MostraSelettoreColori(bool aperto) {
+    isSelettoreAperto = aperto;
+    MirvoTween::Scala(selettoreColori, aperto ? 1.0f : 0.0f, 0.2f).SetCancellaTweenSimili();
+}
+
+void ControllerGiardino::EvidenziaPulsante(UiImage& pulsante) {
+    VibrationManager::Instance()->VibraLight();
+    Play(suonoClick);
+    ColoraPulsanti(Colors::white);
+    pulsante.color = Colors::black;
+    selettore->SetPosition(pulsante.Owner().Position());
+}
+
+void ControllerGiardino::ColoraPulsanti(Color colore) {
+    for (const auto& pulsante : {bottoneFiore, bottoneErba, bottoneForbici, bottoneTocca})
+        pulsante->color = colore;
+}
+
+}  // namespace Toys::Giardino
