@@ -63,7 +63,7 @@ struct State {
     bool hasMouse = false;
     float wheel = 0, nextWheel = 0;
 
-    std::array<Button, static_cast<int>(Key::S) + 1> keys;
+    std::array<Button, static_cast<int>(Key::T) + 1> keys;
     std::string text, nextText;
 
     std::optional<Vec3> sensor;

@@ -40,7 +40,9 @@ enum class Key {
     End,
     Space,
     Control,
-    S
+    R,
+    S,
+    T
 };
 
 /// A button's state in this frame.

@@ -43,7 +43,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
                                                     {SDLK_SPACE, Key::Space},
                                                     {SDLK_LCTRL, Key::Control},
                                                     {SDLK_RCTRL, Key::Control},
-                                                    {SDLK_s, Key::S}};
+                                                    {SDLK_r, Key::R},
+                                                    {SDLK_s, Key::S},
+                                                    {SDLK_t, Key::T}};
     for (const auto& [known, key] : keys) {
         if (known == code) return key;
     }
