@@ -1,0 +1,26 @@
+// The wooden pieces. The pegs stand along x, and the middle of a bottom disc is at y = 0.
+#pragma once
+
+#include "Engine/render/MeshData.h"
+
+namespace Toys::Hanoi {
+
+using namespace Engine;
+
+inline constexpr int dischiMassimi = 7;
+inline constexpr float passoPioli = 2.2f;
+inline constexpr float spessoreDisco = 0.5f;
+/// The top of the board, and the table that it stands on.
+inline constexpr float yPiano = -spessoreDisco / 2;
+inline constexpr float yTavolo = -1.02f;
+inline constexpr float yCimaPioli = 3.62f;
+inline constexpr Vec2 piantaBase{7, 2.8f};
+
+/// Painted, about its own middle; `larghezza` 0 is the widest.
+MeshData ModelloDisco(int larghezza);
+MeshData ModelloBase();
+MeshData ModelloPiolo();
+/// The brass collars of the pegs, and on the board's front the way to the starred one.
+MeshData ModelloOttoni();
+
+}  // namespace Toys::Hanoi

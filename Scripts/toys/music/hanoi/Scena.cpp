@@ -1,0 +1,121 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Controls.h"
+#include "Art/Pictures.h"
+#include "Engine/animation/Animate.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "MirvoFramework/services/AudioManager.h"
+#include "Scripts/toys/music/hanoi/ControllerHanoi.h"
+#include "Scripts/toys/music/hanoi/Modelli.h"
+
+namespace Toys::Hanoi {
+namespace {
+
+constexpr int livelloPioli = Layers::firstFree;
+constexpr int livelloBase = Layers::firstFree + 1;
+
+/// Grows a new disc's mesh into place, each a moment after the one below.
+class Comparsa : public Component {
+    void OnStart() override {
+        const Vec3 scala = Owner().LocalScale();
+        Animate::Scale(Owner().SetLocalScale(scala * 0.01f), scala, 0.25f)
+            .With(Ease::BackOut)
+            .Delayed(0.035f * Owner().GetInParents<DiscoHanoi>()->larghezza);
+    }
+};
+
+void Base(Object& root) {
+    Object& base =
+        AddPart(root, "Base", ModelloBase(), Materials::Wood({.scale = 1.2f, .roughness = 0.45f}));
+    AddPart(base, "Ottoni", ModelloOttoni(), Materials::Brass()).Get<Renderer>()->castsShadow =
+        false;
+    // Short of the edges by the width of a disc's shadow.
+    base.SetLayer(livelloBase)
+        .Add<BoxCollider>(Vec3(piantaBase.x - 1.4f, 1, piantaBase.y), Vec3(0, yPiano - 0.5f, 0));
+}
+
+void Torri(ControllerHanoi& gioco) {
+    const MeshPtr modello = Mesh::Create(ModelloPiolo());
+    const MaterialPtr legno =
+        Materials::Wood({.color = Materials::oak, .along = Axis::up, .roughness = 0.4f});
+    for (int i = 0; i < std::ssize(gioco.torri); ++i) {
+        Object& piolo =
+            AddPart(gioco.Owner(), "Torre", modello, legno, {passoPioli * (i - 1), 0, 0});
+        piolo.SetLayer(livelloPioli)
+            .Add<BoxCollider>(Vec3(passoPioli, 6.6f, 0.02f), Vec3(0, 1.5f, 0));
+
+        TorreHanoi& torre = piolo.Add<TorreHanoi>();
+        torre.numeroTorre = i;
+        torre.rootBase = piolo;
+        torre.controllerLivello = gioco;
+        torre.scriptTouchable = RendiToccabile(piolo);
+        torre.scriptTouchable->eventiTocco.onPress.Bind(torre, &TorreHanoi::OnPress);
+        gioco.torri[i] = torre;
+    }
+}
+
+Object& Disco(Object& root) {
+    Object& oggetto = root.AddChild("Disco").SetActive(false);
+    DiscoHanoi& disco = oggetto.Add<DiscoHanoi>();
+    for (int i = 0; i < dischiMassimi; ++i) disco.modelli.push_back(Mesh::Create(ModelloDisco(i)));
+    disco.meshDisco = AddPart(oggetto, "Mesh", disco.modelli.front(), Materials::PaintedWood({}));
+    disco.meshDisco->Add<Comparsa>();
+
+    // Daylight shades a resting disc; this spot shows what a held one is above.
+    Object& macchia = disco.meshDisco->AddChild("Ombra").SetLocalEuler({90, 0, 0});
+    macchia.Add<SpriteRenderer>(Sprite::Of(Pictures::BlobShadow(), 1.6f),
+                                Materials::walnut.WithAlpha(0.3f));
+    disco.ombra = macchia.Add<Ombra>();
+    disco.ombra->parent = oggetto;
+    disco.layerMaskDischiPresi = LayerBit(livelloBase);
+    disco.Lascia();
+    return oggetto;
+}
+
+void Comandi(ControllerHanoi& gioco) {
+    gioco.scrittaMosse = AddCounter(gioco.Owner());
+    gioco.scrittaMosse->fontSize *= 2;
+    gioco.scrittaMosse->Owner().SetLocalScale(0.5f);
+
+    UiSlider& slider = AddSlider(gioco.Owner(), 3, dischiMassimi, gioco.numeroDischi);
+    slider.wholeNumbers = true;
+    slider.onChanged.Bind(gioco, &ControllerHanoi::SliderMosso);
+    slider.onChanged.Bind([suoni = Sounds::Clatter(Sounds::Wood, 0.35f)](float dischi) {
+        Play(suoni, 1.25f - 0.05f * dischi, 0, 0.6f);
+    });
+    gioco.sliderDifficolta = slider;
+}
+
+void Costruisci(Object& root) {
+    const Vec2 meta = piantaBase / 2.0f;
+    const Stage stage =
+        AddStage(root, {.area = {{-meta.x, yTavolo, -meta.y}, {meta.x, 4.2f, meta.y}},
+                        .pitch = 25,
+                        .fieldOfView = 18,
+                        .fill = {0.97f, 0.74f},
+                        .color = Color::Hex(0xC3DBE0)});
+    stage.light.shadowBounds.max += Vec3(2, 0, 2);
+
+    auto& gioco = root.Add<ControllerHanoi>();
+    gioco.lerpTocco = 25;
+    gioco.prefabDisco = Disco(root);
+    gioco.containerDischi = root.AddChild("Dischi");
+    gioco.suonoApplauso = Sounds::Applause();
+    gioco.suonoErrore = Sounds::Refuse();
+    gioco.suonoLegno = Sounds::Impact(Sounds::Wood, 0.5f);
+    gioco.suonoSfilato = Sounds::Stroke(Sounds::Plank, 0.12f);
+    Base(root);
+    Torri(gioco);
+    Comandi(gioco);
+
+    EventiTocco& eventi = PianoDiTocco(root).eventiTocco;
+    eventi.onKeep.Bind(gioco, &ControllerHanoi::OnKeep);
+    eventi.onRelease.Bind(gioco, &ControllerHanoi::OnRelease);
+}
+
+const Giocattolo giocattolo(
+    {.nome = "Hanoi", .titolo = "Hanoi tower", .titoloItaliano = "Torre di Hanoi", .ordine = 120},
+    Costruisci);
+
+}  // namespace
+}  // namespace Toys::Hanoi
