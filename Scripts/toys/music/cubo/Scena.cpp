@@ -21,10 +21,10 @@ struct Faccia {
 
 /// In the order of their pivots.
 constexpr Faccia facce[] = {
-    {Direzione::Back, ColoreVortel::Rosso, Color::Hex(0xEA6560)},
-    {Direzione::Front, ColoreVortel::Arancione, Color::Hex(0xF7A24F)},
+    {Direzione::Back, ColoreVortel::Rosso, Color::Hex(0xEC6F6C)},
+    {Direzione::Front, ColoreVortel::Arancione, Color::Hex(0xF8A95C)},
     {Direzione::Left, ColoreVortel::Verde, Color::Hex(0x7FCB92)},
-    {Direzione::Right, ColoreVortel::Blu, Color::Hex(0x62AEE0)},
+    {Direzione::Right, ColoreVortel::Blu, Color::Hex(0x6CB4DE)},
     {Direzione::Down, ColoreVortel::Bianco, Palette::white},
     {Direzione::Up, ColoreVortel::Giallo, Color::Hex(0xF9DF6E)},
 };
@@ -51,9 +51,13 @@ void Palco(Object& root) {
                                         .color = Color::Hex(0xF3DDD0)});
     // The cube hovers, so that the corners of a turning slice clear the table.
     stage.backdrop->Owner().SetLocalPosition({0, -2.2f, 0});
-    stage.light.Owner().SetLocalRotation(LookRotation({0.1f, -0.82f, 0.5f}));
-    stage.light.shadowBounds = Bounds::Around({0, -0.2f, 0.8f}, {7, 5, 8});
-    stage.light.shadowSoftness = 1.8f;
+    stage.light.Owner().SetLocalRotation(LookRotation({-0.02f, -0.9f, 0.42f}));
+    stage.light.shadowBounds = Bounds::Around({0, -0.2f, 0.8f}, {14, 5, 14});
+    stage.light.shadowSoftness = 1.6f;
+    stage.light.shadowStrength = 0.55f;
+    // Brighter than usual from the side, or the shaded face's colours would be hard to match.
+    stage.light.ambientBelow *= 1.7f;
+    stage.light.key *= 0.92f;
 }
 
 void Perni(Vortel& vortel) {
@@ -90,7 +94,7 @@ void Minifaccia(Vortel& vortel, Object& cubetto, const Faccia& faccia, const Mes
 void Cubetti(Vortel& vortel) {
     const MeshPtr corpo = Mesh::Create(ModelloCubetto());
     const MeshPtr tessera = Mesh::Create(ModelloMinifaccia());
-    const MaterialPtr plastica = Materials::Silicone(Color::Hex(0x33475A));
+    const MaterialPtr plastica = Materials::Silicone(Color::Hex(0x3A4F63));
     vortel.containerCubo = vortel.Owner().AddChild("Cubo");
     vortel.layerCubetti = LayerBit(livelloCubetti);
     for (int i = 0; i < 27; ++i) {

@@ -25,8 +25,10 @@ class Comparsa : public Component {
 };
 
 void Base(Object& root) {
-    Object& base =
-        AddPart(root, "Base", ModelloBase(), Materials::Wood({.scale = 1.2f, .roughness = 0.45f}));
+    Object& base = AddPart(
+        root, "Base", ModelloBase(),
+        Materials::Wood(
+            {.color = Color::Hex(0xA9744C), .scale = 1.8f, .grain = 0.8f, .roughness = 0.4f}));
     AddPart(base, "Ottoni", ModelloOttoni(), Materials::Brass()).Get<Renderer>()->castsShadow =
         false;
     // Short of the edges by the width of a disc's shadow.
@@ -37,7 +39,7 @@ void Base(Object& root) {
 void Torri(ControllerHanoi& gioco) {
     const MeshPtr modello = Mesh::Create(ModelloPiolo());
     const MaterialPtr legno =
-        Materials::Wood({.color = Materials::oak, .along = Axis::up, .roughness = 0.4f});
+        Materials::Wood({.color = Materials::maple, .along = Axis::up, .roughness = 0.4f});
     for (int i = 0; i < std::ssize(gioco.torri); ++i) {
         Object& piolo =
             AddPart(gioco.Owner(), "Torre", modello, legno, {passoPioli * (i - 1), 0, 0});
@@ -64,12 +66,21 @@ Object& Disco(Object& root) {
     // Daylight shades a resting disc; this spot shows what a held one is above.
     Object& macchia = disco.meshDisco->AddChild("Ombra").SetLocalEuler({90, 0, 0});
     macchia.Add<SpriteRenderer>(Sprite::Of(Pictures::BlobShadow(), 1.6f),
-                                Materials::walnut.WithAlpha(0.3f));
+                                Palette::ink.WithAlpha(0.3f));
     disco.ombra = macchia.Add<Ombra>();
     disco.ombra->parent = oggetto;
     disco.layerMaskDischiPresi = LayerBit(livelloBase);
     disco.Lascia();
     return oggetto;
+}
+
+/// A little tower beside one end of the slider, as tall as that end makes the game.
+void Pila(UiSlider& slider, int dischi, float lato) {
+    for (int i = 0; i < dischi; ++i) {
+        const Vec2 posto(lato * 212, 7.5f * (i - (dischi - 1) / 2.0f));
+        const UiLayout forma = UiLayout::At(UiAnchor::centre, posto, {48 - 5.5f * i, 8});
+        Ui::AddDisc(slider.Owner(), "Disco", forma, Palette::accents[i]).takesPointers = false;
+    }
 }
 
 void Comandi(ControllerHanoi& gioco) {
@@ -84,17 +95,21 @@ void Comandi(ControllerHanoi& gioco) {
         Play(suoni, 1.25f - 0.05f * dischi, 0, 0.6f);
     });
     gioco.sliderDifficolta = slider;
+    Pila(slider, 3, -1);
+    Pila(slider, dischiMassimi, 1);
 }
 
 void Costruisci(Object& root) {
     const Vec2 meta = piantaBase / 2.0f;
     const Stage stage =
         AddStage(root, {.area = {{-meta.x, yTavolo, -meta.y}, {meta.x, 4.2f, meta.y}},
-                        .pitch = 25,
+                        .pitch = 28,
                         .fieldOfView = 18,
                         .fill = {0.97f, 0.74f},
-                        .color = Color::Hex(0xC3DBE0)});
-    stage.light.shadowBounds.max += Vec3(2, 0, 2);
+                        .color = Color::Hex(0xCFE4E6)});
+    stage.light.Owner().SetLocalRotation(LookRotation({0.42f, -0.72f, 0.55f}));
+    stage.light.shadowBounds.max += Vec3(2.5f, 0, 3);
+    stage.light.shadowStrength = 0.7f;
 
     auto& gioco = root.Add<ControllerHanoi>();
     gioco.lerpTocco = 25;

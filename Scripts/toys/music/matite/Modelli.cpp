@@ -25,7 +25,7 @@ constexpr float ySottoCoperchio = 0.22f, ySopraCoperchio = 0.5f;
 
 /// The distance to the side of a softened hexagon, a fraction of the way round it.
 float RaggioEsagono(float giro) {
-    constexpr float nettezza = 26;
+    constexpr float nettezza = 40;
     float somma = 0;
     for (int i = 0; i < 3; ++i)
         somma += std::pow(std::abs(std::cos(2 * pi * giro + i * pi / 3)), nettezza);
@@ -76,21 +76,22 @@ MeshData Tratto(const Outline& linea, float larghezza) {
         tratto.vertices.push_back({Vec3(linea[i] + lato, 0), Axis::back});
         if (i > 0) tratto.AddQuad(2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i);
     }
-    for (const Vec2& capo : {linea.front(), linea.back()})
-        Append(tratto, Fill(Circle(larghezza / 2, capo, 0.25f)));
     return tratto;
 }
 
 /// A column of back-and-forth strokes, as one makes to try a colour.
 MeshData Scarabocchio(int indice) {
+    constexpr float larghezza = 0.16f;
     Dice dadi(indice);
     MeshData scarabocchio;
     const int tratti = 34 + dadi.Range(-2, 3);
+    const MeshData svolta = Fill(RegularPolygon(6, larghezza / 2));
     Vec2 prima;
     for (int i = 0; i <= tratti; ++i) {
         const float lato = (i % 2 ? 1 : -1) * dadi.Range(0.28f, 0.38f);
         const Vec2 punto(XIncavo(indice) * 0.88f + lato, -4.1f + 0.17f * i + 0.6f * lato);
-        if (i > 0) Append(scarabocchio, Tratto({prima, punto}, 0.16f));
+        if (i > 0) Append(scarabocchio, Tratto({prima, punto}, larghezza));
+        Append(scarabocchio, Moved(svolta, Vec3(punto, 0)));
         prima = punto;
     }
     return scarabocchio;
@@ -116,7 +117,7 @@ MeshData ModelloMatita() {
     MeshData matita = Turned(Sections({legno, Combine({fusto, coda, mina})}), sdraiato);
     // The flanks are down between the neighbours.
     for (Vertex& vertice : matita.vertices)
-        vertice.occlusion = Mix(0.5f, 1, SmoothStep(-0.15f, 0.3f, vertice.position.y));
+        vertice.occlusion = Mix(0.6f, 1, SmoothStep(-0.15f, 0.3f, vertice.position.y));
     return matita;
 }
 

@@ -46,10 +46,11 @@ void Palco(Gioco& gioco) {
                                         .pitch = 60,
                                         .fieldOfView = 20,
                                         .fill = {0.88f, 0.88f},
-                                        .color = Palette::linen});
-    stage.light.Owner().SetLocalRotation(LookRotation({0.42f, -0.8f, 0.36f}));
-    stage.light.shadowBounds = {{-6.5f, -0.5f, -7}, {9, 12.5f, 13}};
-    stage.light.shadowSoftness = 0.7f;
+                                        .color = Color::Hex(0xF5EDE0)});
+    stage.light.Owner().SetLocalRotation(LookRotation({0.28f, -0.8f, 0.5f}));
+    stage.light.shadowBounds = {{-6.5f, -0.5f, -7}, {11, 12.5f, 19}};
+    stage.light.shadowSoftness = 0.9f;
+    stage.light.shadowStrength = 0.62f;
     gioco.pernoCamera = stage.camera.Owner().Parent();
     gioco.posizioneCameraAlto = root.AddChild("CameraAlta", {0, 4, -8.2f});
     gioco.curvaAnimazioneMovimentoTelecamera = CurvaAnimazione::Smooth();
@@ -122,7 +123,7 @@ void Suoni(Gioco& gioco) {
 void Costruisci(Object& root) {
     Gioco& gioco = root.Add<Gioco>();
     gioco.listaSchemi = {
-        Sfumatura(0x7FBFC0, 0xFFE873, 0xDB3550), Sfumatura(0xE8877B, 0xE3F57F, 0x127A94),
+        Sfumatura(0x7FBFC0, 0xFFE873, 0xDB3550), Sfumatura(0xE8877B, 0xFFF686, 0x00808F),
         Sfumatura(0xF0CB6B, 0xFFB8C9, 0x4842B0), Sfumatura(0x9C9CD8, 0xFFCF78, 0xA62C88),
         Sfumatura(0xF2AE6B, 0xA9F5D9, 0x2B4AB5), Sfumatura(0x92C7A0, 0xFF6F7D, 0x4AA8F5),
     };

@@ -87,7 +87,7 @@ TEST_F(MatiteTest, EverySortedBoxIsReplacedByAShuffledOneInNewColours) {
         ASSERT_TRUE(AwaitShuffle());
         EXPECT_FALSE(std::ranges::is_sorted(Row()));
         EXPECT_TRUE(boxes.insert(game->materialeScatola->GetColor(proprietaColore).g).second);
-        Shot("box" + std::to_string(round));
+        Shot(fmt::format("box{}", round));
         Sort();
         ASSERT_FALSE(game->canTap);
         Wait(0.7);
