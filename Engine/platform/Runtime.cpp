@@ -1,5 +1,7 @@
 #include "Engine/platform/Runtime.h"
 
+#include <malloc.h>
+
 #include "Engine/animation/Animate.h"
 #include "Engine/animation/TimelinePlayer.h"
 #include "Engine/input/InputFeed.h"
@@ -22,11 +24,22 @@ namespace {
 bool running = false;
 bool quitRequested = false;
 
+/// A busy frame takes and frees some megabytes, mostly inside a software renderer. Handing them
+/// back to the system each time costs more in page faults than all of the simulation.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
     quitRequested = false;
+    KeepFreedMemory();
     Log::SetEnabled(true);
     device = options.device ? options.device : std::make_shared<RecordingDevice>();
     Device::current = device.get();
