@@ -14,9 +14,9 @@ constexpr Color verdeRadice = Color::Hex(0x3F7F52);
 constexpr Color verdeFoglia = Color::Hex(0x7DC070);
 constexpr Color verdePunta = Color::Hex(0xD6EE9F);
 constexpr Color terracotta = Color::Hex(0xD98763);
-constexpr Color terriccio = Color::Hex(0x8A6248);
+constexpr Color terriccio = Color::Hex(0x936749);
 
-/// Five triangles that arch over to `punta`. The left edge is lighter, as if it faced the sun.
+/// Three triangles that arch over to `punta`. The left edge is lighter, as if it faced the sun.
 MeshData Filo(Vec3 radice, Vec3 punta, float larghezza) {
     const Gradient tinta{{{0, verdeRadice}, {0.5f, verdeFoglia}, {1, verdePunta}}};
     MeshData filo;
@@ -26,14 +26,13 @@ MeshData Filo(Vec3 radice, Vec3 punta, float larghezza) {
         const Color colore = tinta.Evaluate(Mix(t, punto.y / altezzaFilo, 0.6f) - 0.13f * lato);
         filo.vertices.push_back({.position = punto, .uv = {lato, t}, .color = colore});
     };
-    for (const Vec2& livello : {Vec2(0, 0.6f), Vec2(0.42f, 1), Vec2(0.74f, 0.72f)}) {
+    for (const Vec2& livello : {Vec2(0, 0.65f), Vec2(0.58f, 1)}) {
         aggiungi(livello.x, -livello.y);
         aggiungi(livello.x, livello.y);
     }
     aggiungi(1, 0);
     filo.AddQuad(0, 2, 3, 1);
-    filo.AddQuad(2, 4, 5, 3);
-    filo.AddTriangle(4, 6, 5);
+    filo.AddTriangle(2, 4, 3);
     return filo;
 }
 
@@ -67,18 +66,17 @@ MeshData Foglia() {
     return Fill(SvgPath("M0 -.5Q.34 0 0 .5Q-.34 0 0 -.5Z", 1, 0.3f));
 }
 
+MeshData OmbraDelCiuffo() {
+    return Turned(Fill(RegularPolygon(4, 0.21f)), {90, 12, 0});
+}
+
 MeshData Terra(Vec2 aiuola) {
-    MeshData terra = HeightField(aiuola, {10, 72}, [](Vec2 p) {
-        const float solco = std::sin(p.y * 7.5f + 1.6f * Noise(p.x * 0.8f, p.y * 0.5f));
-        return altezzaTerra - 0.04f + 0.035f * solco;
+    return Painted(Moved(Plane(aiuola, {12, 54}), {0, altezzaTerra - 0.03f, 0}), [&](Vec3 p) {
+        const float solco = std::sin(p.z * 7.5f + 1.6f * Noise(p.x * 0.8f, p.z * 0.5f));
+        // The planks on the left and in front stand between the soil and the sun.
+        const float dallOmbra = std::min(p.x + aiuola.x / 2, p.z + aiuola.y / 2);
+        return terriccio.Lighter(0.1f + 0.04f * solco).Darker(Lerp(0.3f, 0.0f, dallOmbra / 0.4f));
     });
-    for (Vertex& vertice : terra.vertices) {
-        const Vec2 margine = aiuola / 2.0f - glm::abs(Vec2(vertice.position.x, vertice.position.z));
-        vertice.occlusion = Lerp(0.6f, 1.0f, std::min(margine.x, margine.y) / 0.4f);
-        vertice.color =
-            terriccio.Lighter(0.06f + 1.1f * (vertice.position.y - altezzaTerra + 0.04f));
-    }
-    return terra;
 }
 
 MeshData Sassolini(Vec2 aiuola) {
@@ -96,13 +94,12 @@ MeshData Sassolini(Vec2 aiuola) {
 }
 
 MeshData Sponda(float lunghezza) {
-    const MeshData asse = RoundedBox({spessoreSponda, 0.26f, lunghezza}, 0.06f, 0.5f);
-    return Combine({Moved(asse, {0, 0.13f, 0}), Moved(asse, {0, 0.39f, 0})});
+    return Moved(RoundedBox({spessoreSponda, 0.56f, lunghezza}, 0.06f, 0.3f), {0, 0.24f, 0});
 }
 
 MeshData Paletto() {
-    return Combine({Moved(RoundedBox({0.46f, 0.68f, 0.46f}, 0.07f, 0.5f), {0, 0.34f, 0}),
-                    Moved(Ellipsoid({0.16f, 0.12f, 0.16f}, 0.35f), {0, 0.72f, 0})});
+    return Combine({Moved(RoundedBox({0.46f, 0.68f, 0.46f}, 0.07f, 0.35f), {0, 0.34f, 0}),
+                    Moved(Ellipsoid({0.16f, 0.12f, 0.16f}, 0.25f), {0, 0.72f, 0})});
 }
 
 MeshData Staccionata(int assi) {

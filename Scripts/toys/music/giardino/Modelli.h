@@ -15,13 +15,14 @@ inline constexpr float spessoreSponda = 0.3f;
 
 /// One upright blade among a few lower ones, with its light painted on.
 MeshData Ciuffo();
+MeshData OmbraDelCiuffo();
 /// A small pointed leaf of length 1, for particles.
 MeshData Foglia();
 
-/// The soil of a bed of that size, heaped in gentle furrows, and the pebbles in it.
+/// The soil of a bed of that size, in gentle furrows, and the pebbles in it.
 MeshData Terra(Vec2 aiuola);
 MeshData Sassolini(Vec2 aiuola);
-/// Two courses of planks along z, and the post that joins them at a corner.
+/// A plank along z, and the post that joins two at a corner.
 MeshData Sponda(float lunghezza);
 MeshData Paletto();
 

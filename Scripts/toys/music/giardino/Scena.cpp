@@ -2,7 +2,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
-#include "Art/Pictures.h"
+#include "MirvoFramework/services/FpsPerformanceTuner.h"
 #include "Scripts/toys/music/giardino/ControllerGiardino.h"
 #include "Scripts/toys/music/giardino/Modelli.h"
 
@@ -20,8 +20,7 @@ constexpr Color verdeBarra = Color::Hex(0x5F9C78);
 constexpr float passoBottoni = 84;
 
 void Aiuola(Object& root) {
-    AddPart(root, "Terra", Modelli::Terra(aiuola),
-            Material::Lit({.roughness = 1}, Shader::Lit("terra.glsl")))
+    AddPart(root, "Terra", Modelli::Terra(aiuola), Material::Create(Shader::Unlit("terra.glsl")))
         .Get<MeshRenderer>()
         ->castsShadow = false;
     AddPart(root, "Sassolini", Modelli::Sassolini(aiuola), Materials::Matte());
@@ -44,9 +43,8 @@ void Aiuola(Object& root) {
 }
 
 void Sfondo(Object& root) {
-    const MaterialPtr vernice =
-        Materials::Wood({.color = Palette::white, .along = Axis::up, .grain = 0.12f});
-    vernice->Set(Property::emission, Color::Hex(0x5C5A55));
+    const MaterialPtr vernice = Material::Lit(
+        {.color = Palette::white, .roughness = 0.8f, .emission = Color::Hex(0x55534E)});
     AddPart(root, "Staccionata", Modelli::Staccionata(11), vernice, {0, 0, fondo});
     const MeshPtr cespuglio = Mesh::Create(Modelli::Cespuglio(1));
     const MaterialPtr foglie = Materials::Matte();
@@ -71,11 +69,11 @@ Object& Piantina(Object& root) {
         .Add<SpriteRenderer>(Sprite{Texture::Load("fiori.svg"), Vec2(0.42f)}, Colors::white,
                              Material::Create(Shader::Unlit("fiore.glsl"), Blend::Alpha));
 
-    // Side by side, the shadows close into the dark of a thick lawn.
-    const MaterialPtr ombra = Material::Unlit(Color::Hex(0x37693F, 0.7f), Pictures::BlobShadow());
-    AddPart(piantina, "Ombra", Plane({0.52f, 0.46f}), ombra, {0.05f, 0.01f, 0.02f})
+    // Side by side, the shadows close into the dark of a thick lawn. Opaque ones cost far less.
+    const MaterialPtr ombra = Material::Unlit(Color::Hex(0x3F7048), {}, Blend::Opaque);
+    AddPart(piantina, "Ombra", Modelli::OmbraDelCiuffo(), ombra, {0.02f, 0, 0.13f})
         .Get<MeshRenderer>()
-        ->sortingLayer = SortingLayer::Background;
+        ->castsShadow = false;
     return piantina;
 }
 
@@ -207,10 +205,16 @@ void Costruisci(Object& root) {
                                   Color::Hex(0xFFFBF2), Color::Hex(0x86C8EE), Color::Hex(0xAE9CEB)};
     Aiuola(root);
     Sfondo(root);
+    // Only the ground shows shadows, which keeps the rest cheap enough to leave time for the lawn.
+    for (const auto& parte : root.GetAllInChildren<MeshRenderer>(Search::All))
+        parte->receivesShadow = parte == stage.backdrop;
     Prato(root, giardino);
     Effetti(root, giardino);
     Strumenti(root, giardino);
     Tavolozza(root, giardino);
+
+    SogliaFPS& lento = root.Add<FpsPerformanceTuner>().AggiungiEvento();
+    lento.eventoSottoFPS.Bind(giardino, &ControllerGiardino::AttivaFrameSkip, true);
 }
 
 const Giocattolo giocattolo(
