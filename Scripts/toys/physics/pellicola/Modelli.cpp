@@ -29,6 +29,11 @@ MeshData Stampa(const Outline& forma, Color colore, float z) {
     return Painted(Moved(Fill(forma), {0, 0, z}), colore);
 }
 
+/// Whatever lies under the display is left out, so that no pixel is lit twice.
+MeshData Anello(const Outline& fuori, const Outline& dentro, Color colore, float z) {
+    return Painted(Moved(Fill(Figure{fuori, dentro}), {0, 0, z}), colore);
+}
+
 MeshData Fotocamera(Vec2 posto) {
     return Combine(
         {Stampa(Circle(0.21f, posto, 0.5f), vetroNero, 0.035f),
@@ -37,7 +42,8 @@ MeshData Fotocamera(Vec2 posto) {
 }
 
 MeshData Scocca(float altezza) {
-    MeshData scocca = Moved(Extrude(Sagoma(altezza, cornice), 0.8f, 0.24f), {0, 0, 0.47f});
+    const Figure bordo{Sagoma(altezza, cornice), Sagoma(altezza, -0.3f)};
+    MeshData scocca = Moved(Extrude(bordo, 0.8f, 0.24f, 0.7f), {0, 0, 0.47f});
     constexpr float fianco = larghezzaPellicola / 2 + cornice;
     for (const Vec3& tasto :
          {Vec3(fianco, 3.2f, 1.9f), Vec3(-fianco, 4.1f, 1.1f), Vec3(-fianco, 2.7f, 1.1f)})
@@ -61,7 +67,13 @@ Sounds::Signal Sfregamento(Dice& dice, float da, float a, float culmine) {
 MeshData ModelloTelefono(Frontale frontale, float altezza) {
     const bool conBordi = frontale == Frontale::Bordi;
     const float cima = angoloPellicola.y;
-    MeshData vetro = Stampa(Sagoma(altezza, 0.06f), conBordi ? Colors::white : vetroNero, 0.06f);
+    const Vec2 misure = Vec2(larghezzaPellicola, altezza) - Vec2(0.3f, conBordi ? 3.3f : 0.3f);
+    const Vec2 centro = Centro(altezza) + Vec2(0, conBordi ? 0.15f : 0);
+    const Outline display =
+        RoundedRectangle(misure, conBordi ? 0.12f : raggioPellicola - 0.15f, centro);
+
+    MeshData vetro =
+        Anello(Sagoma(altezza, 0.06f), display, conBordi ? Colors::white : vetroNero, 0.05f);
     switch (frontale) {
         case Frontale::Bordi:
             Append(vetro,
@@ -79,19 +91,18 @@ MeshData ModelloTelefono(Frontale frontale, float altezza) {
             break;
     }
 
-    const Vec2 misure = Vec2(larghezzaPellicola, altezza) - Vec2(0.3f, conBordi ? 3.3f : 0.3f);
-    const Vec2 centro = Centro(altezza) + Vec2(0, conBordi ? 0.15f : 0);
-    const Outline display =
-        RoundedRectangle(misure, conBordi ? 0.12f : raggioPellicola - 0.15f, centro);
+    // The picture is twice as tall as wide, and is cropped to fit.
+    const Vec2 immagine = Vec2(0.5f, 1) * std::max(2 * misure.x, misure.y);
     const MeshData schermo = Mapped(Stampa(display, Colors::white, 0.05f),
-                                    [&](Vec3 p) { return (Vec2(p) - centro) / misure + 0.5f; });
+                                    [&](Vec3 p) { return (Vec2(p) - centro) / immagine + 0.5f; });
     return Sections({Scocca(altezza), vetro, schermo});
 }
 
 MeshData ModelloIncavo(float altezza) {
     MeshData incavo;
     for (const float margine : {0.12f, 0.17f, 0.22f})
-        Append(incavo, Moved(Fill(Sagoma(altezza, cornice + margine)), {0, 0, zVassoio - 0.02f}));
+        Append(incavo, Anello(Sagoma(altezza, cornice + margine), Sagoma(altezza, 0), {},
+                              zVassoio - 0.02f));
     return incavo;
 }
 
@@ -106,7 +117,8 @@ MeshData ModelloScatola() {
     return Combine({Painted(Moved(Extrude(Figure{fuori, dentro}, zTavolo - zOrlo, 0.1f),
                                   {0, 0, (zTavolo + zOrlo) / 2}),
                             Palette::white),
-                    Stampa(RoundedRectangle(misureScatola - 0.3f, 0.5f),
+                    Anello(RoundedRectangle(misureScatola - 0.3f, 0.5f),
+                           RoundedRectangle({larghezzaPellicola - 0.6f, 13}, 0.5f),
                            Palette::mint.Lighter(0.25f), zVassoio)});
 }
 

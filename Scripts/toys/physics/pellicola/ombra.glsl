@@ -7,7 +7,7 @@ void Shade(inout Surface s) {
     float fold = dot(s.position.xy, s.custom.xy) + s.custom.z;
     if (_Shape.z > 0.5) {
         // Round the flap's edge, and only faintly through it.
-        s.alpha *= smoothstep(0.55, -0.1, outside) * smoothstep(-0.1, 0.6, fold) * (1.0 - 0.6 * Edge(-outside));
+        s.alpha *= (1.0 - smoothstep(-0.1, 0.55, outside)) * smoothstep(-0.1, 0.6, fold) * (1.0 - 0.6 * Edge(-outside));
     } else {
         // On the bare glass behind the fold.
         s.alpha *= Edge(-outside) * exp(-abs(fold) * 1.7) * Edge(-fold);
