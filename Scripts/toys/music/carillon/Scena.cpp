@@ -29,6 +29,17 @@ std::vector<Melodia> Melodie() {
     };
 }
 
+/// The controller plays the comb softly, so its notes are made louder than usual to match.
+Clips NotePettine() {
+    Clips note;
+    for (const ClipPtr& nota : Sounds::Notes(Sounds::MusicBox, Melodia::scala)) {
+        std::vector<float> campioni;
+        for (const float campione : nota->Samples()) campioni.push_back(2.2f * campione);
+        note.push_back(SoundClip::Create(std::move(campioni)));
+    }
+    return note;
+}
+
 std::vector<MaterialPtr> Ebanisteria() {
     return {Materials::Wood({.color = {}, .scale = 0.8f, .grain = 0.9f, .roughness = 0.36f}),
             Materials::Brass(), Materials::Ceramic({}), Materials::Matte()};
@@ -81,7 +92,7 @@ Manovella& Meccanica(Object& root) {
     auto& manovella = braccio.Add<Manovella>();
     manovella.cilindro = AddPart(root, "Cilindro", ModelloCilindro(), metallo, postoCilindro);
     manovella.cilindro->Get<Renderer>()->castsShadow = false;
-    manovella.cricchetto = braccio.Add<SoundSource>(nullptr, 0.07f);
+    manovella.cricchetto = braccio.Add<SoundSource>(nullptr, 0.1f);
     manovella.suoniCricchetto = Sounds::Ratchet(0.2f);
     return manovella;
 }
@@ -176,7 +187,7 @@ void Costruisci(Object& root) {
     Manovella& manovella = Meccanica(root);
 
     auto& gioco = root.Add<ControllerCarillon>();
-    gioco.note = Sounds::Notes(Sounds::MusicBox, Melodia::scala);
+    gioco.note = NotePettine();
     gioco.melodie = Melodie();
     gioco.manovellaRigid = manovella.Owner().Get<Body>();
     gioco.coperchio = Pezzo(root, "Coperchio", ModelloCoperchio(), Ebanisteria(), postoCerniera);
