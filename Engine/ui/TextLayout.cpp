@@ -33,8 +33,13 @@ void TextLayout::Shape() {
     char32_t before = 0;
     for (size_t i = 0; i <= text.size(); i = std::max(i + 1, Utf8::Next(text, i))) {
         const char32_t code = i < text.size() ? Utf8::Decode(text, i) : 0;
-        letters.push_back(
-            {&Font::Find(code, style.weight), code, i, Font::Kerning(before, code, style.weight)});
+        const Glyph& glyph = Font::Find(code, style.weight);
+        float kerning = Font::Kerning(before, code, style.weight);
+        if (style.cellWidth > 0) {
+            kerning = (style.cellWidth - glyph.advance) / 2;
+            if (before >= ' ') kerning += (style.cellWidth - letters.back().glyph->advance) / 2;
+        }
+        letters.push_back({&glyph, code, i, kerning});
         before = code;
     }
 }

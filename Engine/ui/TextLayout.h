@@ -26,6 +26,8 @@ public:
         float lineSpacing = 1;
         bool wraps = true;
         bool shrinksToFit = false;
+        /// Above 0, each letter stands in the middle of a cell this many ems wide.
+        float cellWidth = 0;
 
         bool operator==(const Style&) const = default;
     };

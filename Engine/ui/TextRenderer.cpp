@@ -17,7 +17,9 @@ void TextRenderer::Submit(DrawList& list) {
 
 const TextLayout& TextRenderer::Layout() const {
     const Rect box{{-wrapWidth * alignment.x, 0}, {wrapWidth * (1 - alignment.x), 0}};
-    layout->Update(text, {fontSize, weight, alignment, lineSpacing, wrapWidth > 0}, box);
+    TextLayout::Style style{fontSize, weight, alignment, lineSpacing, wrapWidth > 0};
+    if (fontSize > 0) style.cellWidth = cellWidth / fontSize;
+    layout->Update(text, style, box);
     return *layout;
 }
 

@@ -18,6 +18,8 @@ public:
     float lineSpacing = 1;
     /// Lines break at this width, in world units; 0 breaks them only at '\n'.
     float wrapWidth = 0;
+    /// Above 0, each letter stands in the middle of a cell this wide, in world units.
+    float cellWidth = 0;
 
     explicit TextRenderer(std::string text = {}, float fontSize = 1, Color color = {});
 

@@ -157,6 +157,14 @@ TEST_F(UiTest, TextWrapsAtSpacesOrShrinks) {
     EXPECT_LE(text.PreferredSize().x, 120);
 }
 
+TEST_F(UiTest, LettersInCellsLineUpInColumns) {
+    TextLayout layout;
+    layout.Update("iiix\nWM x",
+                  {.fontSize = 10, .alignment = {0, 1}, .wraps = false, .cellWidth = 0.8f}, {});
+    EXPECT_NEAR(layout.CaretAt(3).x, layout.CaretAt(8).x, 0.001f);
+    EXPECT_NEAR(layout.CaretAt(3).x, 25, 1);
+}
+
 TEST_F(UiTest, LettersAreDrawnCentredAtTheirSizeInAnyScript) {
     AddBox(screen, {}, Colors::black).SetLocalScale(10);
     UiText& text = Ui::AddText(screen, "Text", UiLayout::Fill(), "H", 200);
