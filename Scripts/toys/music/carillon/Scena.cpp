@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Pictures.h"
+#include "Art/sounds/Signal.h"
 #include "Engine/physics/Joint.h"
 #include "MirvoFramework/services/AudioManager.h"
 #include "Scripts/toys/music/carillon/ControllerCarillon.h"
@@ -31,12 +32,9 @@ std::vector<Melodia> Melodie() {
 
 /// The controller plays the comb softly, so its notes are made louder than usual to match.
 Clips NotePettine() {
-    Clips note;
-    for (const ClipPtr& nota : Sounds::Notes(Sounds::MusicBox, Melodia::scala)) {
-        std::vector<float> campioni;
-        for (const float campione : nota->Samples()) campioni.push_back(2.2f * campione);
-        note.push_back(SoundClip::Create(std::move(campioni)));
-    }
+    Clips note = Sounds::Notes(Sounds::MusicBox, Melodia::scala);
+    for (ClipPtr& nota : note)
+        nota = SoundClip::Create(Sounds::Signal(nota->Samples()).Gain(3).samples);
     return note;
 }
 
