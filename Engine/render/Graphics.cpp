@@ -8,6 +8,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/RendererRegistry.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "Engine/render/gl/Damage.h"
 #include "Engine/render/gl/ShadowMaps.h"
 #include "Engine/scene/Time.h"
 
@@ -61,7 +62,7 @@ struct Shot {
     DrawList list;
 };
 
-uint64_t screenHash = 0;
+Gl::Damage damage;
 /// One for each texture camera: what it saw in the last frame, and the state it left its target in.
 std::vector<uint64_t> textureHashes;
 std::vector<Handle<Object>> treesToPrepare;
@@ -178,6 +179,16 @@ Gl::FrameUniforms UniformsFor(const DrawList::View& view) {
             .time = {Time::Now(), Time::Delta(), 0, 0}};
 }
 
+/// The light whose shadows the shot shows, or null. Only the screen has shadows.
+const Light* ShadowsOf(const Shot& shot) {
+    const Light* light = Light::Current().Get();
+    const bool anyLit = std::ranges::any_of(shot.list.entries, [](const DrawList::Entry& entry) {
+        return entry.draw.material->GetShader().kind == Shader::Kind::Lit;
+    });
+    const bool shadowed = anyLit && !shot.camera->target && light && !light->shadowBounds.IsEmpty();
+    return shadowed && Gl::ShadowMaps::IsSupported() ? light : nullptr;
+}
+
 /// `bindTarget` comes late because the shadow maps are drawn first.
 void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     const Camera& camera = *shot.camera;
@@ -185,15 +196,11 @@ void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     frame.screen.z = camera.vignette;
     frame.screen.w = camera.target ? 0 : 1 / 255.0f;
 
-    const Handle<Light> light = Light::Current();
-    const bool anyLit = std::ranges::any_of(shot.list.entries, [](const DrawList::Entry& entry) {
-        return entry.draw.material->GetShader().kind == Shader::Kind::Lit;
-    });
-    const bool shadowed = anyLit && !camera.target && light && !light->shadowBounds.IsEmpty() &&
-                          Gl::ShadowMaps::IsSupported();
+    const Light* shadowed = ShadowsOf(shot);
     if (shadowed) {
         static Gl::ShadowMaps maps;
-        maps.Update(shot.list, *light, frame);
+        Gl::LimitTo({});
+        maps.Update(shot.list, *shadowed, frame);
     }
 
     bindTarget();
@@ -202,22 +209,13 @@ void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     Gl::Paint(shot.list, frame, shadowed ? Gl::Purpose::ShadowedScene : Gl::Purpose::Scene);
 }
 
-void AddToHash(Gl::Hash& hash, const DrawList& list) {
-    hash.Add(list.view.matrix, list.view.pixelSize);
-    for (const DrawList::Entry& entry : list.entries) Gl::AddToHash(hash, entry);
-    for (const auto& [shape, parent] : list.clips) {
-        hash.Add(shape.matrix, shape.texture ? shape.texture->Revision() : 0, shape.uv,
-                 shape.inverted, parent);
-    }
-}
-
-uint64_t HashOf(const std::vector<Shot>& shots, const DrawList& overlay) {
+/// All that affects every pixel of the shots.
+uint64_t SettingOf(std::span<const Shot> shots) {
     Gl::Hash hash;
-    for (const Shot& shot : shots) {
-        AddToHash(hash, shot.list);
-        hash.Add(shot.camera->clearing, shot.camera->background, shot.camera->vignette);
+    for (const auto& [camera, list] : shots) {
+        hash.Add(list.view.matrix, list.view.pixelSize, list.entries.empty(), camera->clearing,
+                 camera->background, camera->vignette);
     }
-    AddToHash(hash, overlay);
     if (const Handle<Light> light = Light::Current()) {
         hash.Add(light->Owner().Rotation(), light->key, light->ambientBelow, light->ambientAbove,
                  light->up, light->shadowBounds, light->shadowSoftness, light->shadowStrength,
@@ -228,12 +226,15 @@ uint64_t HashOf(const std::vector<Shot>& shots, const DrawList& overlay) {
 
 /// Leaves the target alone, and so its revision, if it already holds this very picture.
 void DrawTexture(const Camera& camera, const std::vector<uint64_t>& drawnBefore) {
-    std::vector<Shot> shots;
-    shots.push_back(Gather(camera));
-    const uint64_t seen = HashOf(shots, {});
-    const auto state = [&] { return Gl::Hash().Add(seen, camera.target->Revision()).Value(); };
+    const Shot shot = Gather(camera);
+    Gl::Hash seen;
+    seen.Add(SettingOf({&shot, 1}));
+    for (const DrawList::Entry& entry : shot.list.entries) Gl::AddToHash(seen, entry, shot.list);
+    const auto state = [&] {
+        return Gl::Hash().Add(seen.Value(), camera.target->Revision()).Value();
+    };
     if (camera.clearing != Camera::Clearing::Color || !std::ranges::count(drawnBefore, state())) {
-        DrawShot(shots.front(), [&] { camera.target->BindAsTarget(); });
+        DrawShot(shot, [&] { camera.target->BindAsTarget(); });
     }
     textureHashes.push_back(state());
     Log::Guard("a camera's listener", camera.onTargetReady);
@@ -303,11 +304,21 @@ void Loop::DrawTextures() {
 bool Loop::DrawScreen(bool onlyIfChanged) {
     std::vector<Shot> shots;
     for (const Camera* camera : CamerasInOrder(false)) shots.push_back(Gather(*camera));
-    const DrawList overlay = GatherOverlay();
-    const uint64_t hash = HashOf(shots, overlay);
-    if (std::exchange(screenHash, hash) == hash && onlyIfChanged) return false;
-
+    DrawList overlay = GatherOverlay();
+    // Before the shots ask what the device supports.
     ScreenBuffers& buffers = Buffers();
+
+    for (const Shot& shot : shots) damage.Add(shot.list, ShadowsOf(shot));
+    damage.Add(overlay, nullptr);
+    const uint64_t setting = Gl::Hash().Add(SettingOf(shots), Screen::Size()).Value();
+    std::optional<Rect> region = damage.Finish(setting, Screen::Size());
+    if (!region && onlyIfChanged) return false;
+    if (!onlyIfChanged || region == Rect{{}, Screen::Size()}) region.reset();
+    if (region) {
+        for (Shot& shot : shots) Gl::Damage::Cull(shot.list, *region);
+        Gl::Damage::Cull(overlay, *region);
+    }
+
     for (const Handle<Object>& root : std::exchange(treesToPrepare, {})) {
         if (root) DrawInvisibly(*root);
     }
@@ -316,6 +327,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
         std::ranges::any_of(shots, [](const Shot& shot) { return !shot.list.entries.empty(); });
     const auto bindScene = [&] {
         smooth ? buffers.multisampled.Bind(ScreenBuffers::samples) : buffers.resolved.Bind(0);
+        Gl::LimitTo(region);
     };
     if (shots.empty() || shots.front().camera->clearing != Camera::Clearing::Color) {
         bindScene();
@@ -329,11 +341,12 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     Gl::FrameUniforms frame = UniformsFor(overlay.view);
     frame.screen.w = 1 / 255.0f;
     Gl::Paint(overlay, frame, Gl::Purpose::Overlay);
+    Gl::LimitTo({});
     return true;
 }
 
 void Loop::Reset() {
-    screenHash = 0;
+    damage = {};
     textureHashes.clear();
     treesToPrepare.clear();
 }

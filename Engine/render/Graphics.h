@@ -34,7 +34,8 @@ void Present();
 namespace Loop {
 /// Runs the texture cameras and notes which renderers are in view.
 void DrawTextures();
-/// False if `onlyIfChanged` is set and the picture would be the same as the last.
+/// With `onlyIfChanged` it draws just the part that differs from the last picture, and returns
+/// false if none does.
 bool DrawScreen(bool onlyIfChanged);
 void Reset();
 }  // namespace Loop

@@ -44,6 +44,7 @@ Shader::Shader(Kind kind, std::string label, std::string source)
       label(std::move(label)),
       source(std::move(source)),
       isAnimated(this->source.find("uTime") != std::string::npos),
+      movesVertices(this->source.find("Displace(") != std::string::npos),
       properties(DeclaredUniforms(this->source)) {
     using namespace Property;
     const auto add = [this](std::initializer_list<std::string_view> names) {

@@ -48,6 +48,8 @@ public:
     const std::string source;
     /// Whether it reads `uTime`, so that its picture changes by itself.
     const bool isAnimated;
+    /// Whether it has a `Displace`, so that it may draw outside its mesh's bounds.
+    const bool movesVertices;
 
 private:
     std::vector<std::string> properties;

@@ -38,7 +38,11 @@ Report MeasureFloor() {
                                                                    Material::Lit());
     });
     player.drawsEveryFrame = true;
-    player.Wait(2);
+    for (int frame = 0; frame < 120; ++frame) {
+        // A moved camera has the whole screen drawn again.
+        Camera::Main()->Owner().Move({0, 0, 0.001f});
+        player.Step();
+    }
     return Percentile(player.Measured().frames, 0.5f);
 }
 

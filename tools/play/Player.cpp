@@ -70,14 +70,14 @@ bool Player::Open(const std::string& name, std::optional<int> variant) {
         if (variant) Controller::Instance()->seedRandom = *variant - 1;
         Launch(name);
         AwaitShell([] { return !Controller::Instance()->isCambiandoScena; });
-        building = measures.frames.back();
+        building = measures.latest;
         if (!Toy()) {
             Log::Error("The toy \"{}\" did not open", name);
             return false;
         }
     }
     Step();
-    const float load = building + measures.frames.back();
+    const float load = building + measures.latest;
     const bool ready = AwaitShell(IsShellReady);
 
     measures = {.load = load};
@@ -175,11 +175,14 @@ bool Player::WaitUntil(const std::function<bool()>& condition, double timeout) {
 
 void Player::PlayFrame(double seconds) {
     const auto begin = Clock::now();
-    runtime.Frame(seconds, drawsEveryFrame ? Runtime::Picture::Always : Runtime::Picture::Skip);
+    const bool drawn = runtime.Frame(
+        seconds, drawsEveryFrame ? Runtime::Picture::IfChanged : Runtime::Picture::Skip);
     measures.simulation.push_back(
         Milliseconds(Clock::now() - begin - runtime.DrawingTime()).count());
     if (drawsEveryFrame) Graphics::Finish();
-    measures.frames.push_back(Milliseconds(Clock::now() - begin).count());
+    measures.latest = Milliseconds(Clock::now() - begin).count();
+    // A frame equal to the last costs next to nothing, and would flatter the figures.
+    if (drawn || !drawsEveryFrame) measures.frames.push_back(measures.latest);
     measures.mostDrawCalls =
         std::max(measures.mostDrawCalls, Graphics::CurrentStatistics().drawCalls);
     CheckPoses();

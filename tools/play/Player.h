@@ -26,8 +26,11 @@ public:
     struct Measures {
         /// Building the toy and its first frame.
         float load = 0;
-        /// One entry a frame, with and without its drawing.
+        /// The last frame.
+        float latest = 0;
+        /// Whole frames, but for those that the window would not have drawn again.
         std::vector<float> frames;
+        /// Every frame, without its drawing.
         std::vector<float> simulation;
         int mostDrawCalls = 0;
     };

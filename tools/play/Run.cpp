@@ -59,7 +59,7 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
     if (writes) ExpectWritten(Audio::WriteWav(sound, Audio::StopRecording()), sound);
 
     const Player::Measures& measures = player.Measured();
-    Report report{{"frames", measures.frames.size()},
+    Report report{{"frames", measures.simulation.size()},
                   {"load_ms", ToHundredths(measures.load)},
                   {"frame_ms_p50", ToHundredths(Percentile(measures.frames, 0.5f))},
                   {"frame_ms_p95", ToHundredths(Percentile(measures.frames, 0.95f))},

@@ -33,6 +33,8 @@ struct SharedBuffers {
     Name noAttributes;
 };
 
+std::optional<Rect> limit;
+
 SharedBuffers& Buffers() {
     static SharedBuffers buffers = [] {
         const OwnObjects own;
@@ -194,10 +196,18 @@ void WriteStencil(const DrawList& list, const std::vector<int>& shapes) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+void SetScissor(const std::optional<Rect>& box) {
+    Switch(GL_SCISSOR_TEST, box.has_value());
+    if (!box) return;
+    const Int2 corner = glm::round(box->min);
+    const Int2 size = glm::max(Int2(glm::round(box->max)) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 void SetClip(const DrawList& list, int clip) {
-    Rect box{{}, list.view.pixelSize};
+    const bool scissored = limit || clip >= 0;
+    Rect box = limit.value_or(Rect{{}, list.view.pixelSize});
     std::vector<int> shapes;
-    Switch(GL_SCISSOR_TEST, clip >= 0);
     for (; clip >= 0; clip = list.clips[clip].parent) {
         if (const auto scissor = AsScissor(list.clips[clip].shape, list.view)) {
             box = {glm::max(box.min, scissor->min), glm::min(box.max, scissor->max)};
@@ -205,24 +215,27 @@ void SetClip(const DrawList& list, int clip) {
             shapes.push_back(clip);
         }
     }
-    const Int2 corner = glm::round(box.min);
-    const Int2 size = glm::max(Int2(glm::round(box.max)) - corner, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    scissored ? SetScissor(box) : SetScissor({});
     Switch(GL_STENCIL_TEST, !shapes.empty());
     if (!shapes.empty()) WriteStencil(list, shapes);
 }
 
 }  // namespace
 
-void AddToHash(Hash& hash, const Entry& entry) {
+void AddToHash(Hash& hash, const Entry& entry, const DrawList& list) {
     const Draw& draw = entry.draw;
     const DrawList::Placement& placement = entry.placement;
     hash.Add(draw.mesh->Revision(), draw.section, draw.material->BatchKey(),
-             draw.material->GetColor(), draw.matrix, draw.tint, draw.uv, draw.custom, entry.clip,
+             draw.material->GetColor(), draw.matrix, draw.tint, draw.uv, draw.custom,
              placement.layer, placement.order, placement.castsShadow, placement.receivesShadow);
     if (draw.texture) hash.Add(draw.texture->Revision());
     for (const Material::Value& value : draw.material->Values()) {
         if (value.texture) hash.Add(value.texture->Revision());
+    }
+    for (int clip = entry.clip; clip >= 0; clip = list.clips[clip].parent) {
+        const Clip& shape = list.clips[clip].shape;
+        hash.Add(shape.matrix, shape.texture ? shape.texture->Revision() : 0, shape.uv,
+                 shape.inverted);
     }
     if (draw.material->GetShader().isAnimated) hash.Add(Time::Now());
 }
@@ -230,6 +243,10 @@ void AddToHash(Hash& hash, const Entry& entry) {
 void BindTarget(GLuint framebuffer, Int2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+}
+
+void LimitTo(std::optional<Rect> pixels) {
+    SetScissor(limit = pixels);
 }
 
 void Clear(std::optional<Color> color) {

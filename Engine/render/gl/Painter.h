@@ -18,9 +18,11 @@ enum class Purpose {
 };
 
 /// Adds all that decides how the entry looks; an animated one is different in every frame.
-void AddToHash(Hash& hash, const DrawList::Entry& entry);
+void AddToHash(Hash& hash, const DrawList::Entry& entry, const DrawList& list);
 
 void BindTarget(GLuint framebuffer, Int2 size);
+/// Keeps the clears, paints and copies that follow inside some pixels; none lifts the limit.
+void LimitTo(std::optional<Rect> pixels);
 /// Clears depth and stencil, and the colour if one is given.
 void Clear(std::optional<Color> color);
 /// Sorts, batches and draws into the bound target.

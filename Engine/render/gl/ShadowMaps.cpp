@@ -9,10 +9,14 @@ constexpr int depthSize = 640;
 constexpr int momentsSize = depthSize / 2;
 constexpr int contactSize = depthSize / 8;
 
+Mat4 ViewFrom(const Light& light) {
+    return Compose({}, Inverse(light.Owner().Rotation()));
+}
+
 /// The box that the light sees, in its own axes: square, so that blurs are round, and with room for
 /// casters above the bounds and for the floor below them.
-Bounds LightBox(const Bounds& world, const Mat4& toLight) {
-    const Bounds box = world.Transformed(toLight);
+Bounds LightBox(const Light& light) {
+    const Bounds box = light.shadowBounds.Transformed(ViewFrom(light));
     const float side = std::max({box.Size().x, box.Size().y, 0.01f}) * 1.06f;
     return Bounds::Around(box.Centre(), {side, side, box.Size().z + side});
 }
@@ -70,17 +74,22 @@ bool ShadowMaps::IsSupported() {
     return supported;
 }
 
+// The contact map's blur is the wider: three texels, and one and a half from the filtering.
+float ShadowMaps::BlurRadius(const Light& light) {
+    return LightBox(light).Size().x * 4.5f / contactSize;
+}
+
 void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms& frame) {
-    const Mat4 view = Compose({}, Inverse(light.Owner().Rotation()));
-    const Bounds box = LightBox(light.shadowBounds, view);
+    const Bounds box = LightBox(light);
     FrameUniforms fromLight = frame;
     fromLight.viewProjection =
-        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * view;
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) *
+        ViewFrom(light);
 
     Hash hash;
     hash.Add(fromLight.viewProjection, light.shadowSoftness);
     for (const DrawList::Entry& entry : list.entries) {
-        if (entry.placement.castsShadow) AddToHash(hash, entry);
+        if (entry.placement.castsShadow) AddToHash(hash, entry, list);
     }
     if (std::exchange(drawnHash, hash.Value()) != hash.Value())
         Redraw(list, fromLight, light.shadowSoftness);

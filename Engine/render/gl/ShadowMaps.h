@@ -15,6 +15,9 @@ public:
     /// Whether the device can draw into and filter float textures.
     static bool IsSupported();
 
+    /// How far to the side of a caster its shadow and contact shade can reach, in world units.
+    static float BlurRadius(const Light& light);
+
     /// Redraws the maps if a caster or the light has changed, binds them, and fills in `frame`.
     void Update(const DrawList& list, const Light& light, FrameUniforms& frame);
 

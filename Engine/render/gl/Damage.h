@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/render/DrawList.h"
+#include "Engine/render/Light.h"
+
+namespace Engine::Gl {
+
+/// Finds the part of the screen that differs from the last frame. In most toys a finger moves one
+/// small thing on a still table, and the rest of the picture can stay as it is.
+class Damage {
+public:
+    /// Notes what one camera or the overlay draws in this frame; `shadows` is null if it has none.
+    void Add(const DrawList& list, const Light* shadows);
+    /// Ends the frame and gives the pixels to draw again, if any. A change of `setting`, a hash of
+    /// all that affects every pixel, damages everything.
+    std::optional<Rect> Finish(uint64_t setting, Int2 screenSize);
+
+    /// Hides the draws that cannot touch `region`; they still cast their shadows.
+    static void Cull(DrawList& list, const Rect& region);
+
+private:
+    /// How one draw looks, and where it and its shadow can reach, in -1..1 of the screen.
+    struct Mark {
+        uint64_t look;
+        Rect reach;
+    };
+
+    std::vector<Mark> marks;
+    std::vector<Mark> lastMarks;
+    uint64_t lastSetting = 0;
+};
+
+}  // namespace Engine::Gl
