@@ -1,0 +1,58 @@
+// What only shows the state of the pizza: the dough's skin, and toppings that cook with it.
+#pragma once
+
+#include "Engine/render/Material.h"
+#include "Engine/render/Mesh.h"
+#include "Scripts/toys/surface/pizza/CondimentiPizza.h"
+#include "Scripts/toys/surface/pizza/PastaPizza.h"
+
+namespace Toys::Pizza {
+
+/// Stretches a smooth skin over the dough's bones: a crust along the ring, a dome as high as the
+/// middle bone, and a dent under the finger. A vertex's u is its distance from the rim.
+class PellePasta : public Component {
+public:
+    /// Of the spread base.
+    static constexpr float spessore = 0.15f;
+
+    Handle<PastaPizza> pasta;
+    MeshPtr mesh = Mesh::Create();
+
+    void OnKeep(Tocco& tocco);
+
+private:
+    void OnLateFrame() override;
+
+    /// The mean radius of the bones within about `apertura` degrees of a direction.
+    float RaggioVerso(float gradi, float apertura) const;
+    void Modella();
+
+    Vec2 dito;
+    bool premuta = false;
+    /// The dent's depth, 0..1.
+    float impronta = 0;
+    /// The spread that the mesh shows; below 0 when it is out of date.
+    float stesuraMostrata = -1;
+};
+
+/// Browns the toppings along with the pizza, melts the mozzarella and lets the heaps sink.
+class CotturaCondimenti : public Component {
+public:
+    struct Mozzarella {
+        Handle<Object> fetta;
+        /// A brush that paints the melted cheese into the pizza's mask.
+        Handle<Object> pozza;
+    };
+
+    Handle<CondimentiPizza> condimenti;
+    MaterialPtr materialePizza;
+    std::vector<MaterialPtr> materiali;
+    std::vector<Mozzarella> mozzarelle;
+
+private:
+    void OnLateFrame() override;
+
+    float cotturaMostrata = 0;
+};
+
+}  // namespace Toys::Pizza

@@ -1,0 +1,147 @@
+#include "MirvoFramework/services/CameraDrawTexture.h"
+#include "Scripts/toys/surface/pizza/ControllerPizza.h"
+#include "tests/support/ToyTest.h"
+
+namespace Toys::Pizza {
+namespace {
+
+using Modalita = ControllerPizza::Modalita;
+
+class PizzaTest : public Testing::ToyTest {
+protected:
+    void SetUp() override {
+        Open("Pizza");
+        toy = Find<ControllerPizza>();
+        pasta = toy->scriptPastaPizza;
+        condimenti = toy->scriptCondimenti;
+    }
+
+    static Vec3 OnPizza(float radius, float degrees) {
+        const Vec2 point = Direction(degrees) * radius;
+        return {point.x, 0.5f, point.y};
+    }
+    static bool IsShown(Handle<Transizione> button) { return button->Owner().IsActive(); }
+
+    void AwaitTurn() {
+        ASSERT_TRUE(WaitUntil([&] { return toy->canTap; }, 12));
+        Wait(0.3);
+    }
+    void Knead() {
+        AwaitTurn();
+        for (int i = 0; i < 40 && !IsShown(toy->bottoneFineImpasto); ++i)
+            Drag(OnPizza(0.5f, i * 135), OnPizza(3.4f, i * 135), 0.2);
+        ASSERT_TRUE(IsShown(toy->bottoneFineImpasto));
+        Wait(0.3);
+    }
+    void ReachToppings() {
+        Knead();
+        // The second tap lands on the button as it shrinks away.
+        const Testing::Spot button = toy->bottoneFineImpasto;
+        Tap(button);
+        Tap(button);
+        AwaitTurn();
+    }
+    /// Carries the uppermost piece in a bowl to a place.
+    Handle<Object> Serve(Handle<Object> bowl, Vec3 place) {
+        Handle<Object> top;
+        for (const Handle<Body>& body : bowl->GetAllInChildren<Body>()) {
+            const Vec3 position = body->Owner().Position();
+            if (Distance(position, bowl->Position()) > 1.2f) continue;
+            if (!top || position.y > top->Position().y) top = body->Owner();
+        }
+        Down(top);
+        Move(place, 0.3);
+        Wait(0.2);
+        Up();
+        Wait(0.3);
+        return top;
+    }
+    Color Mask() const { return Find<CameraDrawTexture>()->PercentualeCanaleRGBA(); }
+
+    Handle<ControllerPizza> toy;
+    Handle<PastaPizza> pasta;
+    Handle<CondimentiPizza> condimenti;
+};
+
+TEST_F(PizzaTest, TheButtonFollowsTheSpreadAndBonesKeepWithinTheirLimits) {
+    const auto expectWithinLimits = [&] {
+        for (const Handle<Object>& bone : pasta->listaOssaRadiali) {
+            EXPECT_GT(Length(bone->LocalPosition()), 0.249f);
+            EXPECT_LT(Length(bone->LocalPosition()), pasta->raggioMassimoOssa + 0.001f);
+        }
+    };
+    const float ball = pasta->stesuraPasta;
+    Drag(OnPizza(0, 0), OnPizza(3, 0), 0.1);
+    ASSERT_FALSE(toy->canTap);
+    EXPECT_EQ(pasta->stesuraPasta, ball);
+
+    Knead();
+    EXPECT_GT(Vibrations(), 0);
+    expectWithinLimits();
+
+    for (int i = 0; i < 6; ++i) Drag(OnPizza(3.4f, 0), OnPizza(0.5f, 180), 0.2);
+    EXPECT_FALSE(IsShown(toy->bottoneFineImpasto));
+    expectWithinLimits();
+}
+
+TEST_F(PizzaTest, TheLadlePoursFromOneEdgeAndOnlyWhileItIsHeld) {
+    ReachToppings();
+    Down(condimenti->ciotolaSugo);
+    Move(OnPizza(2, 180), 0.3);
+    Move(OnPizza(2, 0), 0.4);
+    EXPECT_NEAR(condimenti->particelleSugoSinistra->ratePerSecond, 30, 1);
+    EXPECT_EQ(condimenti->particelleSugoDestra->ratePerSecond, 0);
+    Wait(0.6);
+    EXPECT_NEAR(condimenti->particelleSugoSinistra->ratePerSecond, 0, 0.1f);
+    EXPECT_NEAR(condimenti->cucchiaio->Position().x, 2, 0.2f);
+    Up();
+    Wait(0.4);
+    EXPECT_FALSE(condimenti->cucchiaio->IsActive());
+
+    const Vec3 left = condimenti->cucchiaio->Position();
+    const float sauce = Mask().r;
+    EXPECT_GT(sauce, 0.1f);
+    Drag(OnPizza(2, 90), OnPizza(2, 150));
+    EXPECT_EQ(condimenti->cucchiaio->Position(), left);
+    EXPECT_EQ(Mask().r, sauce);
+}
+
+TEST_F(PizzaTest, ToppingsOnThePizzaAreBakedWithItAndTheResultIsShared) {
+    Shot("ball");
+    ReachToppings();
+    Shot("bowls");
+    Down(condimenti->ciotolaSugo);
+    for (int i = 0; i < 22; ++i) Move(OnPizza(2.4f - i * 0.1f, 240 + i * 45), 0.12);
+    Shot("sauce");
+    Up();
+
+    std::vector<Handle<Object>> served;
+    const std::array bowls{condimenti->ciotolaMozzarella, condimenti->ciotolaSalame,
+                           condimenti->ciotolaFunghetti, condimenti->ciotolaOlive};
+    for (int i = 0; i < 24; ++i)
+        served.push_back(Serve(bowls[i / 6], OnPizza(i % 3 ? 1.8f : 0.8f, i * 137.5f)));
+    const Handle<Object> dropped = Serve(condimenti->ciotolaOlive, OnPizza(3.9f, 330));
+    Shot("topped");
+
+    Tap(toy->bottoneFineCondimento);
+    ASSERT_TRUE(WaitUntil([&] { return toy->materialePizza->GetFloat(proprietaCottura) > 0.6f; }));
+    Shot("oven");
+    for (const Handle<Object>& piece : served) {
+        EXPECT_LT(Distance(piece->Position(), toy->posizioneFinaleBloccoPizza->Position()), 3)
+            << piece->name;
+    }
+    EXPECT_EQ(dropped->Parent(), condimenti->ciotolaOlive);
+
+    AwaitTurn();
+    Shot("baked");
+    EXPECT_EQ(toy->materialePizza->GetFloat(proprietaCottura), 1);
+    EXPECT_GT(Mask().g, 0.1f);
+    EXPECT_NEAR(toy->bloccoPizza->Position().z, 0, 0.01f);
+    EXPECT_EQ(toy->modalitaCorrente, Modalita::Inforna);
+    Tap(toy->bottoneShare);
+    Step(2);
+    EXPECT_EQ(device.shared.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Toys::Pizza
