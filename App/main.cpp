@@ -14,7 +14,7 @@ using namespace Engine;
 constexpr const char* help = R"(Calmora: small toys to relax with.
 
   calmora [--config FILE] [--size WIDTHxHEIGHT]
-      --config   the build's settings, as in config.example.json
+      --config   the build's settings, as in examples/config.json
       --size     the window's size; by default 540x960, or what fits the display
       --help, --version
 

@@ -14,7 +14,7 @@ struct ErroreConfigurazione : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// All that whoever ships the app may choose; config.example.json shows every key.
+/// All that whoever ships the app may choose; examples/config.json shows every key.
 struct Configurazione {
     ImpostazioniBuild impostazioniBuild;
     /// The maker's web server, as in "https://example.org". Empty means that there is none.
