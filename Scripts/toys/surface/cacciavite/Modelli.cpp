@@ -9,8 +9,9 @@ namespace {
 using namespace Art;
 using namespace Art::Shapes;
 
-constexpr Color acciaio = Color::Hex(0xD5DAE0);
-constexpr Color ottone = Color::Hex(0xE9C477);
+constexpr Color acciaio = Color::Hex(0xDDE2E8);
+constexpr Color ottone = Color::Hex(0xF5D088);
+constexpr Color guscio = Color::Hex(0xFFB662);
 constexpr Color gomma = Color::Hex(0x3D515C);
 
 /// Stands on the board what was modelled along +y.
@@ -48,12 +49,13 @@ std::vector<Vec2> InCerchio(int quanti, float raggio, Vec2 centro, float primo =
 }
 
 Disegno Stella() {
-    const Vec2 centro(0, 0.15f);
-    return {Combine({Pezzo(Placed(Star(5, 2.85f, 1.5f, 0.32f), centro), Palette::sky),
-                     Pezzo(Placed(Star(5, 0.8f, 0.42f, 0.08f), centro), Palette::butter, 1.5f),
-                     Pezzo(Placed(Star(5, 0.5f, 0.26f, 0.05f), {-1.8f, 2.5f}, 15), Palette::coral),
-                     Pezzo(Placed(Star(5, 0.4f, 0.21f, 0.05f), {1.8f, 2.4f}, -9), Palette::white)}),
-            InCerchio(5, 1.55f, centro), ottone};
+    const Vec2 centro(0, -0.35f);
+    return {
+        Combine({Pezzo(Placed(Star(5, 2.85f, 1.5f, 0.32f), centro), Palette::sky),
+                 Pezzo(Placed(Star(5, 0.8f, 0.42f, 0.08f), centro), Palette::butter, 1.5f),
+                 Pezzo(Placed(Star(5, 0.5f, 0.26f, 0.05f), {-1.75f, 2.35f}, 15), Palette::coral),
+                 Pezzo(Placed(Star(5, 0.4f, 0.21f, 0.05f), {1.8f, 2.4f}, -9), Palette::white)}),
+        InCerchio(5, 1.55f, centro), ottone};
 }
 
 Disegno Casa() {
@@ -74,7 +76,7 @@ Disegno Casa() {
 }
 
 Disegno Fiore() {
-    const Vec2 centro(0, 0.7f);
+    const Vec2 centro(0, 0.6f);
     Disegno fiore{{}, InCerchio(5, 1.45f, centro), acciaio};
     for (const Vec2& petalo : fiore.fori) {
         Append(fiore.pezzi, Pezzo(Circle(0.85f, petalo), Palette::rose));
@@ -120,7 +122,7 @@ MeshData Blocco(Vec2 misura, Vec2 centro, float spessore, float smusso, Color co
 
 /// The grip reaches out along +x, and a little away from the viewer.
 MeshData InMano(MeshData mesh) {
-    return InPiedi(Turned(std::move(mesh), {0, -14, 0}));
+    return InPiedi(Turned(std::move(mesh), {0, -24, 0}));
 }
 
 MeshData Guscio() {
@@ -134,18 +136,20 @@ MeshData Guscio() {
                                    {0, 3.05f}},
                                   0.8f);
     const Outline manico{{0.1f, 2.1f}, {1.9f, 2.38f}, {1.9f, 2.96f}, {0.1f, 2.86f}};
-    return Combine({Striped(Painted(motore, Palette::apricot), 1.68f, 1.77f, Palette::white),
-                    Painted(Extrude(manico, 0.54f, 0.24f, 0.8f), Palette::apricot),
-                    Blocco({0.3f, 1.2f}, {1.85f, 2.5f}, 0.8f, 0.13f, Palette::apricot),
-                    Blocco({0.36f, 0.4f}, {0.68f, 2.1f}, 0.26f, 0.1f, Palette::coral),
-                    Painted(Placed(Cylinder(0.1f, 0.7f, 0.04f, 0.4f), {0.56f, 2.5f, 0}, {90, 0, 0}),
-                            Palette::white)});
+    return Combine(
+        {Striped(Painted(motore, guscio), 1.68f, 1.77f, Palette::white),
+         Painted(Extrude(manico, 0.54f, 0.24f, 0.8f), guscio),
+         Blocco({0.3f, 1.2f}, {1.85f, 2.5f}, 0.8f, 0.13f, guscio),
+         Blocco({0.36f, 0.4f}, {0.63f, 2.05f}, 0.26f, 0.1f, Palette::coral),
+         Painted(Placed(Cylinder(0.1f, 0.7f, 0.04f, 0.4f), {0.62f, 2.52f, 0}, {90, 0, 0}),
+                 Palette::white)});
 }
 
 MeshData Gomme() {
-    const Outline presa{{0.82f, 2.36f}, {1.64f, 2.48f}, {1.64f, 2.99f}, {0.82f, 2.95f}};
+    const Outline presa{{0.86f, 2.16f}, {1.8f, 2.31f}, {1.8f, 3.01f}, {0.86f, 2.96f}};
     MeshData gomme = Combine(
-        {Extrude(presa, 0.6f, 0.2f, 0.7f), Blocco({0.42f, 1.3f}, {2.13f, 2.48f}, 0.88f, 0.13f, {}),
+        {Extrude(RoundCorners(presa, 0.08f), 0.64f, 0.12f, 0.8f),
+         Blocco({0.42f, 1.3f}, {2.13f, 2.48f}, 0.88f, 0.13f, {}),
          Lathe({{0, 3}, {0.46f, 3}, {0.46f, 3}, {0.44f, 3.14f}, {0.3f, 3.25f}, {0, 3.27f}}, 0.7f)});
     for (int i = 0; i < 3; ++i) {
         const MeshData feritoia =
@@ -192,8 +196,8 @@ MeshData ModelloVite() {
 
 MeshData ModelloRondella() {
     const MeshData anello =
-        Revolve({{0.46f, 0}, {0.45f, 0.03f}, {0.4f, 0.04f}, {0.23f, 0.04f}}, 0, 0.7f);
-    return Combine({InPiedi(anello), Painted(Moved(Fill(Circle(0.26f, {}, 0.4f)), {0, 0, -0.025f}),
+        Lathe({{0.45f, 0}, {0.41f, 0.04f}, {0.3f, 0.04f}, {0.23f, 0.01f}}, 0.6f);
+    return Combine({InPiedi(anello), Painted(Moved(Fill(Circle(0.26f, {}, 0.4f)), {0, 0, -0.012f}),
                                              Color::Hex(0x40362E))});
 }
 

@@ -17,19 +17,20 @@ constexpr float zRondella = -spessorePezzi;
 constexpr float zViteDentro = zRondella - 0.04f;
 /// The free screwdriver glides just above the screws that are still out.
 constexpr float zVolo = zViteDentro - corsaVite - altezzaTesta - 0.35f;
-constexpr float yPulsanti = -misuraTavola.y / 2 - 1.65f;
+constexpr float yPulsanti = -misuraTavola.y / 2 - 1.45f;
 constexpr float gradiPerUnita = 360 * corsaVite / passoVite / 1000;
 
 Object& Banco(Object& root) {
     const Stage stage =
-        AddStage(root, {.area = {{-2.7f, yPulsanti - 0.6f, -1.6f}, {2.7f, 4.6f, spessoreTavola}},
+        AddStage(root, {.area = {{-2.7f, yPulsanti - 1.1f, -1.6f}, {2.7f, 5.9f, spessoreTavola}},
                         .pitch = -42,
-                        .fill = {0.98f, 0.9f},
+                        .fill = {1.04f, 0.98f},
                         .backdrop = Backdrop::Wall,
                         .color = Palette::mint});
-    stage.light.up = Axis::back;
-    stage.light.Owner().SetLocalRotation(LookRotation({0.45f, 0.14f, 0.88f}));
-    stage.light.shadowBounds = {{-3.4f, yPulsanti - 1.2f, -5}, {6, 5, spessoreTavola + 0.1f}};
+    stage.light.up = {0, -0.45f, -0.89f};
+    stage.light.shadowStrength = 0.7f;
+    stage.light.Owner().SetLocalRotation(LookRotation({0.36f, 0.3f, 0.88f}));
+    stage.light.shadowBounds = {{-3.4f, yPulsanti - 1.2f, -5}, {5.5f, 6, spessoreTavola + 0.1f}};
     AddPart(root, "Tavola", Shapes::RoundedBox({misuraTavola, spessoreTavola}, 0.14f),
             Materials::Wood({.along = Axis::up}), {0, 0, spessoreTavola / 2});
     return *stage.camera.Owner().Parent();
@@ -90,13 +91,13 @@ Object& Mirino(Object& root, Object& attrezzo) {
 
 Cacciavite& Attrezzo(Object& root) {
     Object& attrezzo =
-        AddPart(root, "Cacciavite", ModelloCorpo(), Materials::Plastic(), {0, 2.75f, zVolo});
+        AddPart(root, "Cacciavite", ModelloCorpo(), Materials::Plastic(), {-1.15f, 2.2f, zVolo});
     attrezzo.Get<Renderer>()->materials.push_back(Materials::Rubber({}));
 
     auto& gioco = attrezzo.Add<Cacciavite>();
     gioco.puntaCacciaviteContainer = attrezzo.AddChild("Portapunta").SetLocalEuler({90, 0, 0});
-    gioco.puntaCacciavite =
-        AddPart(*gioco.puntaCacciaviteContainer, "Punta", ModelloPunta(), Materials::Steel());
+    gioco.puntaCacciavite = AddPart(*gioco.puntaCacciaviteContainer, "Punta", ModelloPunta(),
+                                    Material::Lit({Color::Hex(0xC5CFD8), 0.25f, 0.55f}));
     gioco.puntaCacciavite->Get<Renderer>()->materials.push_back(Materials::Rubber({}));
     gioco.posizionePuntaCacciavite = attrezzo;
     gioco.posizionePartenzaRaycast = attrezzo.AddChild("PartenzaRaycast", {0, 0, -3});

@@ -48,8 +48,7 @@ MeshData Cofano() {
 
 /// The wall that slopes down beside the keys.
 MeshData Fianco() {
-    const Outline sagoma{
-        {-4.35f, 0.1f}, {0.6f, 0.1f}, {0.6f, 1.5f}, {-0.5f, 1.4f}, {-4.35f, 0.55f}};
+    const Outline sagoma{{-4.2f, 0.1f}, {0.6f, 0.1f}, {0.6f, 1.5f}, {-0.5f, 1.4f}, {-4.2f, 0.62f}};
     return Placed(Extrude(RoundCorners(sagoma, 0.25f), 0.26f, 0.12f, 0.7f),
                   {mezzaScocca - 0.13f, 0, 0}, {0, -90, 0});
 }
@@ -98,7 +97,7 @@ MeshData Foglio(float da, float a, float ricciolo, float piega) {
 
 MeshData ModelloScocca() {
     const MeshData scocca =
-        Combine({Blocco({-mezzaScocca, 0, -4.45f}, {mezzaScocca, 0.42f, 3.9f}, 0.2f),
+        Combine({Blocco({-mezzaScocca, 0, -4.3f}, {mezzaScocca, 0.42f, 3.9f}, 0.2f),
                  Blocco({-mezzaScocca, 0.1f, -0.2f}, {mezzaScocca, yCesto - 0.06f, 3.9f}, 0.35f, 1),
                  Cofano(), AiDueLati(Fianco())});
     const MeshData targa = Disteso(
@@ -109,20 +108,30 @@ MeshData ModelloScocca() {
 MeshData ModelloFiniture() {
     const float pozzo = mezzaScocca - 0.24f, z = puntoBattuta.z;
     const MeshData scuro =
-        Combine({Disteso(Fill(RoundedRectangle({2 * pozzo, 4}, 0.2f, {0, -2.18f})), 0.43f),
+        Combine({Disteso(Fill(RoundedRectangle({2 * pozzo, 3.8f}, 0.2f, {0, -2.08f})), 0.43f),
                  Blocco({-pozzo, 0.3f, -0.26f}, {pozzo, 1.4f, 0}, 0.03f, 0.3f),
-                 Disteso(Fill(RoundedRectangle({4.2f, 3}, 0.2f, {0, 1.85f})), yCesto - 0.05f),
+                 Disteso(Fill(RoundedRectangle({6.3f, 2.5f}, 0.2f, {0, 1.55f})), yCesto - 0.05f),
                  AiDueLati(Moved(Cylinder(0.62f, 0.04f, 0.01f, 0.6f), postoBobina))});
     const MeshData bobina = Painted(
         Moved(Cylinder(0.47f, 0.18f, 0.01f, 0.5f), postoBobina + Axis::up * 0.09f), Palette::coral);
     const MeshData nastro =
         Fettuccia(postoBobina + Vec3(-0.25f, 0.11f, 0.38f), {0.3f, yCofano + 0.16f, z - 0.32f});
 
+    const MeshData campanello = Painted(Moved(Lathe({{0.36f, 0},
+                                                     {0.32f, 0.14f},
+                                                     {0.18f, 0.26f},
+                                                     {0.05f, 0.29f},
+                                                     {0.05f, 0.29f},
+                                                     {0.06f, 0.34f},
+                                                     {0, 0.37f}},
+                                                    0.5f),
+                                              {-2.85f, yCesto - 0.06f, 3.28f}),
+                                        Color::Hex(0xFFD780));
     const Outline settore = Arc(raggioPerni + 0.1f, 180, 360, {0, z - 0.1f}, 0.6f);
     const MeshData guida =
         Asta({{-3.2f, yCesto + 0.03f, z + 0.1f}, {3.2f, yCesto + 0.03f, z + 0.1f}}, 0.07f);
     return Sections({Combine({Painted(scuro, buio), AiDueLati(Combine({bobina, nastro}))}),
-                     Combine({AiDueLati(FlangiaBobina()), guida,
+                     Combine({AiDueLati(FlangiaBobina()), guida, campanello,
                               Disteso(Extrude(settore, 0.2f, 0.05f, 0.5f), yCesto)})});
 }
 
@@ -157,7 +166,7 @@ MeshData ModelloNastro() {
 
 MeshData ModelloCarrello() {
     constexpr float r = raggioRullo, x = mezzoRullo;
-    const float yBarra = 1.5f * altezzaRiga;
+    const float yBarra = 1.56f * altezzaRiga;
     const MeshData spalla = Blocco({x, -0.56f, -0.1f}, {x + 0.2f, 0.56f, 2 * r + 0.26f}, 0.1f);
     const MeshData schienale =
         Blocco({-x - 0.1f, -0.4f, 2 * r + 0.06f}, {x + 0.1f, 1.35f, 2 * r + 0.18f}, 0.06f);

@@ -19,7 +19,7 @@ inline constexpr float yCesto = 1.72f;
 inline constexpr float raggioPerni = 0.62f;
 
 inline constexpr int numeroFile = 5;
-inline constexpr float passoTasti = 0.62f;
+inline constexpr float passoTasti = 0.61f;
 inline constexpr float larghezzaBarra = 3.9f;
 /// The hinge of the keys in a row, the top row being 0.
 constexpr Vec3 PernoFila(int fila) {

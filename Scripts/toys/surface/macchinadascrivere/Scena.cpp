@@ -94,13 +94,13 @@ private:
 
 void Tasti(Object& root, ControllerTypewriter& macchina) {
     Tastiera tastiera(root, macchina);
-    tastiera.Fila(TipoTasto::Alto, -4.75f, "1234567890");
-    tastiera.Fila(TipoTasto::MedioAlto, -4.25f, "QWERTYUIOP");
-    tastiera.Fila(TipoTasto::MedioBasso, -4.75f, "ASDFGHJKL?");
-    tastiera.Fila(TipoTasto::Basso, -4.25f, "ZXCVBNM,.!");
+    tastiera.Fila(TipoTasto::Alto, -4.66f, "1234567890");
+    tastiera.Fila(TipoTasto::MedioAlto, -4.34f, "QWERTYUIOP");
+    tastiera.Fila(TipoTasto::MedioBasso, -4.66f, "ASDFGHJKL?");
+    tastiera.Fila(TipoTasto::Basso, -4.34f, "ZXCVBNM,.!");
     tastiera.Tasto(TipoTasto::BarraSpaziatrice, 0, " ");
-    tastiera.Comando(-4.4f, "", "maiuscole.svg").isShift = true;
-    tastiera.Comando(4.4f, "\n", "acapo.svg");
+    tastiera.Comando(-4.16f, "", "maiuscole.svg").isShift = true;
+    tastiera.Comando(4.16f, "\n", "acapo.svg");
 }
 
 /// The hammers lie in a fan, each as long as from its hinge to the paper.
@@ -147,6 +147,10 @@ TextRenderer& Dattiloscritto(Object& foglio, const ControllerTypewriter& macchin
     testo.alignment = {0, 1};
     testo.cellWidth = larghezzaCarattere;
     testo.lineSpacing = altezzaRiga / altezzaNaturale;
+
+    // Measuring makes the letters, so that none is made under the finger. The start wipes them off.
+    testo.text = "abcdefghijklmnopqrstuvwxyz";
+    testo.WorldBounds();
     return testo;
 }
 
@@ -173,7 +177,9 @@ void Carrello(Object& root, ControllerTypewriter& macchina) {
 
 /// `verso` is 1 for paper in front of the roller and -1 for paper behind it.
 MaterialPtr Carta(const Object& carrello, float verso, Color colore) {
-    MaterialPtr carta = Material::Lit({colore, 0.9f}, Shader::Lit("foglio.glsl"));
+    MaterialPtr carta =
+        Material::Lit({.color = colore, .roughness = 0.9f, .emission = colore * 0.22f},
+                      Shader::Lit("foglio.glsl"));
     carta->Set("_Battuta", Vec4(puntoBattuta, 0))
         .Set("_Su", Vec4(carrello.Up(), 0))
         .Set("_AlRullo", Vec4(carrello.Forward() * verso * raggioRullo, 0));
@@ -208,7 +214,7 @@ void PaginaFinita(Object& telecamera, ControllerTypewriter& macchina) {
     Object& velo =
         telecamera.AddChild("Velo", {0, 0, distanza + 1}).SetLayer(Layers::touch).SetActive(false);
     macchina.occluder = velo.Add<SpriteRenderer>(Sprite{.size = Vec2(40)}, Colors::white,
-                                                 Material::Unlit(Palette::night.WithAlpha(0.66f)));
+                                                 Material::Unlit(Color::Hex(0x1C4F5E, 0.74f)));
     macchina.occluderCollider = velo.Add<BoxCollider>(Vec3(40, 40, 0.1f));
     RendiToccabile(velo).eventiTocco.onPress.Bind(macchina,
                                                   &ControllerTypewriter::NascondiFoglioScritto);
@@ -227,11 +233,12 @@ void PaginaFinita(Object& telecamera, ControllerTypewriter& macchina) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-3.55f, 0, -4.5f}, {3.55f, 3, 8.6f}},
+    const Stage stage = AddStage(root, {.area = {{-3.55f, 0, -4.35f}, {3.55f, 3, 7.6f}},
                                         .pitch = 50,
                                         .fill = {1.02f, 0.92f},
                                         .color = Color::Hex(0xF3D9C4)});
-    stage.light.Owner().SetLocalRotation(LookRotation({0.42f, -0.82f, 0.3f}));
+    stage.light.Owner().SetLocalRotation(LookRotation({0.3f, -0.86f, 0.34f}));
+    stage.light.shadowStrength = 0.62f;
     stage.light.shadowBounds = {{-4.2f, -0.2f, -5}, {6.5f, 7.5f, 8.5f}};
     Scocca(root);
 

@@ -53,8 +53,8 @@ Clips SuoniSpazio() {
 Clips SuoniRitorno() {
     const auto ricetta = [](Dice& dice) {
         const float nota = NoteHertz(96);
-        return Ring({{nota, 1.2f},
-                     {nota + 3, 1.1f, 0.5f},
+        return Ring({{nota, 1.7f},
+                     {nota + 3, 1.5f, 0.5f},
                      {nota * 2.42f, 0.5f, 0.35f},
                      {nota * 4.1f, 0.2f, 0.15f}})
             .UnitPeak()
