@@ -6,7 +6,7 @@
 namespace Toys::Pizza {
 namespace {
 
-constexpr int spicchi = 96, anelli = 30;
+constexpr int spicchi = 80, anelli = 22;
 /// Half the crust's width, which is also how far the dough reaches beyond its bones.
 constexpr float cornicione = 0.32f;
 

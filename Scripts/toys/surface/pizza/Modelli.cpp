@@ -113,7 +113,7 @@ MeshData Camino() {
 
 /// A round of thick sauce, a little heaped.
 MeshData PozzaDiSugo(float raggio) {
-    const MeshData piano = HeightField(Vec2(2.1f * raggio), {20, 20}, [](Vec2 p) {
+    const MeshData piano = HeightField(Vec2(2.1f * raggio), {14, 14}, [](Vec2 p) {
         return 0.07f * Noise(p.x * 4 + 9, p.y * 4 + 9);
     });
     return Clipped(piano, [raggio](Vec3 p) { return Length(InPianta(p)) - raggio; });
@@ -177,7 +177,7 @@ void Ciotola(Object& ciotola, Color smalto) {
     const Outline profilo{
         {0.8f, 0},        {r, 0.25f}, {r, h}, {r - 0.13f, h}, {r - 0.15f, fondoCiotola},
         {0, fondoCiotola}};
-    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.8f), smalto.Lighter(0.62f)),
+    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.65f), smalto.Lighter(0.62f)),
                              h - 0.12f, h + 1, smalto);
     for (Vertex& vertice : forma.vertices)
         vertice.occlusion = Lerp(0.9f, 1, vertice.position.y / h);
@@ -229,7 +229,7 @@ MeshData Funghetto() {
         Outline sagoma = meta;
         for (auto punto = meta.rbegin(); punto != meta.rend(); ++punto)
             sagoma.push_back({-punto->x, punto->y});
-        const Outline liscia = Spline(sagoma, Ends::Closed, 0.35f);
+        const Outline liscia = Spline(sagoma, Ends::Closed, 0.28f);
         return Painted(Turned(Extrude(liscia, spessore, 0.025f, 0.3f), sdraiato), colore);
     };
     return Combine({
@@ -249,14 +249,14 @@ MeshData Funghetto() {
 }
 
 MeshData Oliva() {
-    return Painted(Scaled(Torus(0.165f, 0.08f, 0.45f), {1, 0.95f, 1.12f}), [](Vec3 p) {
+    return Painted(Scaled(Torus(0.165f, 0.08f, 0.36f), {1, 0.95f, 1.12f}), [](Vec3 p) {
         return Mix(Color::Hex(0x6E5148), Color::Hex(0x2C2229),
                    SmoothStep(0.09f, 0.17f, Length(InPianta(p))));
     });
 }
 
 MeshData Mozzarella() {
-    return Painted(Roughened(Cylinder(0.43f, 0.17f, 0.08f, 0.55f), 0.04f, 0.45f, 3),
+    return Painted(Roughened(Cylinder(0.43f, 0.17f, 0.08f, 0.45f), 0.04f, 0.45f, 3),
                    Color::Hex(0xFFF9E4));
 }
 

@@ -162,12 +162,17 @@ void RendiCondimento(Object& pezzo, Object& osso, CondimentiPizza& condimenti) {
     presa.forzaMassimaPerVincolo = 1500;
     presa.opzioniRigidbodyPreso = {24, 10};
     presa.modificatorePotenzaThrow = 0.15f;
+    // Only in the air does it need a shadow from the light.
+    const Handle<MeshRenderer> renderer = osso.Get<MeshRenderer>();
+    renderer->castsShadow = false;
+    presa.eventoOnBeginDrag.Bind([renderer] { renderer->castsShadow = true; });
+    presa.eventoOnEndDrag.Bind([renderer] { renderer->castsShadow = false; });
     // Lifted clear at once, so that a quick pull does not drag its neighbours out of the bowl.
     presa.eventoOnBeginDrag.Bind([preso = Handle(pezzo)] {
         preso->Move(Axis::up * (quotaTrasporto - preso->Position().y));
     });
     presa.eventoOnBeginDrag.Bind([suono = Sounds::Pop(0.7f)] { Play(suono, 1, 0.15f, 0.6f); });
-    presa.eventoOnEndDrag.Bind([suono = Sounds::Squish(0.25f)] { Play(suono, 1, 0.15f, 0.7f); });
+    presa.eventoOnEndDrag.Bind([suono = Sounds::Squish(0.35f)] { Play(suono, 1, 0.15f, 0.7f); });
 }
 
 /// Returns the object that shows each piece.
@@ -182,7 +187,6 @@ std::vector<Handle<Object>> Riempi(Object& ciotola, const Ingrediente& ingredien
     toy.Owner().Get<CotturaCondimenti>()->materiali.push_back(ingrediente.materiale);
 
     // A slice is too thin for the light's own shadow to seat it on the pizza.
-    const MeshPtr ombra = Mesh::Create(Shapes::Plane(Vec2(3 * raggio)));
     const MaterialPtr scuro = Material::Unlit(Color::Hex(0x4A1A08, 0.55f), Pictures::BlobShadow());
 
     Dice dado(ingrediente.perStrato);
@@ -197,7 +201,10 @@ std::vector<Handle<Object>> Riempi(Object& ciotola, const Ingrediente& ingredien
         pezzo.Add<ConvexCollider>(Disco(raggio, -spessore / 2, spessore / 2));
         Object& osso = AddPart(pezzo, "Osso", mesh, ingrediente.materiale);
         osso.Get<MeshRenderer>()->custom = Vec4(dado.InsideSphere() * 8.0f, 0);
-        AddPart(osso, "Ombra", ombra, scuro).SetRotation({}).Move({0.04f, -0.015f, -0.04f});
+        AddPart(osso, "Ombra", Mesh::UnitQuad(), scuro)
+            .SetLocalScale(3 * raggio)
+            .SetLocalEuler({90, 0, 0})
+            .Move({0.04f, -0.015f, -0.04f});
         RendiCondimento(pezzo, osso, *toy.scriptCondimenti);
         pezzi.push_back(osso);
     }
@@ -257,14 +264,14 @@ void SugoEMestolo(Object& root, ControllerPizza& toy) {
     condimenti.particelleSugoSinistra = Gocce(mestolo, -1);
     condimenti.pennelloSugo =
         AggiungiScia(cucchiaio, {.larghezza = 2.3f, .morbidezza = 0.6f, .colore = Colors::red});
-    condimenti.suoniSugo = Sounds::Squish(0.45f);
+    condimenti.suoniSugo = Sounds::Squish(0.35f);
 }
 
 void Condimenti(Object& root, ControllerPizza& toy) {
     auto& c = root.Add<CondimentiPizza>();
     toy.scriptCondimenti = c;
     c.velocitaEntrataCondimenti = 0.7f;
-    c.suonoSlide = Sounds::Stroke(Sounds::Cloth, c.velocitaEntrataCondimenti).front();
+    c.suonoSlide = toy.suonoSlide;
     c.centroPizza = toy.scriptPastaPizza->Owner();
 
     Object& piano = root.AddChild("TriggerCondimenti", {0, quotaTrasporto, 0});
@@ -317,7 +324,7 @@ void Costruisci(Object& root) {
     auto& toy = root.Add<ControllerPizza>();
     Cucina(root, toy);
     toy.bloccoPizza = root.AddChild("BloccoPizza", {0, 0.03f, 0});
-    toy.suonoSlide = Sounds::Stroke(Sounds::Plank, toy.velocitaInfornata).front();
+    toy.suonoSlide = Sounds::Stroke(Sounds::Plank, 0.7f).front();
     Pala(*toy.bloccoPizza);
     toy.bloccoPizza->Add<BoxCollider>(Vec3(1, 2 * spessorePala, 2.5f), Vec3(0, 0, -1 - raggioPala));
     Pasta(root, toy);
