@@ -19,7 +19,8 @@ public:
     MaterialPtr materialeSuCuiDisegnare;
     /// The surface that shows the map, and gets it under the same name; may be none.
     MaterialPtr materialeVisibile;
-    /// Receives (u, v, 0, 0), and keeps it while the ray hits nothing.
+    /// Receives (u, v, 0, 0), and keeps it while the ray hits nothing. Start it off the map in the
+    /// material, or the corner (0, 0) is painted before the first hit.
     std::string nomeProprietaPennello = "_Pennello";
     Handle<Object> pennelloTransform;
     /// In the world.

@@ -177,7 +177,7 @@ void Ciotola(Object& ciotola, Color smalto) {
     const Outline profilo{
         {0.8f, 0},        {r, 0.25f}, {r, h}, {r - 0.13f, h}, {r - 0.15f, fondoCiotola},
         {0, fondoCiotola}};
-    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.65f), smalto.Lighter(0.62f)),
+    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.85f), smalto.Lighter(0.62f)),
                              h - 0.12f, h + 1, smalto);
     for (Vertex& vertice : forma.vertices)
         vertice.occlusion = Lerp(0.9f, 1, vertice.position.y / h);
