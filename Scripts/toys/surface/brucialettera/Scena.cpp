@@ -48,13 +48,11 @@ void Foglio(Object& root, ControllerFire& gioco) {
         ->sortingOrder = -2;
     gioco.carta = carta;
 
-    // The four letters share one picture, two by two.
-    const TexturePtr lettere = Texture::Load("lettere.svg");
-    for (const Vec2& angolo : {Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(0.5f, 0)}) {
-        gioco.spriteLettere.push_back(lettere);
-        gioco.tilingOffset.emplace_back(0.5f, 0.5f, angolo);
-        gioco.spriteMaschere.push_back(
-            {.texture = lettere, .size = dimensioniFoglio, .uv = {angolo, angolo + 0.5f}});
+    for (const char* disegno : {"aerea.svg", "quaderno.svg", "fiorita.svg", "pergamena.svg"}) {
+        const TexturePtr lettera = Texture::Load(disegno);
+        gioco.spriteLettere.push_back(lettera);
+        gioco.tilingOffset.emplace_back(1, 1, 0, 0);
+        gioco.spriteMaschere.push_back({.texture = lettera, .size = dimensioniFoglio});
     }
 }
 

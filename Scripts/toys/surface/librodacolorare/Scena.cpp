@@ -29,7 +29,7 @@ void Album(Object& root, Libro& libro) {
     for (int i = 0; i < grigliaDisegni.x * grigliaDisegni.y; ++i)
         libro.disegni.push_back(Mesh::Create(ModelloPagina(i)));
     libro.materialeTela = Material::Lit({Color::Hex(0xFFFBF0), 0.9f}, Shader::Lit("pagina.glsl"));
-    libro.materialeTela->Set("_Disegni", Texture::Load("disegni.svg"))
+    libro.materialeTela->Set("_Disegni", Texture::Load("disegni.svg", {Filter::Linear}))
         .Set("_Dimensioni", Vec4(dimensioniPagina, 0, 0));
 
     libro.tela = AddPart(root, "Album", ModelloAlbum(), Materials::Silicone(), postoAlbum);

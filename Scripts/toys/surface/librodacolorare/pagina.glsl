@@ -12,5 +12,5 @@ void Shade(inout Surface s) {
 
     s.color *= 0.98 + 0.035 * tooth.w;
     s.color = mix(s.color, pigment, smoothstep(0.05, 0.5, paint.a));
-    s.color = mix(vec3(0.15, 0.21, 0.26), s.color, texture(_Disegni, s.uv, -0.5).r);
+    s.color = mix(vec3(0.15, 0.21, 0.26), s.color, texture(_Disegni, s.uv).r);
 }
