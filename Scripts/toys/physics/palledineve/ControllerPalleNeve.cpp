@@ -1,0 +1,21 @@
+#include "Scripts/toys/physics/palledineve/ControllerPalleNeve.h"
+
+#include "MirvoFramework/tween/MirvoTween.h"
+
+namespace Toys::PalleDiNeve {
+
+void ControllerPalleNeve::OnStart() {
+    potenzaInclinazioneIniziale = potenzaInclinazione;
+    AvviaRilevatoreShake();
+}
+
+void ControllerPalleNeve::OnFrame() {
+    if (!ScuotiSeAgitato(palleRigid)) potenzaInclinazione = potenzaInclinazioneIniziale;
+}
+
+void ControllerPalleNeve::ScalaTesta(float scala) {
+    MirvoTween::Cancella(testaPupazzo);
+    MirvoTween::Scala(testaPupazzo, scala, 0.1f);
+}
+
+}  // namespace Toys::PalleDiNeve

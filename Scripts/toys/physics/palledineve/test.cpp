@@ -1,0 +1,60 @@
+#include "Scripts/toys/physics/palledineve/ControllerPalleNeve.h"
+#include "Scripts/toys/physics/palledineve/Modelli.h"
+#include "tests/support/ToyTest.h"
+
+namespace Toys::PalleDiNeve {
+namespace {
+
+class PalleDiNeveTest : public Testing::ToyTest {
+protected:
+    void SetUp() override {
+        Open("PalleDiNeve");
+        toy = Find<ControllerPalleNeve>();
+    }
+
+    Vec2 Heap() const {
+        Vec2 sum(0);
+        for (const auto& ball : toy->palleRigid) sum += Vec2(ball->Owner().Position());
+        return sum / float(toy->palleRigid.size());
+    }
+
+    Handle<ControllerPalleNeve> toy;
+};
+
+TEST_F(PalleDiNeveTest, TheBallsGatherOnTheLowSide) {
+    for (Vec2 low : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+        Tilt(Vec3(low * 0.8f, -0.6f));
+        Wait(5);
+        EXPECT_GT(Dot(Heap(), low), 1.2f);
+    }
+    EXPECT_GT(Sounds(), 0);
+}
+
+TEST_F(PalleDiNeveTest, AShakeThrowsTheBallsAboutButNeverOutOfTheGlobe) {
+    Wait(4);
+    const float settled = Heap().y;
+    EXPECT_EQ(Vibrations(), 0);
+    Shake(1);
+    EXPECT_GT(Heap().y, settled + 0.6f);
+    EXPECT_GT(Vibrations(), 0);
+
+    Shake(20);
+    for (const auto& ball : toy->palleRigid) {
+        EXPECT_LT(Length(ball->Owner().Position()), raggioGlobo);
+        EXPECT_GT(ball->Owner().Position().y, yNeve);
+    }
+}
+
+TEST_F(PalleDiNeveTest, TheHeadSwellsOnlyWhileItIsPressed) {
+    const Handle<Object> head = toy->testaPupazzo;
+    Down(head);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(head->LocalScale().x, 1.1f);
+    Up();
+    Tap(head);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(head->LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace Toys::PalleDiNeve
