@@ -177,6 +177,7 @@ void Simulation::Add(ColliderBase& collider) {
     ColliderState& state = colliders[++lastSerial];
     state.collider = &collider;
     state.serial = lastSerial;
+    state.layer = collider.Owner().Layer();
     *collider.live = &state;
     MarkStale(state);
     Attach(state);

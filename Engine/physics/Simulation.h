@@ -50,6 +50,8 @@ struct ColliderState {
     Vec3 scale;
     Bounds bounds;
     BoundsTree::Leaf leaf = nullptr;
+    /// The object's layer as the solver last knew it.
+    int layer = 0;
 
     bool stale = false;
     bool reshaped = true;
@@ -129,6 +131,7 @@ private:
     void WakeDisturbed();
     void WakeJoined(const BodyState& state);
 
+    void NoteNewLayers();
     void PlaceStatics();
     void Tie(JointState& state);
     Link::Traits Describe(JointState& state);

@@ -23,6 +23,7 @@ bool IsResting(const ColliderState& state) {
 }  // namespace
 
 void Simulation::Step(float seconds) {
+    if (!bodies.empty()) NoteNewLayers();
     for (auto& [serial, state] : bodies) Prepare(state);
     Refresh();
     WakeDisturbed();
@@ -50,6 +51,14 @@ void Simulation::Step(float seconds) {
     }
     NoteOverlaps();
     contacts.Report();
+}
+
+// A new solid meets everything afresh, and whatever slept on or in the old one wakes.
+void Simulation::NoteNewLayers() {
+    for (auto& [serial, state] : colliders) {
+        const int layer = state.collider->Owner().Layer();
+        if (std::exchange(state.layer, layer) != layer) DropSolid(state);
+    }
 }
 
 void Simulation::WakeDisturbed() {

@@ -62,6 +62,15 @@ protected:
         if (GetParam()) return object.Add<HingeJoint2D>(Vec2(anchor));
         return object.Add<HingeJoint>(anchor, Axis::forward);
     }
+    /// About z.
+    void Twist(BodyBase& body, float amount, ForceKind kind) {
+        if (GetParam()) return static_cast<Body2D&>(body).ApplyTorque(amount, kind);
+        static_cast<Body&>(body).ApplyTorque({0, 0, amount}, kind);
+    }
+    float SpinOf(BodyBase& body) {
+        if (GetParam()) return Radians(static_cast<Body2D&>(body).Spin());
+        return static_cast<Body&>(body).Spin().z;
+    }
     ColliderBase& Floor() { return AddBox(At({0, -0.5f, 0}), {40, 1, 40}); }
     BodyBase& Crate(Vec3 position) { return AddBody(AddBox(At(position)).Owner()); }
     void Push(BodyBase& body, Vec3 amount, ForceKind kind) {
@@ -89,6 +98,39 @@ TEST_P(EitherWorld, AStackStandsSleepsAndWakesWhenItsWorldChanges) {
     floor.SetEnabled(false);
     Play(1);
     EXPECT_LT(top.Owner().Position().y, 6);
+}
+
+TEST_P(EitherWorld, ASleeperFallsWhenItOrItsFloorChangesLayer) {
+    ColliderBase& floor = Floor();
+    BodyBase& first = Crate({-3, 0.5f, 0});
+    BodyBase& second = Crate({3, 0.5f, 0});
+    Play(3);
+    ASSERT_TRUE(first.IsAsleep() && second.IsAsleep());
+    first.Owner().SetLayer(Layers::touch);
+    Play(3);
+    EXPECT_LT(first.Owner().Position().y, -2);
+    ASSERT_TRUE(second.IsAsleep());
+    floor.Owner().SetLayer(Layers::touch);
+    Play(1);
+    EXPECT_LT(second.Owner().Position().y, -2);
+}
+
+TEST_P(EitherWorld, TorqueMeetsTheInertiaOfTheShapeUpToTheSpinCap) {
+    SetGravity({});
+    // A unit crate of 3 kg has an inertia of 0.5.
+    for (const auto& [kind, amount, spin] : {std::tuple{ForceKind::Force, 10.0f, 0.4f},
+                                             {ForceKind::Acceleration, 10.0f, 0.2f},
+                                             {ForceKind::Impulse, 10.0f, 20.0f},
+                                             {ForceKind::VelocityChange, 10.0f, 10.0f},
+                                             {ForceKind::Impulse, 1000.0f, 50.0f}}) {
+        BodyBase& body = Crate({});
+        body.mass = 3;
+        body.angularDrag = 0;
+        Twist(body, amount, kind);
+        Step(5);
+        EXPECT_NEAR(SpinOf(body), spin, 0.03f * spin);
+        body.Owner().SetActive(false);
+    }
 }
 
 TEST_P(EitherWorld, PushesDragAndLocks) {
@@ -211,7 +253,33 @@ TEST_P(EitherWorld, HingesObeyLimitsMotorsAndSprings) {
     EXPECT_LT(arm.Position().y, -3);
 }
 
+TEST_P(EitherWorld, AMotorBetweenTwoFreeBodiesTurnsThemOppositeWays) {
+    SetGravity({});
+    BodyBase& left = Crate({-1, 0, 0});
+    Object& right = Crate({1, 0, 0}).Owner();
+    Hinge& hinge = AddHinge(right, {-1, 0, 0});
+    hinge.Connect(left);
+    hinge.limits = {-60, 60};
+    hinge.motor = {90, 100};
+    Play(1.5f);
+    EXPECT_NEAR(hinge.Angle(), 60, 2.5f);
+    EXPECT_TRUE(Near(right.Rotation() * Axis::right, Vec3(Direction(30), 0), 0.06f));
+    EXPECT_TRUE(Near(right.PointToWorld({-1, 0, 0}), left.Owner().PointToWorld({1, 0, 0}), 0.02f));
+}
+
 using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, ABallJointHoldsItsPointAndSwingsEveryWay) {
+    Object& bag = At({0, -2, 0});
+    bag.Add<SphereCollider>();
+    Body& body = bag.Add<Body>();
+    bag.Add<BallJoint>(Vec3(0, 2, 0));
+    body.SetVelocity({2, 0, -2});
+    Play(0.6f);
+    EXPECT_GT(bag.Position().x, 0.5f);
+    EXPECT_LT(bag.Position().z, -0.5f);
+    EXPECT_TRUE(Near(bag.PointToWorld({0, 2, 0}), {}, 0.05f));
+}
 
 TEST_F(PhysicsTest, RaysMeetEveryShapeWhereItIsNow) {
     std::vector<Vec3> cube;
