@@ -39,7 +39,7 @@ TexturePtr Texture::Load(const Asset& asset, Sampling sampling) {
     static std::map<std::tuple<std::string, Filter, Tiling>, std::weak_ptr<Texture>> loaded;
     const std::string path = asset.Path();
     std::weak_ptr<Texture>& shared = loaded[{path, sampling.filter, sampling.tiling}];
-    if (TexturePtr texture = shared.lock(); texture && texture->file) return texture;
+    if (TexturePtr texture = shared.lock()) return texture;
 
     Int2 size;
     if (!stbi_info(path.c_str(), &size.x, &size.y, nullptr)) {
@@ -67,8 +67,7 @@ const Image& Texture::Pixels() {
 }
 
 Image& Texture::Edit() {
-    Pixels();
-    file.reset();
+    if (file) throw std::logic_error("a loaded texture is shared: edit a copy of its pixels");
     revision = Gl::NextRevision();
     return image;
 }

@@ -41,7 +41,7 @@ public:
     Int2 Size() const { return size; }
     /// The processor's copy of the pixels; empty for a render texture.
     const Image& Pixels();
-    /// The same, to be changed or replaced; they are sent to the device before the next draw.
+    /// The same, to be changed before the next draw. A loaded texture is shared, and refuses.
     Image& Edit();
 
     /// Changes whenever the content does, and is never the same for two textures.

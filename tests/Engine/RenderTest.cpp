@@ -102,6 +102,13 @@ TEST_F(RenderTest, ThousandsOfObjectsWithTheirOwnColoursAreOneDraw) {
     EXPECT_EQ(original.SharedMaterial()->GetColor(), Colors::white);
 }
 
+TEST_F(RenderTest, ALoadedPictureIsSharedAndCannotBeEdited) {
+    const Asset drawing("/Art/icons/home.svg");
+    const TexturePtr texture = Texture::Load(drawing);
+    EXPECT_THROW(texture->Edit(), std::logic_error);
+    EXPECT_EQ(Texture::Load(drawing), texture);
+}
+
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
     const TexturePtr texture = Texture::Create(Image({2, 2}));
     Renderer& quad = AddQuad({}, Vec2(1), Material::Unlit({}, texture));
