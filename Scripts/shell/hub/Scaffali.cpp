@@ -42,8 +42,9 @@ UiButton& Quadretto(Object& ripiano, std::string nome, std::string titolo, Textu
                  immagine ? Colors::white : colore)
         .cornerRadius = 11;
     if (!immagine) Ui::AddImage(quadro, "Sassi", UiLayout::Fill(Vec2(16)), Disegno("sassi"));
-    Ui::AddImage(quadro, "Cornice", Posato({106, 102}, {49, 48}, {}), Disegno("cornice"))
+    Ui::AddImage(quadro, "Ombra", Posato({106, 102}, {49, 48}, {}), Disegno("ombra-cornice"))
         .takesPointers = false;
+    Ui::AddImage(quadro, "Cornice", UiLayout::Fill(Vec2(-1)), Disegno("cornice"));
 
     UiButton& bottone = voce.Add<UiButton>();
     bottone.face = quadro;
