@@ -21,10 +21,11 @@ void ControllerHanoi::CreaTorre() {
     canInput = true;
     discoPreso = {};
     mosse = 0;
-    scrittaMosse->text = "0";
+    scrittaMosse->text = std::to_string(mosse);
     for (const Handle<Object>& disco : containerDischi->Children()) {
         MirvoTween::Cancella(disco);
-        disco->Destroy();
+        disco->SetParent(Owner());
+        MirvoTween::Scala(disco, 0, 0.15f).SetOnComplete([disco] { disco->Destroy(); });
     }
     prefabDisco->SetActive(true);
     torri.front()->PopolaTorre(numeroDischi);
