@@ -176,8 +176,9 @@ void Costruisci(Object& root) {
     ProssimoSchema(root, gioco);
 }
 
-const Giocattolo giocattolo({.nome = "Cacciavite", .titolo = "Screwdriver", .ordine = 90},
-                            Costruisci);
+const Giocattolo giocattolo(
+    {.nome = "Cacciavite", .titolo = "Screwdriver", .titoloItaliano = "Cacciavite", .ordine = 90},
+    Costruisci);
 
 }  // namespace
 }  // namespace Toys::Cacciavite

@@ -257,7 +257,10 @@ void Costruisci(Object& root) {
     macchina.suoniFruscio = Sounds::Rustle(0.4f);
 }
 
-const Giocattolo giocattolo({.nome = "MacchinaDaScrivere", .titolo = "Typewriter", .ordine = 130},
+const Giocattolo giocattolo({.nome = "MacchinaDaScrivere",
+                             .titolo = "Typewriter",
+                             .titoloItaliano = "Macchina da scrivere",
+                             .ordine = 130},
                             Costruisci);
 
 }  // namespace
