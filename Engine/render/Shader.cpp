@@ -45,6 +45,8 @@ Shader::Shader(Kind kind, std::string label, std::string source)
       source(std::move(source)),
       isAnimated(this->source.find("uTime") != std::string::npos),
       movesVertices(this->source.find("Displace(") != std::string::npos),
+      changesGloss(this->source.find(".roughness") != std::string::npos ||
+                   this->source.find(".metal") != std::string::npos),
       properties(DeclaredUniforms(this->source)) {
     using namespace Property;
     const auto add = [this](std::initializer_list<std::string_view> names) {

@@ -50,6 +50,8 @@ public:
     const bool isAnimated;
     /// Whether it has a `Displace`, so that it may draw outside its mesh's bounds.
     const bool movesVertices;
+    /// Whether it may overrule the material's roughness or metal.
+    const bool changesGloss;
 
 private:
     std::vector<std::string> properties;

@@ -53,6 +53,15 @@ OwnObjects::~OwnObjects() {
     --ownDepth;
 }
 
+bool IsSoftware() {
+    static const bool software = [] {
+        EnsureContext();
+        return std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe") !=
+               nullptr;
+    }();
+    return software;
+}
+
 Graphics::Statistics& Statistics() {
     static Graphics::Statistics statistics;
     return statistics;

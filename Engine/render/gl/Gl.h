@@ -38,6 +38,8 @@ public:
     ~OwnObjects();
 };
 
+/// Whether the processor does the drawing.
+bool IsSoftware();
 Graphics::Statistics& Statistics();
 /// A number that has not been given before.
 uint64_t NextRevision();

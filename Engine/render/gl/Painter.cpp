@@ -17,6 +17,7 @@ struct Instance {
     Vec4 custom;
 };
 constexpr GLuint firstInstanceAttribute = 5;
+constexpr int trianglesPerFlush = 3000;
 
 struct Queued {
     const Entry* entry;
@@ -60,7 +61,8 @@ uint64_t BatchOf(const Entry& entry) {
 }
 
 /// Solid batches go from near to far by their far side, so that large backdrops come last and are
-/// shaded only where they show.
+/// shaded only where they show. A software renderer shades hidden samples too, so there the
+/// backdrop goes first, to keep its threads busy while the rest is being set up.
 void SortSolid(std::vector<Queued>& queue) {
     std::unordered_map<uint64_t, std::pair<float, int>> batches;
     for (const Queued& item : queue) {
@@ -70,8 +72,9 @@ void SortSolid(std::vector<Queued>& queue) {
         depth = std::min(depth, placement.distance + placement.radius);
     }
     for (Queued& item : queue) std::tie(item.depth, item.arrival) = batches[item.batch];
-    std::ranges::stable_sort(queue, {}, [](const Queued& item) {
-        return std::tuple(item.entry->draw.material->state.decal, item.depth, item.arrival);
+    const float sign = IsSoftware() ? -1 : 1;
+    std::ranges::stable_sort(queue, {}, [sign](const Queued& item) {
+        return std::tuple(item.entry->draw.material->state.decal, sign * item.depth, item.arrival);
     });
 }
 
@@ -129,6 +132,12 @@ void SetState(const Draw& draw, Purpose purpose) {
     glPolygonOffset(-1, -4);
 }
 
+/// So rough that its reflection is only an even veil, which need not be worked out.
+bool IsMatte(const Material& material) {
+    return material.GetFloat(Property::roughness) >= 0.75f &&
+           material.GetFloat(Property::metal) == 0 && !material.GetShader().changesGloss;
+}
+
 int FeaturesOf(const Entry& entry, Purpose purpose) {
     const Material& material = *entry.draw.material;
     const bool cutOut = material.GetFloat(Property::cutoff) > 0;
@@ -137,6 +146,7 @@ int FeaturesOf(const Entry& entry, Purpose purpose) {
     if (purpose == Purpose::ShadowMap) return Program::depthOnly | (cutOut ? features : 0);
     if (material.state.blend != Blend::Opaque) features |= Program::blended;
     if (material.state.blend == Blend::Multiply) features |= Program::multiplied;
+    if (IsMatte(material)) features |= Program::matte;
     if (purpose == Purpose::ShadowedScene && entry.placement.receivesShadow &&
         material.GetShader().kind == Shader::Kind::Lit) {
         features |= Program::shadowed;
@@ -275,6 +285,7 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
     Upload(frame);
 
     int clip = -1;
+    int nextFlush = Statistics().triangles;
     for (size_t first = 0, end = 0; first < queue.size(); first = end) {
         while (end < queue.size() && queue[end].batch == queue[first].batch) ++end;
         const Entry& entry = *queue[first].entry;
@@ -285,6 +296,12 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
         if (!program.Use(*draw.material, draw.texture)) continue;
         SetState(draw, purpose);
         DrawInstances(*draw.mesh, draw.section, list.clips.size() + first, end - first);
+        // In software, triangles are set up on this thread and filled on the others, which wait
+        // for a flush to begin.
+        if (IsSoftware() && purpose != Purpose::Overlay && Statistics().triangles > nextFlush) {
+            glFlush();
+            nextFlush = Statistics().triangles + trianglesPerFlush;
+        }
     }
     SetClip(list, -1);
 }

@@ -55,7 +55,7 @@ std::string Preamble(const Shader& shader, int features, const char* stage) {
     std::string text = fmt::format("#version 300 es\n#define {}\n", stage);
     int bit = 1;
     for (const char* name :
-         {"TEXTURED", "CUT_OUT", "SHADOWED", "DEPTH_ONLY", "BLENDED", "MULTIPLIED"}) {
+         {"TEXTURED", "CUT_OUT", "SHADOWED", "DEPTH_ONLY", "BLENDED", "MULTIPLIED", "MATTE"}) {
         if (features & std::exchange(bit, bit << 1)) text += fmt::format("#define {}\n", name);
     }
     if (shader.kind == Shader::Kind::Lit) text += "#define LIT\n";

@@ -38,7 +38,8 @@ public:
         shadowed = 4,
         depthOnly = 8,
         blended = 16,
-        multiplied = 32
+        multiplied = 32,
+        matte = 64
     };
 
     /// Compiled on first use. A shader with a mistake logs an error once and draws nothing.

@@ -32,7 +32,7 @@ void main() {
 
 #if defined(LIT) && !defined(DEPTH_ONLY)
     vec3 scattered, mirrored;
-    Illuminate(s, normal, scattered, mirrored);
+    Illuminate(s, scattered, mirrored);
     scattered += ToLinear(s.emission);
 #ifdef BLENDED
     // Clear glass still shines, but a surface that fades away takes its highlights with it.

@@ -2,18 +2,19 @@
 
 uniform sampler2D uMoments;
 uniform sampler2D uContact;
+in vec3 vInShadowMap;
 
 // x: how much of the key arrives. y: how much of the ambient.
-vec2 Visibility(Surface s, vec3 geometricNormal) {
+vec2 Visibility() {
 #ifdef SHADOWED
-    vec3 p = (uShadowMatrix * vec4(s.position + geometricNormal * uShadow.y, 1.0)).xyz;
+    vec3 p = vInShadowMap;
     vec2 border = min(p.xy, 1.0 - p.xy);
     float inside = Saturate(min(border.x, border.y) * 30.0);
     float depth = Saturate(p.z);
 
     // Chebyshev's bound on the share of the blurred area that is no nearer to the light.
-    vec2 moments = textureLod(uMoments, p.xy, 0.0).xy / exp(30.0 * depth);
-    moments.y /= exp(30.0 * depth);
+    float unwarp = exp(-30.0 * depth);
+    vec2 moments = textureLod(uMoments, p.xy, 0.0).xy * vec2(unwarp, unwarp * unwarp);
     float variance = max(moments.y - moments.x * moments.x, 1e-4);
     float behind = max(1.0 - moments.x, 0.0);
     float lit = smoothstep(0.03, 1.0, variance / (variance + behind * behind));
@@ -47,9 +48,9 @@ vec3 Room(vec3 ray, float blur) {
 }
 
 // The light that the surface scatters, and the light that it mirrors, in linear colour.
-void Illuminate(Surface s, vec3 geometricNormal, out vec3 scattered, out vec3 mirrored) {
+void Illuminate(Surface s, out vec3 scattered, out vec3 mirrored) {
     vec3 albedo = ToLinear(s.color);
-    vec2 visible = Visibility(s, geometricNormal);
+    vec2 visible = Visibility();
     float open = s.occlusion * visible.y;
 
     // The key wraps a little past the terminator, as light from a wide window does.
@@ -59,6 +60,11 @@ void Illuminate(Surface s, vec3 geometricNormal, out vec3 scattered, out vec3 mi
     ambient += 0.14 * Saturate(dot(s.normal, s.toEye)) * (1.0 - facing) * (1.0 - Saturate(dot(s.normal, uUp.xyz)));
     vec3 direct = uKey.rgb * (facing * visible.x * mix(s.occlusion, 1.0, 0.5));
 
+    scattered = albedo * (ambient * open + direct) * (0.975 - 0.85 * s.metal);
+
+#ifdef MATTE
+    mirrored = 0.025 * (ambient * open + direct);
+#else
     float grazing = 1.0 - Saturate(dot(s.normal, s.toEye));
     grazing *= grazing;
     grazing *= grazing * (1.0 - s.roughness) * (1.0 - s.roughness);
@@ -68,8 +74,8 @@ void Illuminate(Surface s, vec3 geometricNormal, out vec3 scattered, out vec3 mi
     float blur = 0.03 + 1.1 * s.roughness * s.roughness;
     // Metal would mirror the box at full strength and burn out.
     float box = SoftBox(ray, blur) * visible.x * s.occlusion * (1.35 - 1.05 * s.metal);
-    scattered = albedo * (ambient * open + direct) * (0.975 - 0.85 * s.metal);
     mirrored = reflectance * (Room(ray, blur) * open * (0.6 + 0.4 * max(s.metal, grazing)) + uKey.rgb * box);
+#endif
 }
 
 // Rolls highlights off above 0.8 and leaves the rest alone.

@@ -12,6 +12,7 @@ out vec3 vPosition, vNormal, vLocal, vLocalNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vOcclusion;
+out vec3 vInShadowMap;
 flat out vec4 vCustom;
 
 void main() {
@@ -26,6 +27,7 @@ void main() {
 
     vPosition = vec4(p.position, 1.0) * iRows + p.offset;
     vNormal = normal * inversesqrt(max(dot(normal, normal), 1e-30));
+    vInShadowMap = (uShadowMatrix * vec4(vPosition + vNormal * uShadow.y, 1.0)).xyz;
     vLocal = aPosition;
     vLocalNormal = aNormal;
     vUv = (p.uv * iUv.xy + iUv.zw) * _Tiling.xy + _Tiling.zw;
