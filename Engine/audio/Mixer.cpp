@@ -74,7 +74,9 @@ void Mixer::Steer() {
 }
 
 void Mixer::MixLoopback(double seconds) {
-    samplesOwed += std::max(seconds, 0.0) * sampleRate;
+    // A longer frame is a return from the background, where nothing was heard.
+    constexpr double longestFrame = 2;
+    samplesOwed += std::clamp(seconds, 0.0, longestFrame) * sampleRate;
     mix.assign(static_cast<size_t>(samplesOwed + 0.5), 0);
     samplesOwed -= static_cast<double>(mix.size());
     if (speaker) speaker->Mix(mix);
