@@ -1,6 +1,8 @@
 #include "Engine/platform/Runtime.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Engine/animation/Animate.h"
 #include "Engine/animation/TimelinePlayer.h"
@@ -24,13 +26,22 @@ namespace {
 bool running = false;
 bool quitRequested = false;
 
-/// A busy frame takes and frees some megabytes, mostly inside a software renderer. Handing them
-/// back to the system each time costs more in page faults than all of the simulation.
-void KeepFreedMemory() {
+/// A busy frame takes and frees some megabytes, mostly inside a software renderer, and opening a
+/// toy takes tens. The page faults would cost more than all of the simulation, so the heap gets one
+/// wide stretch of address space in large pages, and keeps what is freed.
+void ReserveHeap() {
 #ifdef __GLIBC__
     constexpr int megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+    mallopt(M_TOP_PAD, 192 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    const auto heapEnd = [] {
+        return reinterpret_cast<uintptr_t>(sbrk(0)) & ~uintptr_t{megabyte - 1};
+    };
+    const uintptr_t from = heapEnd() + megabyte;
+    void* volatile grown = std::malloc(16 * megabyte);
+    std::free(grown);
+    if (heapEnd() > from) madvise(reinterpret_cast<void*>(from), heapEnd() - from, MADV_HUGEPAGE);
 #endif
 }
 
@@ -39,7 +50,7 @@ void KeepFreedMemory() {
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
     quitRequested = false;
-    KeepFreedMemory();
+    ReserveHeap();
     Log::SetEnabled(true);
     device = options.device ? options.device : std::make_shared<RecordingDevice>();
     Device::current = device.get();

@@ -51,7 +51,7 @@ MeshData LatoDestro() {
 
 MeshData Fascia(float da, float a, float sporgenza, Color colore) {
     return Blocco({-mezzaSala, altezzaNicchia + da, zParete - sporgenza},
-                  {mezzaSala, altezzaNicchia + a, zFondo}, colore);
+                  {mezzaSala, altezzaNicchia + a, zParete + 0.3f}, colore);
 }
 
 MeshData Insegna() {
@@ -63,7 +63,7 @@ MeshData Insegna() {
                               {0, 0, -14.0f * i}));
     }
     return Combine({Fascia(0, 0.85f, 0.25f, Palette::coral),
-                    Fascia(0.8f, 1.5f, 0.12f, Palette::butter), Fascia(1.4f, 20, 0, Palette::teal),
+                    Fascia(0.8f, 1.5f, 0.12f, Palette::butter), Fascia(1.3f, 20, 0, Palette::teal),
                     Painted(std::move(stelle), Palette::white)});
 }
 

@@ -30,8 +30,9 @@ void Pista(Object& root) {
     AddPart(pista, "Segni", ModelloSegni(), intarsio);
     AddPart(pista, "Sala", ModelloSala(), Materials::Rubber({})).Get<Renderer>()->castsShadow =
         false;
-    AddPart(pista, "Tenda", MeshData::Quad({2 * mezzaCorsia, 9}),
-            Material::Unlit(Palette::night.Darker(0.3f), {}, Blend::Opaque), {0, 2, zFondo - 0.1f});
+    AddPart(pista, "Tenda", MeshData::Quad({2 * mezzaCorsia, 4.4f}),
+            Material::Unlit(Palette::night.Darker(0.3f), {}, Blend::Opaque),
+            {0, 1.6f, zFondo - 0.1f});
 
     Guida(pista, {0, -1}, {2 * mezzaPista, 2}).SetFriction(0.35f);
     for (const float lato : {-1.0f, 1.0f}) {
@@ -60,6 +61,7 @@ Object& Birilli(Object& root) {
             urti.suoni = Sounds::Impact(Sounds::Wood, 0.6f);
             urti.sogliaRumore = 2;
             urti.volumeMinimoImpatto = 0.2f;
+            urti.modificatoreVolume = 0.8f;
         }
     }
     return birilli;
@@ -68,7 +70,7 @@ Object& Birilli(Object& root) {
 Body& Palla(Object& root) {
     const MaterialPtr resina =
         Material::Lit({Color::Hex(0x6F6BCB), 0.2f}, Shader::Lit("palla.glsl"));
-    Object& palla = AddPart(root, "Palla", Shapes::Sphere(raggioPalla, 1.3f), resina, postoPalla);
+    Object& palla = AddPart(root, "Palla", Shapes::Sphere(raggioPalla), resina, postoPalla);
     palla.Add<SphereCollider>(raggioPalla).SetFriction(0.25f);
 
     auto& rombo = palla.Add<ToyKit::SuonoVariaConVelocita>();
