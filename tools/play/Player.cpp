@@ -120,7 +120,9 @@ void Player::Revisit(const std::string& name) {
     for (int visit = 0; visit < mostRevisits; ++visit) {
         SeedRandom(0);
         if (!Open(name, 0)) return;
+        // There and back, or the hub would scroll on to pictures that it has not shown yet.
         Drag({0.5f, 0.4f}, {0.55f, 0.6f}, 0.2);
+        Drag({0.55f, 0.6f}, {0.5f, 0.4f}, 0.2);
         Screenshot();
         ReturnToHub();
         growth = Graphics::CurrentStatistics().deviceObjects - held;
