@@ -1,5 +1,6 @@
 #include "Engine/input/InputFeed.h"
 #include "Engine/physics/Collider2D.h"
+#include "Engine/scene/Scene.h"
 #include "Engine/scene/Time.h"
 #include "Engine/ui/Ui.h"
 #include "MirvoFramework/input/ToccoVirtuale.h"
@@ -21,6 +22,8 @@ protected:
         box.Add<BoxCollider>(Vec3(2));
         touchable = Watch(RendiToccabile(box));
     }
+    /// A touch still held is cancelled with the scene, which must therefore go before `heard`.
+    ~TouchTest() override { Scene::Loop::Reset(); }
 
     Touchable& Watch(Touchable& watched) {
         auto& [press, enter, keep, exit, release, beginDrag, drag, tap, longPress, swipe, doubleTap,
