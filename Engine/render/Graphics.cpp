@@ -42,12 +42,64 @@ struct ScreenBuffer {
     }
 };
 
+/// How the cameras' edges are smoothed: not at all, as there are none; by a filter; by sampling.
+enum class Quality { Flat, Draft, Fine };
+
+/// Sampling doubles a software renderer's work. There, while much of the screen is moving, it is
+/// drawn as a draft, and drawn finely again as soon as it has calmed down.
+class Drafting {
+public:
+    /// Chooses for a frame that has to draw `region`, and widens that if drafts are due to go.
+    Quality Choose(std::optional<Rect>& region) {
+        const Vec2 share = region ? region->Size() / Vec2(Screen::Size()) : Vec2(0);
+        if (share.x * share.y > largeShare && Gl::IsSoftware()) {
+            drafted = Gl::Union(drafted.value_or(*region), *region);
+            calmFrames = 0;
+            return Quality::Draft;
+        }
+        if (drafted && (!region || ++calmFrames > patience)) {
+            region = Gl::Union(region.value_or(*drafted), *drafted);
+            drafted.reset();
+        }
+        return Quality::Fine;
+    }
+
+private:
+    static constexpr float largeShare = 0.15f;
+    static constexpr int patience = 30;
+
+    std::optional<Rect> drafted;
+    int calmFrames = 0;
+};
+
 /// Cameras draw with several samples a pixel. The overlay smooths its own edges, so it goes on top
 /// of the resolved picture at a quarter of the cost.
 struct ScreenBuffers {
     static constexpr int samples = 4;
     ScreenBuffer multisampled;
     ScreenBuffer resolved;
+    RenderTexturePtr draft;
+
+    void Bind(Quality quality) {
+        if (quality == Quality::Flat) return resolved.Bind(0);
+        if (quality == Quality::Fine) return multisampled.Bind(samples);
+        const Gl::OwnObjects own;
+        if (!draft || draft->Size() != Screen::Size())
+            draft = RenderTexture::Create(Screen::Size(), {.depth = true});
+        draft->BindAsTarget();
+    }
+
+    /// Brings the cameras' picture into `resolved`, and leaves that bound.
+    void Resolve(Quality quality) {
+        resolved.Bind(0);
+        if (quality == Quality::Fine) multisampled.CopyTo(resolved.framebuffer, Screen::Size());
+        resolved.Bind(0);
+        if (quality != Quality::Draft) return;
+        static const ShaderPtr smooth = Shader::Pass("shaders/smooth.glsl");
+        Gl::RunPass(Material(smooth)
+                        .Set("_Source", draft)
+                        .Set("_Pixel", Vec4(1.0f / Vec2(Screen::Size()), 0, 0)));
+    }
 };
 
 ScreenBuffers& Buffers() {
@@ -63,6 +115,7 @@ struct Shot {
 };
 
 Gl::Damage damage;
+Drafting drafting;
 /// One for each texture camera: what it saw in the last frame, and the state it left its target in.
 std::vector<uint64_t> textureHashes;
 std::vector<Handle<Object>> treesToPrepare;
@@ -247,7 +300,7 @@ void DrawInvisibly(const Object& root) {
     Shot shot{camera.Get()};
     shot.list.view = ViewOf(*camera);
     for (const Handle<Renderer>& renderer : root.GetAllInChildren<Renderer>(Search::All)) {
-        if (renderer->IsOverlay() || renderer->IsVisible()) continue;
+        if (renderer->IsOverlay()) continue;
         const size_t before = shot.list.entries.size();
         Submit(*renderer, shot.list);
         if (shot.list.entries.size() > before) continue;
@@ -255,7 +308,8 @@ void DrawInvisibly(const Object& root) {
             {.mesh = Mesh::UnitQuad().get(), .material = renderer->SharedMaterial().get()});
     }
     for (DrawList::Entry& entry : shot.list.entries) entry.draw.matrix = Mat4(0);
-    DrawShot(shot, [] { Buffers().multisampled.Bind(ScreenBuffers::samples); });
+    if (Gl::IsSoftware()) DrawShot(shot, [] { Buffers().Bind(Quality::Draft); });
+    DrawShot(shot, [] { Buffers().Bind(Quality::Fine); });
 }
 
 }  // namespace
@@ -270,7 +324,8 @@ void Prepare(Object& root) {
 }
 
 Image CaptureScreen() {
-    Loop::DrawScreen(true);
+    // The second time round replaces any draft.
+    if (Loop::DrawScreen(true)) Loop::DrawScreen(true);
     Image image = Gl::ReadPixels(Buffers().resolved.framebuffer, Screen::Size());
     for (Pixel& pixel : image.pixels) pixel.a = 255;
     return image;
@@ -312,22 +367,28 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     damage.Add(overlay, nullptr);
     const uint64_t setting = Gl::Hash().Add(SettingOf(shots), Screen::Size()).Value();
     std::optional<Rect> region = damage.Finish(setting, Screen::Size());
+    const bool flat =
+        std::ranges::all_of(shots, [](const Shot& shot) { return shot.list.entries.empty(); });
+    const Quality quality = flat            ? Quality::Flat
+                            : onlyIfChanged ? drafting.Choose(region)
+                                            : Quality::Fine;
     if (!region && onlyIfChanged) return false;
-    if (!onlyIfChanged || region == Rect{{}, Screen::Size()}) region.reset();
-    if (region) {
-        for (Shot& shot : shots) Gl::Damage::Cull(shot.list, *region);
-        Gl::Damage::Cull(overlay, *region);
-    }
+
+    // The smoothing filter looks a little beyond the pixels that it writes.
+    constexpr float margin = 3;
+    const Rect screen{{}, Screen::Size()};
+    const Rect shown = onlyIfChanged ? *region : screen;
+    const Rect drawn{glm::max(shown.min - margin, screen.min),
+                     glm::min(shown.max + margin, screen.max)};
+    for (Shot& shot : shots) Gl::Damage::Cull(shot.list, drawn);
+    Gl::Damage::Cull(overlay, shown);
 
     for (const Handle<Object>& root : std::exchange(treesToPrepare, {})) {
         if (root) DrawInvisibly(*root);
     }
-
-    const bool smooth =
-        std::ranges::any_of(shots, [](const Shot& shot) { return !shot.list.entries.empty(); });
     const auto bindScene = [&] {
-        smooth ? buffers.multisampled.Bind(ScreenBuffers::samples) : buffers.resolved.Bind(0);
-        Gl::LimitTo(region);
+        buffers.Bind(quality);
+        Gl::LimitTo(flat ? shown : drawn);
     };
     if (shots.empty() || shots.front().camera->clearing != Camera::Clearing::Color) {
         bindScene();
@@ -335,9 +396,8 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     }
     for (const Shot& shot : shots) DrawShot(shot, bindScene);
 
-    buffers.resolved.Bind(0);
-    if (smooth) buffers.multisampled.CopyTo(buffers.resolved.framebuffer, Screen::Size());
-    buffers.resolved.Bind(0);
+    Gl::LimitTo(shown);
+    buffers.Resolve(quality);
     Gl::FrameUniforms frame = UniformsFor(overlay.view);
     frame.screen.w = 1 / 255.0f;
     Gl::Paint(overlay, frame, Gl::Purpose::Overlay);
@@ -347,6 +407,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
 
 void Loop::Reset() {
     damage = {};
+    drafting = {};
     textureHashes.clear();
     treesToPrepare.clear();
 }

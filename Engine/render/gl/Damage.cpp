@@ -10,10 +10,6 @@ namespace {
 const Rect everywhere{Vec2(-1), Vec2(1)};
 const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 /// The rectangle around the part of a box that is ahead of the eye.
 Rect OnScreen(const Bounds& box, const Mat4& toClip) {
     if (box.IsEmpty()) return nowhere;

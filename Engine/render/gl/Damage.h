@@ -7,6 +7,10 @@
 
 namespace Engine::Gl {
 
+inline Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 /// Finds the part of the screen that differs from the last frame. In most toys a finger moves one
 /// small thing on a still table, and the rest of the picture can stay as it is.
 class Damage {

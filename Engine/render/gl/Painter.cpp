@@ -17,7 +17,6 @@ struct Instance {
     Vec4 custom;
 };
 constexpr GLuint firstInstanceAttribute = 5;
-constexpr int trianglesPerFlush = 3000;
 
 struct Queued {
     const Entry* entry;
@@ -61,8 +60,7 @@ uint64_t BatchOf(const Entry& entry) {
 }
 
 /// Solid batches go from near to far by their far side, so that large backdrops come last and are
-/// shaded only where they show. A software renderer shades hidden samples too, so there the
-/// backdrop goes first, to keep its threads busy while the rest is being set up.
+/// shaded only where they show.
 void SortSolid(std::vector<Queued>& queue) {
     std::unordered_map<uint64_t, std::pair<float, int>> batches;
     for (const Queued& item : queue) {
@@ -72,9 +70,8 @@ void SortSolid(std::vector<Queued>& queue) {
         depth = std::min(depth, placement.distance + placement.radius);
     }
     for (Queued& item : queue) std::tie(item.depth, item.arrival) = batches[item.batch];
-    const float sign = IsSoftware() ? -1 : 1;
-    std::ranges::stable_sort(queue, {}, [sign](const Queued& item) {
-        return std::tuple(item.entry->draw.material->state.decal, sign * item.depth, item.arrival);
+    std::ranges::stable_sort(queue, {}, [](const Queued& item) {
+        return std::tuple(item.entry->draw.material->state.decal, item.depth, item.arrival);
     });
 }
 
@@ -285,7 +282,6 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
     Upload(frame);
 
     int clip = -1;
-    int nextFlush = Statistics().triangles;
     for (size_t first = 0, end = 0; first < queue.size(); first = end) {
         while (end < queue.size() && queue[end].batch == queue[first].batch) ++end;
         const Entry& entry = *queue[first].entry;
@@ -296,12 +292,6 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
         if (!program.Use(*draw.material, draw.texture)) continue;
         SetState(draw, purpose);
         DrawInstances(*draw.mesh, draw.section, list.clips.size() + first, end - first);
-        // In software, triangles are set up on this thread and filled on the others, which wait
-        // for a flush to begin.
-        if (IsSoftware() && purpose != Purpose::Overlay && Statistics().triangles > nextFlush) {
-            glFlush();
-            nextFlush = Statistics().triangles + trianglesPerFlush;
-        }
     }
     SetClip(list, -1);
 }
