@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    static constexpr float largeShare = 0.15f;
+    static constexpr float largeShare = 0.08f;
     static constexpr int patience = 30;
 
     std::optional<Rect> drafted;
@@ -118,7 +118,13 @@ Gl::Damage damage;
 Drafting drafting;
 /// One for each texture camera: what it saw in the last frame, and the state it left its target in.
 std::vector<uint64_t> textureHashes;
-std::vector<Handle<Object>> treesToPrepare;
+/// The trees to prepare at each quality, and in which frame.
+struct Preparation {
+    Handle<Object> root;
+    Quality quality;
+    int frame;
+};
+std::vector<Preparation> preparations;
 
 class Frustum {
 public:
@@ -294,7 +300,7 @@ void DrawTexture(const Camera& camera, const std::vector<uint64_t>& drawnBefore)
 }
 
 /// Draws everything in the tree scaled to nothing: a driver finishes a shader only when it is used.
-void DrawInvisibly(const Object& root) {
+void DrawInvisibly(const Object& root, Quality quality) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     Shot shot{camera.Get()};
@@ -308,8 +314,7 @@ void DrawInvisibly(const Object& root) {
             {.mesh = Mesh::UnitQuad().get(), .material = renderer->SharedMaterial().get()});
     }
     for (DrawList::Entry& entry : shot.list.entries) entry.draw.matrix = Mat4(0);
-    if (Gl::IsSoftware()) DrawShot(shot, [] { Buffers().Bind(Quality::Draft); });
-    DrawShot(shot, [] { Buffers().Bind(Quality::Fine); });
+    DrawShot(shot, [quality] { Buffers().Bind(quality); });
 }
 
 }  // namespace
@@ -319,8 +324,11 @@ Statistics CurrentStatistics() {
 }
 
 void Prepare(Object& root) {
-    std::erase(treesToPrepare, Handle<Object>());
-    treesToPrepare.emplace_back(root);
+    std::erase_if(preparations, [](const Preparation& waiting) { return !waiting.root; });
+    // The first picture does not wait for both qualities.
+    constexpr int framesApart = 3;
+    preparations.push_back({root, Quality::Draft, Time::Frame()});
+    preparations.push_back({root, Quality::Fine, Time::Frame() + framesApart});
 }
 
 Image CaptureScreen() {
@@ -383,9 +391,12 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     for (Shot& shot : shots) Gl::Damage::Cull(shot.list, drawn);
     Gl::Damage::Cull(overlay, shown);
 
-    for (const Handle<Object>& root : std::exchange(treesToPrepare, {})) {
-        if (root) DrawInvisibly(*root);
-    }
+    std::erase_if(preparations, [](const Preparation& next) {
+        if (next.frame > Time::Frame()) return false;
+        if (next.root && (next.quality == Quality::Fine || Gl::IsSoftware()))
+            DrawInvisibly(*next.root, next.quality);
+        return true;
+    });
     const auto bindScene = [&] {
         buffers.Bind(quality);
         Gl::LimitTo(flat ? shown : drawn);
@@ -409,7 +420,7 @@ void Loop::Reset() {
     damage = {};
     drafting = {};
     textureHashes.clear();
-    treesToPrepare.clear();
+    preparations.clear();
 }
 
 }  // namespace Engine::Graphics

@@ -21,7 +21,7 @@ struct Statistics {
 
 Statistics CurrentStatistics();
 /// Compiles and uploads all that a tree can draw, its inactive parts too, so that nothing stalls a
-/// frame by appearing. It happens before the screen is next drawn.
+/// frame by appearing. It happens within the next few frames.
 void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();

@@ -78,6 +78,8 @@ bool Player::Open(const std::string& name, std::optional<int> variant) {
     }
     Step();
     const float load = building + measures.latest;
+    // The renderer finishes its preparations while the loader fades.
+    if (drawsEveryFrame) Step(4);
     const bool ready = AwaitShell(IsShellReady);
 
     measures = {.load = load};

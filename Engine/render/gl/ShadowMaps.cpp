@@ -5,7 +5,7 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr int depthSize = 640;
+constexpr int depthSize = 512;
 constexpr int momentsSize = depthSize / 2;
 constexpr int contactSize = depthSize / 8;
 
@@ -97,7 +97,7 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     const float texel = box.Size().x / momentsSize;
     frame.shadowMatrix = Compose(Vec3(0.5f), {}, Vec3(0.5f)) * fromLight.viewProjection;
     frame.shadow = {light.shadowStrength, texel * 0.8f, light.contactShade,
-                    box.Size().z / (texel * 5)};
+                    box.Size().z / (texel * 4.5f)};
     for (const auto& [unit, map] :
          {std::pair(momentsUnit, moments), std::pair(contactUnit, contact)}) {
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -115,7 +115,7 @@ void ShadowMaps::Redraw(const DrawList& list, const FrameUniforms& fromLight, fl
     Paint(list, fromLight, Purpose::ShadowMap);
 
     moments->Apply(Material(toMoments).Set("_Depth", depth));
-    Blur(moments, softness);
+    Blur(moments, softness * 0.85f);
     contact->Apply(Material(toContact).Set("_Depth", depth));
     Blur(contact, 1);
 }
