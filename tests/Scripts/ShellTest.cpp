@@ -29,7 +29,8 @@ TEST_F(ShellTest, AFirstStartStoresTheDefaultsAndContactsNobody) {
     EXPECT_FALSE(IsShown("Fader") || IsShown("NotaDiVersione") || IsShown("Valutazione"));
 
     Wait(1);
-    runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    // A draft may come before the finished picture.
+    for (int i = 0; i < 2; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
     EXPECT_FALSE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged)) << "the hub is at rest";
 }
 
