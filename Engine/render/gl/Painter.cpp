@@ -17,6 +17,7 @@ struct Instance {
     Vec4 custom;
 };
 constexpr GLuint firstInstanceAttribute = 5;
+constexpr int trianglesPerFlush = 4000;
 
 struct Queued {
     const Entry* entry;
@@ -282,6 +283,7 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
     Upload(frame);
 
     int clip = -1;
+    int nextFlush = Statistics().triangles + trianglesPerFlush;
     for (size_t first = 0, end = 0; first < queue.size(); first = end) {
         while (end < queue.size() && queue[end].batch == queue[first].batch) ++end;
         const Entry& entry = *queue[first].entry;
@@ -292,6 +294,12 @@ void Paint(const DrawList& list, const FrameUniforms& frame, Purpose purpose) {
         if (!program.Use(*draw.material, draw.texture)) continue;
         SetState(draw, purpose);
         DrawInstances(*draw.mesh, draw.section, list.clips.size() + first, end - first);
+        // In software, triangles are set up on this thread and filled on the others, which wait
+        // for a flush to begin.
+        if (IsSoftware() && Statistics().triangles > nextFlush) {
+            glFlush();
+            nextFlush = Statistics().triangles + trianglesPerFlush;
+        }
     }
     SetClip(list, -1);
 }
