@@ -57,16 +57,20 @@ public:
             calmFrames = 0;
             return Quality::Draft;
         }
-        if (drafted && (!region || ++calmFrames > patience)) {
+        if (drafted && ++calmFrames > patience) {
             region = Gl::Union(region.value_or(*drafted), *drafted);
             drafted.reset();
         }
         return Quality::Fine;
     }
 
+    /// Has the next calm frame replace the drafts.
+    void Hurry() { calmFrames = patience; }
+
 private:
     static constexpr float largeShare = 0.08f;
-    static constexpr int patience = 30;
+    /// In frames; longer than the pause between two strokes.
+    static constexpr int patience = 20;
 
     std::optional<Rect> drafted;
     int calmFrames = 0;
@@ -332,8 +336,9 @@ void Prepare(Object& root) {
 }
 
 Image CaptureScreen() {
-    // The second time round replaces any draft.
-    if (Loop::DrawScreen(true)) Loop::DrawScreen(true);
+    Loop::DrawScreen(true);
+    drafting.Hurry();
+    Loop::DrawScreen(true);
     Image image = Gl::ReadPixels(Buffers().resolved.framebuffer, Screen::Size());
     for (Pixel& pixel : image.pixels) pixel.a = 255;
     return image;

@@ -114,7 +114,6 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
     Renderer& quad = AddQuad({}, Vec2(1), Material::Unlit({}, texture));
     const auto draws = [&] { return runtime.Frame(frameSeconds, Runtime::Picture::IfChanged); };
     EXPECT_TRUE(draws());
-    draws();  // The first may have been a draft.
     EXPECT_FALSE(draws());
     EXPECT_TRUE(quad.IsVisible());
     texture->Edit().At(0, 0) = {1, 2, 3, 4};
@@ -126,6 +125,14 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
     EXPECT_TRUE(draws());
     EXPECT_FALSE(draws() || quad.IsVisible());
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RenderTest, APictureComesToRestWithinHalfASecondOfALargeMovement) {
+    AddQuad({}, Vec2(4), Material::Lit()).Owner().SetLocalEuler({0, 0, 10});
+    for (int i = 0; i < 30; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    // Nothing is left to refine, so a capture draws nothing.
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::CurrentStatistics().drawCalls, 0);
 }
 
 TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {

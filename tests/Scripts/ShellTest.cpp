@@ -30,7 +30,7 @@ TEST_F(ShellTest, AFirstStartStoresTheDefaultsAndContactsNobody) {
 
     Wait(1);
     // A draft may come before the finished picture.
-    for (int i = 0; i < 2; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    for (int i = 0; i < 30; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
     EXPECT_FALSE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged)) << "the hub is at rest";
 }
 

@@ -51,7 +51,7 @@ constexpr Vec3 centroForno{0, 0, 2.8f};
 constexpr Vec3 focolare{0, 0.4f, 5.6f};
 
 MeshData Volta(Vec3 raggi) {
-    return Clipped(Moved(Ellipsoid(raggi, 1.2f), centroForno),
+    return Clipped(Moved(Ellipsoid(raggi, 0.9f), centroForno),
                    [](Vec3 p) { return std::max(-p.z, -p.y - 0.2f); });
 }
 
@@ -169,7 +169,7 @@ void Pala(Object& blocco) {
     const Figure forata{sagoma, Circle(0.17f, {0, -5.18f}, 0.5f)};
     AddPart(blocco, "Pala",
             Placed(Extrude(forata, spessorePala, 0.08f), {0, spessorePala / 2, 0}, sdraiato),
-            Material::Lit({Color::Hex(0xD3A066), 0.65f}, Shader::Lit("pala.glsl")));
+            Material::Lit({Color::Hex(0xD3A066), 0.8f}, Shader::Lit("pala.glsl")));
 }
 
 void Ciotola(Object& ciotola, Color smalto) {
@@ -177,7 +177,7 @@ void Ciotola(Object& ciotola, Color smalto) {
     const Outline profilo{
         {0.8f, 0},        {r, 0.25f}, {r, h}, {r - 0.13f, h}, {r - 0.15f, fondoCiotola},
         {0, fondoCiotola}};
-    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.85f), smalto.Lighter(0.62f)),
+    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.62f), smalto.Lighter(0.62f)),
                              h - 0.12f, h + 1, smalto);
     for (Vertex& vertice : forma.vertices)
         vertice.occlusion = Lerp(0.9f, 1, vertice.position.y / h);
@@ -249,14 +249,14 @@ MeshData Funghetto() {
 }
 
 MeshData Oliva() {
-    return Painted(Scaled(Torus(0.165f, 0.08f, 0.36f), {1, 0.95f, 1.12f}), [](Vec3 p) {
+    return Painted(Scaled(Torus(0.165f, 0.08f, 0.3f), {1, 0.95f, 1.12f}), [](Vec3 p) {
         return Mix(Color::Hex(0x6E5148), Color::Hex(0x2C2229),
                    SmoothStep(0.09f, 0.17f, Length(InPianta(p))));
     });
 }
 
 MeshData Mozzarella() {
-    return Painted(Roughened(Cylinder(0.43f, 0.17f, 0.08f, 0.45f), 0.04f, 0.45f, 3),
+    return Painted(Roughened(Cylinder(0.43f, 0.17f, 0.08f, 0.38f), 0.04f, 0.45f, 3),
                    Color::Hex(0xFFF9E4));
 }
 
