@@ -168,7 +168,7 @@ void Pala(Object& blocco) {
     sagoma.insert(sagoma.end(), manico.begin(), manico.end());
     const Figure forata{sagoma, Circle(0.17f, {0, -5.18f}, 0.5f)};
     AddPart(blocco, "Pala",
-            Placed(Extrude(forata, spessorePala, 0.08f), {0, spessorePala / 2, 0}, sdraiato),
+            Placed(Extrude(forata, spessorePala, 0.08f, 0.5f), {0, spessorePala / 2, 0}, sdraiato),
             Material::Lit({Color::Hex(0xD3A066), 0.8f}, Shader::Lit("pala.glsl")));
 }
 
@@ -177,7 +177,7 @@ void Ciotola(Object& ciotola, Color smalto) {
     const Outline profilo{
         {0.8f, 0},        {r, 0.25f}, {r, h}, {r - 0.13f, h}, {r - 0.15f, fondoCiotola},
         {0, fondoCiotola}};
-    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.62f), smalto.Lighter(0.62f)),
+    MeshData forma = Striped(Painted(Revolve(profilo, 0.12f, 0.55f), smalto.Lighter(0.62f)),
                              h - 0.12f, h + 1, smalto);
     for (Vertex& vertice : forma.vertices)
         vertice.occlusion = Lerp(0.9f, 1, vertice.position.y / h);
@@ -217,7 +217,7 @@ MeshData Salame() {
                                   {0.44f, 0.055f},
                                   {0.33f, 0.035f},
                                   {0, 0.025f}},
-                                 0.55f);
+                                 0.4f);
     return Painted(Roughened(fetta, 0.018f, 0.35f), [](Vec3 p) {
         return Mix(Color::Hex(0xC9463F), Color::Hex(0x9A2C28),
                    SmoothStep(0.36f, 0.47f, Length(InPianta(p))));
@@ -229,8 +229,8 @@ MeshData Funghetto() {
         Outline sagoma = meta;
         for (auto punto = meta.rbegin(); punto != meta.rend(); ++punto)
             sagoma.push_back({-punto->x, punto->y});
-        const Outline liscia = Spline(sagoma, Ends::Closed, 0.28f);
-        return Painted(Turned(Extrude(liscia, spessore, 0.025f, 0.3f), sdraiato), colore);
+        const Outline liscia = Spline(sagoma, Ends::Closed, 0.18f);
+        return Painted(Turned(Extrude(liscia, spessore, 0.025f, 0.15f), sdraiato), colore);
     };
     return Combine({
         strato({{0.16f, 0.38f}, {0.39f, 0.23f}, {0.45f, -0.02f}, {0.33f, -0.11f}, {0.1f, -0.04f}},
@@ -261,7 +261,7 @@ MeshData Mozzarella() {
 }
 
 MeshData Basilico() {
-    const MeshData foglia = Surface({6, 10}, [](Vec2 uv) {
+    const MeshData foglia = Surface({4, 7}, [](Vec2 uv) {
         const float larga = 0.2f * std::sin(pi * std::pow(uv.y, 0.75f)) + 0.004f;
         const float lato = uv.x * 2 - 1;
         const float gonfia = std::sin(pi * std::abs(lato)) * 0.2f + 0.1f;
