@@ -14,6 +14,13 @@ constexpr float zFineLancio = 36;
 /// The pins are as tall as people; under plain gravity they would topple like trees.
 constexpr float gravita = 2.6f;
 
+/// Lets the ball's rumble die away behind the curtain, where it rolls on unseen.
+class SordinaDelFondo : public Component {
+    void OnFrame() override {
+        Owner().Get<ToyKit::SuonoVariaConVelocita>()->attivo = Owner().Position().z < zFondo;
+    }
+};
+
 /// An unseen box that runs the whole length of a throw.
 ColliderBase& Guida(Object& pista, Vec2 centro, Vec2 sezione) {
     constexpr float lunghezza = zFineLancio + 20 - zInizio;
@@ -79,6 +86,7 @@ Body& Palla(Object& root) {
         palla.Add<SoundSource>(SoundSource::Looping(Sounds::Rolling(Sounds::Wood, 0.9f)));
     rombo.deltaPosizionePerVariazioneMassima = 0.3f;
     rombo.volumeMassimo = 0.6f;
+    palla.Add<SordinaDelFondo>();
 
     Body& corpo = palla.Add<Body>(6.0f);
     corpo.gravityScale = gravita;
