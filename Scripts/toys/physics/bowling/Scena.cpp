@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec3 postoPalla{0, raggioPalla, 1};
 /// Far behind the curtain, so that the pins have time to fall before they are counted.
-constexpr float zFineLancio = 36;
+constexpr float zFineLancio = 28;
 /// The pins are as tall as people; under plain gravity they would topple like trees.
 constexpr float gravita = 2.6f;
 
@@ -114,6 +114,7 @@ void Costruisci(Object& root) {
     gioco.fugaSinistra = root.AddChild("FugaSinistra", {raggioPalla - mezzaPista, 0, 0});
     gioco.fugaDestra = root.AddChild("FugaDestra", {mezzaPista - raggioPalla, 0, 0});
     gioco.potenzaLancio = 6;
+    gioco.spintaCostante = 30;
     gioco.intervalloPotenzaLancio = {14, 19};
     gioco.massimaAmpiezzaOrizzontale = 1.6f;
     gioco.potenzaEffetto = 400;
