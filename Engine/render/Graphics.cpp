@@ -98,7 +98,28 @@ struct ScreenBuffers {
         resolved.Bind(0);
         if (quality == Quality::Fine) multisampled.CopyTo(resolved.framebuffer, Screen::Size());
         resolved.Bind(0);
-        if (quality != Quality::Draft) return;
+        if (quality == Quality::Draft) Smooth();
+    }
+
+    /// A software driver builds its way of resolving the first time that it is asked to, which
+    /// takes several frames' time. This asks it to resolve one pixel that nobody sees.
+    void Rehearse(Quality quality) {
+        const Gl::OwnObjects own;
+        Bind(quality);
+        if (!scratch) scratch = RenderTexture::Create({1, 1}, {});
+        scratch->BindAsTarget();
+        Gl::LimitTo({});
+        if (quality == Quality::Fine) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.framebuffer);
+            glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        if (quality == Quality::Draft) Smooth();
+    }
+
+private:
+    RenderTexturePtr scratch;
+
+    void Smooth() {
         static const ShaderPtr smooth = Shader::Pass("shaders/smooth.glsl");
         Gl::RunPass(Material(smooth)
                         .Set("_Source", draft)
@@ -129,6 +150,7 @@ struct Preparation {
     int frame;
 };
 std::vector<Preparation> preparations;
+int drawnFrames = 0;
 
 class Frustum {
 public:
@@ -375,6 +397,11 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     DrawList overlay = GatherOverlay();
     // Before the shots ask what the device supports.
     ScreenBuffers& buffers = Buffers();
+    // Not in the first frame, which is to be shown as soon as it can.
+    if (drawnFrames++ == 1) {
+        if (Gl::IsSoftware()) buffers.Rehearse(Quality::Draft);
+        buffers.Rehearse(Quality::Fine);
+    }
 
     for (const Shot& shot : shots) damage.Add(shot.list, ShadowsOf(shot));
     damage.Add(overlay, nullptr);
@@ -426,6 +453,7 @@ void Loop::Reset() {
     drafting = {};
     textureHashes.clear();
     preparations.clear();
+    drawnFrames = 0;
 }
 
 }  // namespace Engine::Graphics

@@ -1,5 +1,6 @@
 #include "tools/play/Bench.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +20,8 @@ struct Column {
     float budget = infinity;
 };
 
+/// The budgets are for a machine of this many cores.
+constexpr int budgetCores = 8;
 constexpr float hubMemoryBudget = 180;
 constexpr float medianFloorsBudget = 3;
 constexpr double tourGrowthBudget = 1.05;
@@ -79,11 +82,31 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
+/// Keeps this process and those that it starts on `budgetCores` of a larger machine, so that the
+/// figures are those of the budgets' machine. Returns the number of cores in use.
+int KeepToBudgetCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, count = 0; cpu < CPU_SETSIZE && count < budgetCores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &kept), ++count;
+    }
+    if (CPU_COUNT(&kept) < CPU_COUNT(&allowed)) sched_setaffinity(0, sizeof kept, &kept);
+    // The software renderer starts a thread for each core that the machine has.
+    const std::string threads = std::to_string(CPU_COUNT(&kept));
+    setenv("LP_NUM_THREADS", threads.c_str(), false);
+    return CPU_COUNT(&kept);
+}
+
 }  // namespace
 
 Outcome Bench(const std::vector<std::string>& names) {
+    const int cores = KeepToBudgetCores();
     const std::optional<Report> floor = InOwnProcess(MeasureFloor);
     if (!floor) return failed;
+    fmt::print("On {} cores.\n\n", cores);
     PrintHeadings();
 
     Outcome outcome = passed;

@@ -53,8 +53,9 @@ const Object* FindBadPose(const Object& object) {
 bool Player::Start(const Shell::Configurazione& configuration) {
     Shell::Avvia(configuration);
     if (!AwaitShell(IsShellReady)) return false;
-    // If frames are drawn, this one sets the renderer up, which is no part of any toy's load.
-    Step();
+    // If frames are drawn, these set the renderer up, as the window's first frames do while the
+    // loader shows; that is no part of any toy's load.
+    Step(2);
     atStart = Census::Take();
     return true;
 }
