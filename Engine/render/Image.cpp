@@ -71,4 +71,21 @@ Image Image::Resized(Int2 newSize) const {
     return resized;
 }
 
+Image Image::Halved() const {
+    Image half(glm::max(size / 2, Int2(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const Pixel quad[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
+                                  At(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel& pixel : quad) sum += pixel.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace Engine

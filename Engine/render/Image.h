@@ -29,6 +29,9 @@ struct Image {
     Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
     Image Cropped(Int2 corner, Int2 newSize) const;
     Image Resized(Int2 newSize) const;
+    /// Half as wide and as high, but never less than a pixel: each pixel is the mean of the two by
+    /// two that it replaces. The next level of a mipmap.
+    Image Halved() const;
 
     bool operator==(const Image&) const = default;
 

@@ -79,10 +79,18 @@ unsigned Texture::Prepare() {
     const bool onlyToUpload = image.pixels.empty();
     size = Pixels().size;
     glBindTexture(GL_TEXTURE_2D, *name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const auto upload = [](int level, const Image& picture) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.pixels.data());
+    };
+    upload(0, image);
     Gl::SetSampling(sampling);
-    if (sampling.filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver, which in software builds a way of drawing for it that
+    // costs more than making the levels.
+    if (sampling.filter == Filter::Mipmapped) {
+        Image level = image;
+        for (int index = 1; level.size != Int2(1); ++index) upload(index, level = level.Halved());
+    }
     if (onlyToUpload) image = {};
     return *name;
 }

@@ -155,6 +155,23 @@ TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
     EXPECT_EQ(Graphics::CurrentStatistics().deviceObjects, objectsBefore);
 }
 
+// Far away, fine stripes of black and white blend to grey through every level, odd sizes included.
+TEST_F(RenderTest, AMipmappedPictureShrinksToItsMean) {
+    Image stripes({257, 129}, {0, 0, 0, 255});
+    for (int y = 0; y < stripes.size.y; ++y) {
+        for (int x = 0; x < stripes.size.x; x += 2) stripes.At(x, y) = {255, 255, 255, 255};
+    }
+    const Image corner = stripes.Halved().Halved().Halved().Halved().Halved().Halved();
+    EXPECT_EQ(corner.size, Int2(4, 2));
+    EXPECT_NEAR(corner.At(1, 1).g, 128, 2);
+
+    AddQuad({}, Vec2(0.05f),
+            Material::Unlit(Colors::white,
+                            Texture::Create(stripes, {.filter = Filter::Mipmapped}),
+                            Blend::Opaque));
+    EXPECT_NEAR(At({}).g, 0.5f, 0.05f);
+}
+
 TEST_F(RenderTest, ABrokenShaderIsOneErrorAndPicturesSurviveEncoding) {
     AddQuad({}, Vec2(1), Material::Create(Shader::FromText(Shader::Kind::Lit, "nonsense")));
     AddQuad({0, 4, 0}, Vec2(1), Material::Unlit());
