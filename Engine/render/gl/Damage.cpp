@@ -24,21 +24,22 @@ Rect OnScreen(const Bounds& box, const Mat4& toClip) {
     return behind == 0 ? rect : behind == 8 ? nowhere : everywhere;
 }
 
-/// Everything among `receivers` that lies on a line of light through the caster or near it.
-Bounds ShadowReach(const Bounds& caster, const Bounds& receivers, Vec3 direction, float blur) {
+/// Everything in `receiver` that lies on a line of light beyond the caster or near it.
+Bounds ShadowReach(const Bounds& caster, const Bounds& receiver, Vec3 direction, float blur) {
     const Bounds wide{caster.min - blur, caster.max + blur};
-    float before = -infinity, after = infinity;
+    // Light goes along `direction`: nothing on the side towards the light is in the shadow.
+    float before = 0, after = infinity;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < 1e-4f) continue;
-        const float one = (receivers.min[axis] - wide.max[axis]) / direction[axis];
-        const float other = (receivers.max[axis] - wide.min[axis]) / direction[axis];
+        const float one = (receiver.min[axis] - wide.max[axis]) / direction[axis];
+        const float other = (receiver.max[axis] - wide.min[axis]) / direction[axis];
         before = std::max(before, std::min(one, other));
         after = std::min(after, std::max(one, other));
     }
     if (before > after) return {};
     const Vec3 from = direction * before, to = direction * after;
-    return {glm::max(wide.min + glm::min(from, to), receivers.min),
-            glm::min(wide.max + glm::max(from, to), receivers.max)};
+    return {glm::max(wide.min + glm::min(from, to), receiver.min),
+            glm::min(wide.max + glm::max(from, to), receiver.max)};
 }
 
 uint64_t LookOf(const DrawList::Entry& entry, const DrawList& list) {
@@ -55,31 +56,45 @@ void Damage::Add(const DrawList& list, const Light* shadows) {
     const auto inWorld = [](const Draw& draw) {
         return draw.mesh->LocalBounds().Transformed(draw.matrix);
     };
-    Bounds receivers;
+    Receivers lit{.direction = shadows ? shadows->Owner().Forward() : Vec3(),
+                  .blur = shadows ? ShadowMaps::BlurRadius(*shadows) : 0,
+                  .toClip = list.view.matrix};
     for (const DrawList::Entry& entry : list.entries) {
-        const bool lit = entry.draw.material->GetShader().kind == Shader::Kind::Lit;
-        if (shadows && lit && entry.placement.receivesShadow)
-            receivers.Include(inWorld(entry.draw));
+        const bool isLit = entry.draw.material->GetShader().kind == Shader::Kind::Lit;
+        if (shadows && isLit && entry.placement.receivesShadow)
+            lit.boxes.push_back(inWorld(entry.draw));
     }
-    const Vec3 direction = shadows ? shadows->Owner().Forward() : Vec3();
-    const float blur = shadows ? ShadowMaps::BlurRadius(*shadows) : 0;
+    const bool hasShadows = !lit.boxes.empty();
+    if (hasShadows) receivers.push_back(std::move(lit));
 
     for (const DrawList::Entry& entry : list.entries) {
-        Bounds box = inWorld(entry.draw);
-        if (!receivers.IsEmpty() && entry.placement.castsShadow) {
-            box.Include(ShadowReach(box, receivers, direction, blur));
-        }
+        const Bounds box = inWorld(entry.draw);
         const bool unbounded = entry.draw.material->GetShader().movesVertices;
-        marks.push_back(
-            {LookOf(entry, list), unbounded ? everywhere : OnScreen(box, list.view.matrix)});
+        const bool casts = hasShadows && entry.placement.castsShadow;
+        marks.push_back({LookOf(entry, list),
+                         unbounded ? everywhere : OnScreen(box, list.view.matrix), box,
+                         casts ? static_cast<int>(receivers.size()) - 1 : -1});
     }
+}
+
+Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) {
+    if (mark.casting < 0) return mark.reach;
+    // Each receiver apart: a shadow falls on surfaces, not on the air between them.
+    const Receivers& lit = receivers[mark.casting];
+    Rect reach = mark.reach;
+    for (const Bounds& receiver : lit.boxes) {
+        const Bounds shadow = ShadowReach(mark.box, receiver, lit.direction, lit.blur);
+        if (!shadow.IsEmpty()) reach = Union(reach, OnScreen(shadow, lit.toClip));
+    }
+    return reach;
 }
 
 std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     Rect damage = std::exchange(lastSetting, setting) == setting ? nowhere : everywhere;
 
     // What only one of the two frames has is damage. So is what both have, but in another order.
-    const auto common = [&damage](const std::vector<Mark>& these, const std::vector<Mark>& those) {
+    const auto common = [&damage](const std::vector<Mark>& these, const std::vector<Mark>& those,
+                                  const std::vector<Receivers>& lit) {
         std::unordered_map<uint64_t, int> unmatched(those.size());
         for (const Mark& mark : those) ++unmatched[mark.look];
         std::vector<const Mark*> kept;
@@ -87,16 +102,18 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
             if (unmatched[mark.look]-- > 0) {
                 kept.push_back(&mark);
             } else {
-                damage = Union(damage, mark.reach);
+                damage = Union(damage, ReachOf(mark, lit));
             }
         }
         return kept;
     };
-    const auto now = common(marks, lastMarks), before = common(lastMarks, marks);
+    const auto now = common(marks, lastMarks, receivers);
+    const auto before = common(lastMarks, marks, lastReceivers);
     for (size_t i = 0; i < now.size(); ++i) {
-        if (now[i]->look != before[i]->look) damage = Union(damage, now[i]->reach);
+        if (now[i]->look != before[i]->look) damage = Union(damage, ReachOf(*now[i], receivers));
     }
     lastMarks = std::exchange(marks, {});
+    lastReceivers = std::exchange(receivers, {});
 
     const Vec2 size = screenSize;
     const Rect pixels{glm::max(glm::floor((damage.min + 1.0f) / 2.0f * size) - 1.0f, 0.0f),

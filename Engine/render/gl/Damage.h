@@ -25,14 +25,29 @@ public:
     static void Cull(DrawList& list, const Rect& region);
 
 private:
-    /// How one draw looks, and where it and its shadow can reach, in -1..1 of the screen.
+    /// What the shadows of one list's casters can fall on.
+    struct Receivers {
+        std::vector<Bounds> boxes;
+        Vec3 direction;
+        float blur;
+        Mat4 toClip;
+    };
+    /// How one draw looks, and where it reaches, in -1..1 of the screen. A caster's shadow is
+    /// found only if the draw changes, since that takes a look at every receiver.
     struct Mark {
         uint64_t look;
         Rect reach;
+        Bounds box = {};
+        /// Into the frame's `receivers`, for a caster; otherwise -1.
+        int casting = -1;
     };
+
+    static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers);
 
     std::vector<Mark> marks;
     std::vector<Mark> lastMarks;
+    std::vector<Receivers> receivers;
+    std::vector<Receivers> lastReceivers;
     uint64_t lastSetting = 0;
 };
 
