@@ -95,7 +95,8 @@ void Rete(Object& tavolo) {
 }  // namespace
 
 void Tavolo(Object& genitore) {
-    AddPart(genitore, "Piano", Lastra(), Material::Lit({.roughness = 0.32f}));
+    AddPart(genitore, "Piano", Lastra(),
+            Material::Lit({.roughness = 0.3f}, Shader::Lit("tavolo.glsl")));
     const MaterialPtr bianco = Materials::Matte(Palette::white);
     bianco->state.decal = true;
     AddPart(genitore, "Righe", Righe(), bianco).Get<MeshRenderer>()->castsShadow = false;
@@ -119,7 +120,7 @@ Object& Racchetta(Object& genitore, Color gomma) {
     const Figure foglio = SvgPath(
         "M0-108C58-108 100-62 100-4C100 36 79 64 56 82L-56 82C-79 64-100 36-100-4"
         "C-100-62-58-108 0-108Z",
-        raggioPiatto / 104);
+        raggioPiatto / 107);
     const Figure manico = SvgPath(
         "M-17 84L17 84C16 116 17 148 25 182Q28 198 12 200L-12 200Q-28 198-25 182"
         "C-17 148-16 116-17 84Z",
@@ -133,7 +134,14 @@ Object& Racchetta(Object& genitore, Color gomma) {
     const MeshData impugnatura = Striped(Painted(Extrude(manico, 0.46f, 0.17f), chiaro), -0.06f,
                                          0.06f, Materials::walnut, Axis::right);
 
-    MeshData gomme = Painted(Extrude(foglio, spessoreGomma, 0.05f), gomma);
+    // Faintly domed, so that the light slides over the sheet as it turns.
+    const MeshData lastra = Subdivided(Extrude(foglio, spessoreGomma, 0.1f), 0.16f);
+    MeshData gomme = Painted(Deformed(lastra,
+                                      [](Vec3 p) {
+                                          const float r = Length(Vec2(p.x, p.y)) / raggioPiatto;
+                                          return p + Vec3(0, 0, p.z * 0.5f * (1 - r * r));
+                                      }),
+                             gomma);
     constexpr Color spugna = Color::Hex(0xF2DC9A);
     constexpr float spugnaFino = spessoreGomma / 2 - 0.035f;
     for (const float lato : {-1.0f, 1.0f}) {
@@ -161,19 +169,25 @@ Object& OmbraPallina(Object& genitore) {
     return ombra;
 }
 
-// Two cards on rings, one in each paddle's colour, hanging in a wooden frame.
+// Two cards on rings, one in each paddle's colour, in a frame on the scorer's little table.
 Object& Segnapunti(Object& genitore) {
     constexpr Vec2 carta{2.1f, 2.6f};
-    constexpr float cima = 8.4f;
+    constexpr Vec3 ripiano{7.4f, 0.34f, 2.8f};
+    constexpr float altezza = 4.7f;
     constexpr float lato = carta.x + 0.5f;
-    const MeshData montante = Blocco({0.34f, cima, 0.34f}, {lato, cima / 2, 0}, {}, 0.12f);
-    AddPart(genitore, "Telaio",
-            Combine({Blocco({2 * lato + 0.9f, 0.36f, 1.9f}, {0, 0.18f, 0}, {}, 0.14f), montante,
-                     Scaled(montante, {-1, 1, 1}),
-                     Blocco({2 * lato + 0.5f, 0.3f, 0.3f}, {0, cima, 0}, {}, 0.12f)}),
+    constexpr float cima = altezza + 3.5f;
+    const MeshData gamba = Blocco({0.3f, altezza, 0.3f}, {3.3f, altezza / 2, 1}, {}, 0.1f);
+    const MeshData montante =
+        Blocco({0.3f, cima - altezza, 0.3f}, {lato, (altezza + cima) / 2, 0.2f}, {}, 0.1f);
+    AddPart(genitore, "Tavolino",
+            Combine({Blocco(ripiano, {0, altezza, 0}, {}, 0.12f), gamba, Scaled(gamba, {-1, 1, 1}),
+                     Scaled(gamba, {1, 1, -1}), Scaled(gamba, {-1, 1, -1}),
+                     Blocco({2 * lato + 0.8f, 0.3f, 1.3f}, {0, altezza + 0.3f, 0.2f}, {}, 0.12f),
+                     montante, Scaled(montante, {-1, 1, 1}),
+                     Blocco({2 * lato + 0.5f, 0.28f, 0.28f}, {0, cima, 0.2f}, {}, 0.12f)}),
             Materials::Wood({.color = Materials::cherry, .along = Axis::right, .scale = 1.5f}));
 
-    Object& quadro = genitore.AddChild("Quadro", {0, cima - carta.y / 2 - 0.3f, 0});
+    Object& quadro = genitore.AddChild("Quadro", {0, cima - carta.y / 2 - 0.3f, 0.2f});
     const MeshData foglio = Extrude(RoundedRectangle(carta, 0.3f), 0.08f, 0.03f);
     const MeshData anello = Turned(Torus(0.2f, 0.04f, 0.5f), {0, 0, 90});
     for (const float verso : {-1.0f, 1.0f}) {

@@ -14,7 +14,7 @@ using namespace Engine;
 inline constexpr Vec2 piano{10, 19};
 inline constexpr float pavimento = -3.6f;
 inline constexpr float raggioPallina = 0.46f;
-inline constexpr float raggioPiatto = 1.2f;
+inline constexpr float raggioPiatto = 1.4f;
 
 /// The rubber of the player's paddle and of the computer's; the score wears them too.
 inline constexpr Color gommaSud = Color::Hex(0xD9544C);
