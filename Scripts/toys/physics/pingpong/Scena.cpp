@@ -18,10 +18,10 @@ constexpr float fineCampo = fondo + 8;
 constexpr float altezzaRacchette = 1.9f;
 
 void Sala(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-5, pavimento, -12}, {5, 2, 11}},
+    const Stage stage = AddStage(root, {.area = {{-5, pavimento, -10.5f}, {5, 2, 11}},
                                         .pitch = 32,
                                         .fieldOfView = 36,
-                                        .fill = {0.86f, 0.86f},
+                                        .fill = {0.88f, 0.8f},
                                         .color = Color::Hex(0xDCA684)});
     stage.backdrop->materials = {Modelli::MaterialePavimento()};
     stage.light.shadowBounds = {{-13, pavimento - 1, -16}, {13, 5, 18}};
