@@ -100,13 +100,13 @@ void Tavolo(Object& genitore) {
     const MaterialPtr bianco = Materials::Matte(Palette::white);
     bianco->state.decal = true;
     AddPart(genitore, "Righe", Righe(), bianco).Get<MeshRenderer>()->castsShadow = false;
-    const MeshData telaio = Kept("telaio", [] { return Occluded(Telaio(), Lastra()); });
-    AddPart(genitore, "Telaio", telaio, Materials::Plastic());
+    AddPart(genitore, "Telaio", Telaio(), Materials::Plastic());
     Rete(genitore);
 }
 
 MaterialPtr MaterialePavimento() {
-    return Material::Lit({.color = Color::Hex(0xDCA684), .roughness = 0.85f});
+    return Material::Lit({.color = Color::Hex(0xDCA684), .roughness = 0.75f},
+                         Shader::Lit("pavimento.glsl"));
 }
 
 // Plies of wood under two sheets of rubber on sponge, and a flared handle with a darker strip.
@@ -135,7 +135,7 @@ Object& Racchetta(Object& genitore, Color gomma) {
                                          0.06f, Materials::walnut, Axis::right);
 
     // Faintly domed, so that the light slides over the sheet as it turns.
-    const MeshData lastra = Subdivided(Extrude(foglio, spessoreGomma, 0.1f), 0.16f);
+    const MeshData lastra = Subdivided(Extrude(foglio, spessoreGomma, 0.1f), 0.3f);
     MeshData gomme = Painted(Deformed(lastra,
                                       [](Vec3 p) {
                                           const float r = Length(Vec2(p.x, p.y)) / raggioPiatto;
