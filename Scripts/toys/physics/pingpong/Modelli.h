@@ -13,6 +13,7 @@ using namespace Engine;
 /// Across and along the table.
 inline constexpr Vec2 piano{10, 19};
 inline constexpr float pavimento = -3.6f;
+/// What is seen of the ball; how near it must come to meet something is its own setting.
 inline constexpr float raggioPallina = 0.46f;
 inline constexpr float raggioPiatto = 1.4f;
 

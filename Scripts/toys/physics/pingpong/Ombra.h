@@ -15,7 +15,7 @@ public:
     /// The table's top, across and along, centred on the origin at height 0.
     Vec2 tavolo;
     float pavimento = 0;
-    /// The spot's width for a ball that rests on it, in world units; 1 suits a ball of 0.45.
+    /// The spot's width under a ball that rests on it, in world units: about 2.5 ball radii.
     float larghezza = 1;
 
 private:
