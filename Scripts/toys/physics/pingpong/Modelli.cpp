@@ -1,9 +1,11 @@
 #include "Scripts/toys/physics/pingpong/Modelli.h"
 
 #include "Art/Materials.h"
+#include "Art/Pictures.h"
 #include "Art/Shapes.h"
 #include "Art/Stage.h"
 #include "Art/sounds/Workshop.h"
+#include "Engine/render/SpriteRenderer.h"
 
 namespace Toys::PingPong::Modelli {
 namespace {
@@ -11,71 +13,106 @@ namespace {
 using namespace Art;
 using namespace Shapes;
 
-constexpr float spessore = 0.45f;
+constexpr float spessore = 0.42f;
+/// The rounding of the top's edge, which the white band covers.
+constexpr float smusso = 0.12f;
 constexpr float altezzaRete = 1.3f;
-constexpr Color vernice = Color::Hex(0x4A94B8);
-constexpr Color telaio = Color::Hex(0x3B5563);
+/// How far the net's posts stand out from the table's sides.
+constexpr float palo = piano.x / 2 + 0.32f;
+constexpr Color vernice = Color::Hex(0x2F78B0);
+constexpr Color acciaio = Color::Hex(0x3A4651);
+constexpr Color piedino = Color::Hex(0x2A3036);
 
 MeshData Blocco(Vec3 misure, Vec3 centro, Color colore, float raccordo = softEdge) {
     return Painted(Moved(RoundedBox(misure, raccordo, 0.6f), centro), colore);
 }
 
+// The top is blue and its rounded edge white, so the side lines run on over it.
+MeshData Lastra() {
+    const MeshData lastra = Placed(Extrude(RoundedRectangle(piano, 0.3f), spessore, smusso),
+                                   {0, -spessore / 2, 0}, {90, 0, 0});
+    return Striped(Painted(lastra, vernice), -spessore - 1, -0.004f, Palette::white);
+}
+
 MeshData Righe() {
-    const Vec2 bordo = piano - 0.16f;
-    const Figure cornice{RoundedRectangle(bordo, 0.2f), RoundedRectangle(bordo - 0.4f, 0.06f)};
-    return Combine({Turned(Fill(cornice), {90, 0, 0}), Plane({0.09f, bordo.y - 0.4f})});
+    const Vec2 bordo = piano - 2 * smusso;
+    const Figure cornice{RoundedRectangle(bordo, 0.18f), RoundedRectangle(bordo - 0.36f, 0.04f)};
+    return Combine({Turned(Fill(cornice), {90, 0, 0}), Plane({0.08f, bordo.y - 0.36f})});
 }
 
-MeshData Gambe() {
-    constexpr float altezza = -pavimento - spessore;
-    MeshData gambe = Blocco({piano.x - 0.9f, 0.6f, piano.y - 0.9f}, {0, -0.7f, 0}, telaio);
+// A steel frame under the top, and at each end a pair of legs braced to the other pair.
+MeshData Telaio() {
+    constexpr float sotto = -spessore - 0.04f;
+    constexpr float alto = 0.34f;
+    const Figure anello{RoundedRectangle(piano - 1.3f, 0.3f), RoundedRectangle(piano - 1.7f, 0.1f)};
+    MeshData telaio =
+        Painted(Placed(Extrude(anello, alto, 0.1f), {0, sotto - alto / 2, 0}, {90, 0, 0}), acciaio);
+
+    constexpr float cima = sotto - alto + 0.05f;
+    constexpr float altezza = cima - pavimento - 0.18f;
+    constexpr float traverso = pavimento + 0.95f;
+    const float x = piano.x / 2 - 1.05f, z = piano.y / 2 - 1.7f;
     const MeshData gamba = Combine(
-        {Painted(Cylinder(0.27f, altezza, softEdge, 0.4f), telaio),
-         Painted(Moved(Cone(0.42f, 0.32f, 0.35f, softEdge, 0.4f), {0, 0.17f - altezza / 2, 0}),
-                 Palette::white)});
-    const float x = piano.x / 2 - 1, y = pavimento + altezza / 2;
-    for (const float z : {1 - piano.y / 2, piano.y / 2 - 1}) {
-        Append(gambe, Combine({Moved(gamba, {-x, y, z}), Moved(gamba, {x, y, z}),
-                               Blocco({2 * x, 0.26f, 0.26f}, {0, y - 0.6f, z}, telaio)}));
+        {Blocco({0.44f, altezza, 0.44f}, {0, cima - altezza / 2, 0}, acciaio, 0.12f),
+         Painted(Moved(Cylinder(0.3f, 0.2f, 0.07f, 0.5f), {0, pavimento + 0.1f, 0}), piedino),
+         Painted(Moved(Cylinder(0.1f, 0.12f, 0.03f, 0.4f), {0, pavimento + 0.24f, 0}), piedino)});
+    for (const float lato : {-z, z}) {
+        Append(telaio, Combine({Moved(gamba, {-x, 0, lato}), Moved(gamba, {x, 0, lato}),
+                                Blocco({2 * x, 0.3f, 0.3f}, {0, traverso, lato}, acciaio, 0.1f)}));
     }
-    return gambe;
+    Append(telaio, Blocco({0.3f, 0.3f, 2 * z}, {0, traverso, 0}, acciaio, 0.1f));
+    return telaio;
 }
 
+// A post on each side, clamped over the table's edge, and the net with its white tape between.
 void Rete(Object& tavolo) {
-    constexpr float palo = piano.x / 2 + 0.45f;
-    const MeshData sostegno = Combine(
-        {Painted(Moved(Capsule(0.17f, altezzaRete + 0.6f, 0.5f), {palo, altezzaRete / 2, 0}),
-                 telaio),
-         Blocco({1.3f, 0.8f, 0.6f}, {palo - 0.35f, -0.22f, 0}, telaio, 0.14f),
-         Painted(Moved(Sphere(0.23f, 0.4f), {palo, altezzaRete + 0.28f, 0}), Palette::coral)});
-    AddPart(tavolo, "Sostegni",
-            Combine({Radial(sostegno, 2),
-                     Blocco({2 * palo, 0.22f, 0.1f}, {0, altezzaRete - 0.05f, 0}, Palette::white),
-                     Blocco({2 * palo, 0.08f, 0.06f}, {0, 0.08f, 0}, Palette::white)}),
+    constexpr float orlo = piano.x / 2;
+    const MeshData morsetto = Combine({
+        Blocco({0.6f, 0.2f, 0.5f}, {orlo - 0.18f, 0.1f, 0}, acciaio, 0.08f),
+        Blocco({0.26f, spessore + 0.5f, 0.5f}, {palo - 0.02f, -spessore / 2, 0}, acciaio, 0.1f),
+        Blocco({0.6f, 0.16f, 0.5f}, {orlo - 0.18f, -spessore - 0.1f, 0}, acciaio, 0.06f),
+        Painted(Moved(Cylinder(0.07f, 0.4f, 0.02f, 0.4f), {orlo - 0.25f, -spessore - 0.35f, 0}),
+                Palette::white),
+        Painted(Moved(Cylinder(0.2f, 0.13f, 0.05f, 0.5f), {orlo - 0.25f, -spessore - 0.6f, 0}),
+                Palette::white),
+        Painted(Moved(Capsule(0.11f, altezzaRete + 0.3f, 0.5f), {palo, altezzaRete / 2, 0}),
+                acciaio),
+        Painted(Moved(Sphere(0.16f, 0.4f), {palo, altezzaRete + 0.14f, 0}), Palette::white),
+    });
+    const MeshData nastro =
+        Blocco({2 * palo, 0.2f, 0.07f}, {0, altezzaRete - 0.1f, 0}, Palette::white, 0.03f);
+    const MeshData cavo = Blocco({2 * palo, 0.05f, 0.05f}, {0, 0.03f, 0}, Palette::white, 0.02f);
+    AddPart(tavolo, "Sostegni", Combine({morsetto, Scaled(morsetto, {-1, 1, 1}), nastro, cavo}),
             Materials::Plastic());
 
     const MaterialPtr maglia =
-        Material::Lit({Palette::white.WithAlpha(0.9f), 1}, Shader::Lit("rete.glsl"));
-    maglia->Set("_Maglia", 0.29f);
-    AddPart(tavolo, "Rete", MeshData::Quad({2 * palo, altezzaRete}), maglia,
-            {0, altezzaRete / 2, 0});
+        Material::Lit({Color::Hex(0x24313B, 0.95f), 0.8f}, Shader::Lit("rete.glsl"));
+    maglia->Set("_Maglia", 0.2f);
+    AddPart(tavolo, "Rete", MeshData::Quad({2 * palo, altezzaRete - 0.2f}), maglia,
+            {0, altezzaRete / 2 - 0.1f, 0});
 }
 
 }  // namespace
 
 void Tavolo(Object& genitore) {
-    const MeshData lastra = Extrude(RoundedRectangle(piano, 0.28f), spessore, 0.07f);
-    AddPart(genitore, "Piano", Placed(lastra, {0, -spessore / 2, 0}, {90, 0, 0}),
-            Material::Lit({vernice, 0.6f}));
+    AddPart(genitore, "Piano", Lastra(),
+            Material::Lit({.roughness = 0.3f}, Shader::Lit("tavolo.glsl")));
     const MaterialPtr bianco = Materials::Matte(Palette::white);
     bianco->state.decal = true;
-    AddPart(genitore, "Righe", Righe(), bianco, {0, 0.005f, 0}).Get<MeshRenderer>()->castsShadow =
-        false;
-    AddPart(genitore, "Gambe", Gambe(), Materials::Plastic());
+    AddPart(genitore, "Righe", Righe(), bianco).Get<MeshRenderer>()->castsShadow = false;
+    AddPart(genitore, "Telaio", Telaio(), Materials::Plastic());
     Rete(genitore);
 }
 
+MaterialPtr MaterialePavimento() {
+    return Material::Lit({.color = Color::Hex(0xDCA684), .roughness = 0.75f},
+                         Shader::Lit("pavimento.glsl"));
+}
+
+// Plies of wood under two sheets of rubber on sponge, and a flared handle with a darker strip.
 Object& Racchetta(Object& genitore, Color gomma) {
+    constexpr float spessoreLegno = 0.16f;
+    constexpr float spessoreGomma = 0.3f;
     const Figure legno = SvgPath(
         "M0-108C58-108 100-62 100-4C100 46 68 76 40 92C26 100 19 110 18 130L-18 130"
         "C-19 110-26 100-40 92C-68 76-100 46-100-4C-100-62-58-108 0-108Z",
@@ -83,57 +120,89 @@ Object& Racchetta(Object& genitore, Color gomma) {
     const Figure foglio = SvgPath(
         "M0-108C58-108 100-62 100-4C100 36 79 64 56 82L-56 82C-79 64-100 36-100-4"
         "C-100-62-58-108 0-108Z",
-        raggioPiatto / 106);
-    const Figure manico =
-        SvgPath("M-16 84L16 84C15 120 17 150 23 190Q0 200-23 190C-17 150-15 120-16 84Z",
-                raggioPiatto / 100);
+        raggioPiatto / 107);
+    const Figure manico = SvgPath(
+        "M-17 84L17 84C16 116 17 148 25 182Q28 198 12 200L-12 200Q-28 198-25 182"
+        "C-17 148-16 116-17 84Z",
+        raggioPiatto / 100);
+
+    constexpr Color chiaro = Color::Hex(0xF0D3A2);
+    constexpr Color scuro = Color::Hex(0xA8754A);
+    MeshData lama = Painted(Extrude(legno, spessoreLegno, 0.04f), chiaro);
+    for (const float z : {-0.045f, 0.02f})
+        lama = Striped(lama, z, z + 0.025f, scuro, Axis::forward);
+    const MeshData impugnatura = Striped(Painted(Extrude(manico, 0.46f, 0.17f), chiaro), -0.06f,
+                                         0.06f, Materials::walnut, Axis::right);
+
+    // Faintly domed, so that the light slides over the sheet as it turns.
+    const MeshData lastra = Subdivided(Extrude(foglio, spessoreGomma, 0.1f), 0.3f);
+    MeshData gomme = Painted(Deformed(lastra,
+                                      [](Vec3 p) {
+                                          const float r = Length(Vec2(p.x, p.y)) / raggioPiatto;
+                                          return p + Vec3(0, 0, p.z * 0.5f * (1 - r * r));
+                                      }),
+                             gomma);
+    constexpr Color spugna = Color::Hex(0xF2DC9A);
+    constexpr float spugnaFino = spessoreGomma / 2 - 0.035f;
+    for (const float lato : {-1.0f, 1.0f}) {
+        const float a = lato * spessoreLegno / 2, b = lato * spugnaFino;
+        gomme = Striped(gomme, std::min(a, b), std::max(a, b), spugna, Axis::forward);
+    }
 
     Object& racchetta = genitore.AddChild("Racchetta");
-    const MeshData impugnatura =
-        Striped(Extrude(manico, 0.44f, 0.16f), -0.05f, 0.05f, gomma.Darker(0.1f), Axis::right);
-    AddPart(racchetta, "Legno", Combine({Extrude(legno, 0.16f, 0.05f), impugnatura}),
-            Materials::Wood({.color = Color::Hex(0xF0D2A0), .along = Axis::up, .scale = 0.5f}));
-    AddPart(racchetta, "Gomma", Extrude(foglio, 0.27f, 0.05f), Materials::Silicone(gomma));
+    AddPart(racchetta, "Legno", Combine({lama, impugnatura}),
+            Materials::Wood({.along = Axis::up, .scale = 0.5f, .grain = 0.8f}));
+    const MaterialPtr superficie = Material::Lit({.roughness = 0.55f}, Shader::Lit("gomma.glsl"));
+    AddPart(racchetta, "Gomma", gomme, superficie);
     return racchetta;
 }
 
 Object& Pallina(Object& genitore) {
     const Finish celluloide{
-        .color = Color::Hex(0xFFFBF2), .roughness = 0.5f, .emission = Color::Hex(0x5A544A)};
+        .color = Color::Hex(0xFFFBF4), .roughness = 0.42f, .emission = Color::Hex(0x4E4A42)};
     return AddPart(genitore, "Sfera", Sphere(raggioPallina, 0.7f), Material::Lit(celluloide));
 }
 
-void Transenne(Object& genitore, float z) {
-    constexpr Vec2 telo{6.4f, 2.8f};
-    constexpr int perLato = 5;
-    const MeshPtr cornice = Mesh::Create(
-        Combine({Extrude(Figure{RoundedRectangle(telo, 0.6f), RoundedRectangle(telo - 0.4f, 0.4f)},
-                         0.24f, 0.1f, 0.3f),
-                 Blocco({0.3f, 0.25f, 1.5f}, {-2.3f, -telo.y / 2 - 0.1f, 0}, {}),
-                 Blocco({0.3f, 0.25f, 1.5f}, {2.3f, -telo.y / 2 - 0.1f, 0}, {})}));
-    const MeshPtr pannello =
-        Mesh::Create(Extrude(RoundedRectangle(telo - 0.2f, 0.5f), 0.1f, 0, 0.5f));
-    constexpr std::array colori{Palette::coral, Palette::sky, Palette::lavender, Palette::butter};
-    for (int i = -perLato; i < perLato; ++i) {
-        const Vec3 posto((i + 0.5f) * (telo.x + 0.2f), pavimento + telo.y / 2 + 0.22f, z);
-        Object& transenna =
-            AddPart(genitore, "Transenna", cornice, Materials::Plastic(Palette::white), posto);
-        AddPart(transenna, "Telo", pannello,
-                Materials::Matte(colori[(i + perLato) % colori.size()].Lighter(0.2f)));
-    }
+Object& OmbraPallina(Object& genitore) {
+    Object& ombra = genitore.AddChild("Ombra").SetLocalEuler({90, 0, 0});
+    ombra.Add<SpriteRenderer>(Sprite::Of(Pictures::BlobShadow()), Color::Hex(0x1E2A33, 0.55f));
+    return ombra;
 }
 
+// Two cards on rings, one in each paddle's colour, in a frame on the scorer's little table.
 Object& Segnapunti(Object& genitore) {
-    constexpr Vec2 misure{8.4f, 3.6f};
-    Object& quadro = genitore.AddChild("Quadro", {0, 5.2f, 0}).SetLocalEuler({25, 0, 0});
-    const MeshData asta = Moved(Cylinder(0.2f, 5, softEdge, 0.4f), {2.6f, 2.5f, 0.3f});
-    AddPart(genitore, "Aste", Combine({asta, Scaled(asta, {-1, 1, 1})}),
-            Materials::Plastic(telaio));
-    AddPart(quadro, "Cornice", Extrude(RoundedRectangle(misure, 1), 0.5f, 0.2f),
-            Materials::Plastic(Palette::white));
-    AddPart(quadro, "Lavagna", Extrude(RoundedRectangle(misure - 0.6f, 0.7f), 0.56f, 0.04f),
-            Materials::Matte(telaio));
-    return quadro.AddChild("Punti", {0, 0, -0.35f});
+    constexpr Vec2 carta{2.1f, 2.6f};
+    constexpr Vec3 ripiano{7.4f, 0.34f, 2.8f};
+    constexpr float altezza = 4.7f;
+    constexpr float lato = carta.x + 0.5f;
+    constexpr float cima = altezza + 3.5f;
+    const MeshData gamba = Blocco({0.3f, altezza, 0.3f}, {3.3f, altezza / 2, 1}, {}, 0.1f);
+    const MeshData montante =
+        Blocco({0.3f, cima - altezza, 0.3f}, {lato, (altezza + cima) / 2, 0.2f}, {}, 0.1f);
+    AddPart(genitore, "Tavolino",
+            Combine({Blocco(ripiano, {0, altezza, 0}, {}, 0.12f), gamba, Scaled(gamba, {-1, 1, 1}),
+                     Scaled(gamba, {1, 1, -1}), Scaled(gamba, {-1, 1, -1}),
+                     Blocco({2 * lato + 0.8f, 0.3f, 1.3f}, {0, altezza + 0.3f, 0.2f}, {}, 0.12f),
+                     montante, Scaled(montante, {-1, 1, 1}),
+                     Blocco({2 * lato + 0.5f, 0.28f, 0.28f}, {0, cima, 0.2f}, {}, 0.12f)}),
+            Materials::Wood({.color = Materials::cherry, .along = Axis::right, .scale = 1.5f}));
+
+    Object& quadro = genitore.AddChild("Quadro", {0, cima - carta.y / 2 - 0.3f, 0.2f});
+    const MeshData foglio = Extrude(RoundedRectangle(carta, 0.3f), 0.08f, 0.03f);
+    const MeshData anello = Turned(Torus(0.2f, 0.04f, 0.5f), {0, 0, 90});
+    for (const float verso : {-1.0f, 1.0f}) {
+        const Vec3 posto(verso * (carta.x / 2 + 0.07f), 0, 0);
+        AddPart(quadro, "Carta", foglio, Materials::Paper(verso < 0 ? gommaSud : gommaNord, 2),
+                posto);
+        // The cards already turned hang behind.
+        AddPart(quadro, "Retro", foglio, Materials::Paper(Palette::white, 2),
+                posto + Vec3(0, 0.06f, 0.14f));
+        AddPart(quadro, "Anelli",
+                Combine({Moved(anello, posto + Vec3(-0.55f, carta.y / 2 + 0.1f, 0.07f)),
+                         Moved(anello, posto + Vec3(0.55f, carta.y / 2 + 0.1f, 0.07f))}),
+                Materials::Steel());
+    }
+    return quadro.AddChild("Punti", {0, -0.05f, -0.06f});
 }
 
 // A thin hollow shell rings high and briefly over the duller knock of the wood.
@@ -151,21 +220,21 @@ Clips Colpi() {
     });
 }
 
-ClipPtr Motivo(float prima, float seconda, float terza) {
+Clips Motivo(float prima, float seconda, float terza) {
     using namespace Sounds;
     const auto ricetta = [=](Dice& dice) {
         Signal motivo;
         float tempo = 0;
         for (const float nota : {prima, seconda, terza}) {
-            const float hertz = NoteHertz(nota);
+            const float hertz = NoteHertz(nota) * About(dice, 1, 0.004f);
             motivo.Add(Ring({{hertz, 0.6f}, {hertz * 4, 0.15f, 0.25f}, {hertz * 9.2f, 0.04f, 0.1f}})
                            .Add(Tick(dice, 1800), 0.15f),
-                       1, tempo);
-            tempo += 0.09f;
+                       About(dice, 1, 0.08f), tempo);
+            tempo += About(dice, 0.09f, 0.08f);
         }
         return motivo;
     };
-    return Variants({"motivo", {prima, seconda, terza}}, ricetta, {.variants = 1}).front();
+    return Variants({"motivo", {prima, seconda, terza}}, ricetta, {.variants = 3});
 }
 
 }  // namespace Toys::PingPong::Modelli

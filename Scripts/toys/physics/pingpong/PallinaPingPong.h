@@ -42,8 +42,9 @@ public:
     /// The height at which a bounce ends, from where it began.
     float coordinataPavimento = 0;
     Handle<TextRenderer> scrittaPunti;
-    ClipPtr suonoPerso;
-    ClipPtr suonoPunto;
+    /// A few takes of each.
+    Clips suonoPerso;
+    Clips suonoPunto;
     Clips suoniPallina;
     /// What is seen of the ball; it shrinks away between two rallies.
     Handle<Object> meshPallina;

@@ -2,6 +2,7 @@
 
 #include "Art/Pictures.h"
 #include "Scripts/toys/physics/pingpong/Modelli.h"
+#include "Scripts/toys/physics/pingpong/Ombra.h"
 #include "Scripts/toys/physics/pingpong/PallinaPingPong.h"
 #include "Scripts/toys/physics/pingpong/PosaFluida.h"
 
@@ -13,29 +14,19 @@ using Modelli::piano;
 
 constexpr int layerCollisori = Layers::firstFree;
 constexpr float fondo = piano.y / 2;
-constexpr float fineCampo = fondo + 10.5f;
+constexpr float fineCampo = fondo + 8;
 constexpr float altezzaRacchette = 1.9f;
 
 void Sala(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-5, pavimento, -10.5f}, {5, 2, 14}},
-                                        .pitch = 43,
-                                        .fieldOfView = 42,
-                                        .fill = {0.96f, 0.86f},
-                                        .color = Palette::mint});
-    // From high up, so that the ball's shadow tells where it is over the table.
-    stage.light.Owner().SetLocalRotation(LookRotation({0.24f, -0.9f, 0.3f}));
-    stage.light.shadowBounds = {{-13, pavimento - 1, -16}, {13, 5, 24}};
-    stage.light.shadowSoftness = 0.8f;
-    stage.light.shadowStrength = 0.75f;
-
-    constexpr float parquet = 200;
-    const MaterialPtr listoni =
-        Materials::Wood({.along = Axis::forward, .scale = 3, .grain = 0.45f, .boards = 2.2f});
-    AddPart(root, "Parquet", Shapes::Plane(Vec2(parquet)), listoni,
-            {0, pavimento + 0.04f, fineCampo + parquet / 2})
-        .Get<Renderer>()
-        ->castsShadow = false;
-    Modelli::Transenne(root, fineCampo);
+    const Stage stage = AddStage(root, {.area = {{-5, pavimento, -10.5f}, {5, 2, 11}},
+                                        .pitch = 32,
+                                        .fieldOfView = 36,
+                                        .fill = {0.88f, 0.8f},
+                                        .color = Color::Hex(0xDCA684)});
+    stage.backdrop->materials = {Modelli::MaterialePavimento()};
+    stage.light.shadowBounds = {{-13, pavimento - 1, -16}, {13, 5, 18}};
+    stage.light.shadowSoftness = 1.1f;
+    stage.light.shadowStrength = 0.7f;
 }
 
 void RendiCollisore(Object& oggetto, TipoCollisore tipo, Vec3 misure, Vec3 centro) {
@@ -60,7 +51,7 @@ Racchetta& RacchettaSud(Object& root) {
                                   .SetLocalEuler({38, 0, 0})
                                   .AddChild("Mesh")
                                   .SetLocalEuler({0, 0, 180});
-    Modelli::Racchetta(*racchetta.meshRacchetta, Color::Hex(0xE2625A)).SetLocalEuler({0, 0, 180});
+    Modelli::Racchetta(*racchetta.meshRacchetta, Modelli::gommaSud).SetLocalEuler({0, 0, 180});
     // Deep, so that a fast swing and a fast ball cannot pass each other between two steps.
     RendiCollisore(oggetto, TipoCollisore::RacchettaSud, {2.6f, 3, 2}, {0, 0, -0.7f});
 
@@ -77,7 +68,7 @@ Racchetta& RacchettaNord(Object& root) {
     racchetta.CPU = true;
     Object& polso = oggetto.AddChild("Polso").SetLocalEuler({12, 0, 0});
     polso.Add<PosaFluida>();
-    racchetta.meshRacchetta = Modelli::Racchetta(polso, Color::Hex(0x3B4F5E));
+    racchetta.meshRacchetta = Modelli::Racchetta(polso, Modelli::gommaNord);
     RendiCollisore(oggetto, TipoCollisore::RacchettaNord, {1.8f, 3.4f, 1.4f}, {0, -0.2f, 0.6f});
     return racchetta;
 }
@@ -114,6 +105,11 @@ PallinaPingPong& Pallina(Object& root) {
     pallina.meshPallina = Modelli::Pallina(oggetto);
     pallina.meshPallina->Add<PosaFluida>();
     Scia(*pallina.meshPallina);
+    Ombra& ombra = Modelli::OmbraPallina(root).Add<Ombra>();
+    ombra.pallina = pallina.meshPallina;
+    ombra.tavolo = piano;
+    ombra.pavimento = pavimento;
+    ombra.larghezza = 2.6f * Modelli::raggioPallina;
     Voli(root, pallina);
     pallina.posizioneServizioSUD = root.AddChild("Servizio", servizio);
     pallina.layerMaskCollisori = LayerBit(layerCollisori);
@@ -133,8 +129,8 @@ void Costruisci(Object& root) {
     pallina.racchettaSud->pallina = pallina.racchettaNord->pallina = pallina;
     Tavolo(root);
     pallina.scrittaPunti =
-        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo + 1}))
-            .Add<TextRenderer>("0 - 0", 2.1f, Palette::white);
+        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo}))
+            .Add<TextRenderer>("0 - 0", 2, Palette::white);
 }
 
 const Giocattolo giocattolo({.nome = "PingPong", .titolo = "Ping-pong", .ordine = 100}, Costruisci);
