@@ -10,7 +10,7 @@ namespace {
 using namespace Art;
 using namespace Shapes;
 
-constexpr float xPaletto = 8.9f;
+constexpr float xPaletto = 8.7f;
 constexpr float zPaletto = -1.5f;
 constexpr Vec3 disteso{90, 0, 0};
 
@@ -100,7 +100,7 @@ MeshData ModelloTelecomando() {
 }
 
 MeshData ModelloGhiera() {
-    return Turned(Scaled(Torus(1.72f, 0.2f, 0.6f), {1, 1.3f, 1}), -disteso);
+    return Placed(Scaled(Torus(1.72f, 0.2f, 0.6f), {1, 1.3f, 1}), {0, 0, -0.2f}, -disteso);
 }
 
 MeshData ModelloBottone() {
@@ -122,8 +122,8 @@ MeshData ModelloAssi() {
         Placed(Extrude(cornice, 0.9f, 0.22f, 0.6f), {centro.x, 0.15f, centro.y}, disteso);
     for (const float x : {-xPaletto, xPaletto}) {
         const MeshData paletto =
-            Moved(RoundedBox({0.62f, 15, 0.62f}, 0.2f, 0.4f), {x, 7.5f, zPaletto});
-        Append(assi, Striped(paletto, 14.2f, 15.1f, Palette::coral));
+            Moved(RoundedBox({0.8f, 15.6f, 0.8f}, 0.28f, 0.4f), {x, 7.8f, zPaletto});
+        Append(assi, Striped(paletto, 14.6f, 15.7f, Palette::coral));
     }
     return assi;
 }
@@ -132,7 +132,7 @@ MeshData ModelloFilo() {
     // A few turns of the line round each stake.
     MeshData nodo;
     for (const float y : {-0.1f, 0.0f, 0.1f}) {
-        Append(nodo, Moved(Torus(0.36f, 0.06f, 0.3f), {xPaletto, y, 0}));
+        Append(nodo, Moved(Torus(0.45f, 0.06f, 0.3f), {xPaletto, y, 0}));
     }
     const MeshData filo = Turned(Cylinder(0.06f, 2 * xPaletto, 0, 0.3f), {0, 0, 90});
     return Painted(Moved(Combine({Radial(nodo, 2), filo}), {0, 0, zPaletto}), Palette::butter);

@@ -17,7 +17,7 @@ inline constexpr Vec3 misureBase{16.6f, 1.3f, 3.8f};
 inline constexpr Vec3 misureBancale{15.8f, 0.8f, 9};
 inline constexpr float zBancale = -5.3f;
 /// The sanded yard, in x and z.
-inline constexpr Rect cortile{{-9.4f, -15.9f}, {9.4f, 2.9f}};
+inline constexpr Rect cortile{{-9.2f, -15.9f}, {9.2f, 2.9f}};
 
 /// White, to be tinted.
 MeshData ModelloMattone();

@@ -224,9 +224,9 @@ void Esplosione(Object& root, ControllerMattoni& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-9.6f, 0, -16.5f}, {9.6f, 15, 3.4f}},
+    const Stage stage = AddStage(root, {.area = {{-9.4f, 0, -16.5f}, {9.4f, 15, 3.4f}},
                                         .pitch = inclinazione,
-                                        .fieldOfView = 17,
+                                        .fieldOfView = 13,
                                         .fill = {0.96f, 0.8f},
                                         .color = Color::Hex(0xB9D8AE)});
     stage.light.shadowBounds = {{-15, -1, -20}, {17, 17, 10}};
