@@ -26,9 +26,7 @@ MeshData ModelloMattone() {
         Figure pianta{{{-x, -z}, {x, -z}, {x, z}, {-x, z}}};
         for (const float foro : {-1.45f, 0.0f, 1.45f})
             pianta.push_back(Circle(0.44f, {foro, 0}, 0.3f));
-        // Pressed by hand: the faces are a little uneven and the arrises worn.
         MeshData mattone = Turned(Extrude(pianta, misureMattone.y, 0.16f, 0.3f), disteso);
-        mattone = Roughened(Subdivided(mattone, 0.45f), 0.035f, 0.7f, 4);
         for (Vertex& vertice : mattone.vertices) {
             const Vec3 p = vertice.position;
             const bool nelForo = std::abs(p.x) < 2 && std::abs(p.z) < 0.5f;

@@ -224,7 +224,7 @@ void Esplosione(Object& root, ControllerMattoni& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-9.4f, 0, -16.5f}, {9.4f, 15, 3.4f}},
+    const Stage stage = AddStage(root, {.area = {{-9.4f, 0, -19}, {9.4f, 15, 3.4f}},
                                         .pitch = inclinazione,
                                         .fieldOfView = 13,
                                         .fill = {0.96f, 0.8f},
