@@ -30,11 +30,13 @@ void Mattone::Cementa(const Object& incavo) {
     draggable->touchable->SetEnabled(false);
     SetLibero(false);
     Owner().SetPosition(incavo.Position()).SetRotation(incavo.Rotation());
+    if (giunto) giunto->SetActive(true);
 }
 
 void Mattone::Stacca() {
     SetLibero(true);
     draggable->touchable->SetEnabled(true);
+    if (giunto) giunto->SetActive(false);
 }
 
 }  // namespace Toys::Mattoni

@@ -16,6 +16,8 @@ public:
     float coordinataOmbra = 0.1f;
     Vec3 offsetOmbra;
     Handle<Object> containerOmbra;
+    /// The mortar in its joints, shown while it is in the wall.
+    Handle<Object> giunto;
     Handle<ControllerMattoni> controller;
     Handle<Draggable> draggable;
     Handle<Body> myRigid;

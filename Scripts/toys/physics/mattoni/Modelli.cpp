@@ -10,7 +10,7 @@ namespace {
 using namespace Art;
 using namespace Shapes;
 
-constexpr float xPaletto = 8.9f;
+constexpr float xPaletto = 8.7f;
 constexpr float zPaletto = -1.5f;
 constexpr Vec3 disteso{90, 0, 0};
 
@@ -21,16 +21,29 @@ MeshData Disco(float raggio, float spessore, Vec3 centro, Color colore) {
 }  // namespace
 
 MeshData ModelloMattone() {
-    constexpr float x = misureMattone.x / 2, z = misureMattone.z / 2;
-    Figure pianta{{{-x, -z}, {x, -z}, {x, z}, {-x, z}}};
-    for (const float foro : {-1.45f, 0.0f, 1.45f}) pianta.push_back(Circle(0.44f, {foro, 0}, 0.3f));
-    MeshData mattone = Turned(Extrude(pianta, misureMattone.y, 0.12f, 0.25f), disteso);
-    for (Vertex& vertice : mattone.vertices) {
-        const Vec3 p = vertice.position;
-        const bool nelForo = std::abs(p.x) < 2 && std::abs(p.z) < 0.5f;
-        if (nelForo && std::abs(vertice.normal.y) < 0.3f) vertice.color = Color::Hex(0xA89890);
-    }
-    return mattone;
+    return Kept("mattone", [] {
+        constexpr float x = misureMattone.x / 2, z = misureMattone.z / 2;
+        Figure pianta{{{-x, -z}, {x, -z}, {x, z}, {-x, z}}};
+        for (const float foro : {-1.45f, 0.0f, 1.45f})
+            pianta.push_back(Circle(0.44f, {foro, 0}, 0.3f));
+        MeshData mattone = Turned(Extrude(pianta, misureMattone.y, 0.16f, 0.3f), disteso);
+        for (Vertex& vertice : mattone.vertices) {
+            const Vec3 p = vertice.position;
+            const bool nelForo = std::abs(p.x) < 2 && std::abs(p.z) < 0.5f;
+            if (nelForo && std::abs(vertice.normal.y) < 0.3f) vertice.color = Color::Hex(0x8A7468);
+        }
+        return mattone;
+    });
+}
+
+MeshData ModelloGiunto() {
+    // The bed below the brick and the head joints at its ends; the bed above is the next brick's.
+    constexpr float giunto = cella.y - misureMattone.y, profondo = cella.z - 0.34f;
+    constexpr float fondo = -misureMattone.y / 2 - giunto, cima = misureMattone.y / 2 - 0.08f;
+    const MeshData letto = RoundedBox({cella.x + 0.02f, 3 * giunto, profondo}, 0.06f, 0.4f);
+    const MeshData testa = RoundedBox({3 * giunto, cima - fondo, profondo}, 0.06f, 0.4f);
+    return Combine({Moved(letto, {0, fondo + giunto / 2, 0}),
+                    Radial(Moved(testa, {cella.x / 2, (cima + fondo) / 2, 0}), 2)});
 }
 
 MeshData ModelloMalta() {
@@ -53,28 +66,45 @@ MeshData ModelloManico() {
 }
 
 MeshData ModelloTelecomando() {
-    constexpr Color scuro = Color::Hex(0x3B5563);
+    constexpr Color gomma = Color::Hex(0x33424C);
+    constexpr Vec2 misure{5.4f, 7.8f};
+    const auto guscio = [&](float allargo, float spessore, float smusso, float z, Color colore) {
+        const Outline sagoma = RoundedRectangle(misure + allargo, 1.5f + allargo / 2, {0, 0.6f});
+        return Painted(Moved(Extrude(sagoma, spessore, smusso, 0.7f), {0, 0, z}), colore);
+    };
     const MeshData tacca =
-        Painted(Moved(RoundedBox({0.5f, 0.42f, 0.1f}, 0.04f, 0.2f), {0, 1.86f, -0.16f}), scuro);
+        Painted(Moved(RoundedBox({0.62f, 0.36f, 0.1f}, 0.05f, 0.2f), {0, 1.98f, -0.2f}), gomma);
     MeshData telecomando = Combine({
-        Painted(Moved(RoundedBox({5.4f, 7.6f, 1.5f}, 0.7f), {0, 0.5f, 0.75f}), Palette::sky),
-        Disco(2.2f, 0.34f, {}, Palette::butter),
+        guscio(0, 1.9f, 0.75f, 1.05f, Palette::butter),
+        // A rubber band round its sides, for a grip that does not slip.
+        guscio(0.34f, 0.8f, 0.34f, 1.25f, gomma),
+        Disco(2.55f, 0.36f, {0, 0, 0.02f}, gomma),
+        Disco(2.3f, 0.42f, {}, Palette::butter.Lighter(0.2f)),
         Radial(tacca, 12, Axis::forward),
-        Disco(1.56f, 0.6f, {}, scuro),
-        Disco(0.34f, 0.3f, {-1.5f, 3.1f, 0}, Palette::sage.Lighter(0.3f)),
-        Painted(Moved(Cylinder(0.36f, 0.7f, softEdge, 0.5f), {1.5f, 4.5f, 0.75f}), scuro),
-        Painted(Moved(Cylinder(0.12f, 3, softEdge, 0.4f), {1.5f, 6, 0.75f}), Palette::white),
-        Painted(Moved(Sphere(0.36f, 0.4f), {1.5f, 7.5f, 0.75f}), Palette::coral),
+        Disco(1.9f, 0.5f, {}, gomma),
+        Disco(0.3f, 0.3f, {-1.6f, 3.25f, 0}, Color::Hex(0x7FE08F)),
+        Painted(Moved(Cylinder(0.42f, 0.9f, softEdge, 0.5f), {1.6f, 4.65f, 1.05f}), gomma),
+        Painted(Moved(Cylinder(0.1f, 3.1f, softEdge, 0.4f), {1.6f, 6.4f, 1.05f}), Palette::white),
+        Painted(Moved(Sphere(0.34f, 0.4f), {1.6f, 7.95f, 1.05f}), Palette::coral),
     });
-    for (const float y : {2.8f, 3.1f, 3.4f}) {
-        const MeshData fessura = RoundedBox({2.2f, 0.13f, 0.1f}, 0.05f, 0.2f);
-        Append(telecomando, Painted(Moved(fessura, {0.7f, y, 0}), scuro));
+    for (const float y : {2.95f, 3.25f, 3.55f}) {
+        const MeshData fessura = RoundedBox({2.0f, 0.13f, 0.1f}, 0.05f, 0.2f);
+        Append(telecomando, Painted(Moved(fessura, {0.8f, y, 0}), gomma));
     }
-    return telecomando;
+    for (const float x : {-1.9f, 1.9f}) {
+        Append(telecomando, Disco(0.16f, 0.12f, {x, -2.65f, 0.02f}, Palette::white.Darker(0.3f)));
+    }
+    return Occluded(telecomando);
+}
+
+MeshData ModelloGhiera() {
+    return Placed(Scaled(Torus(1.72f, 0.2f, 0.6f), {1, 1.3f, 1}), {0, 0, -0.2f}, -disteso);
 }
 
 MeshData ModelloBottone() {
-    return Turned(Lathe({{1.35f, 0}, {1.35f, 0.7f}, {1.1f, 1.05f}, {0, 1.25f}}), -disteso);
+    return Turned(
+        Lathe({{1.45f, 0}, {1.5f, 0.5f}, {1.42f, 0.82f}, {1.1f, 1.1f}, {0.55f, 1.24f}, {0, 1.27f}}),
+        -disteso);
 }
 
 MeshData ModelloSabbia() {
@@ -84,74 +114,49 @@ MeshData ModelloSabbia() {
 
 MeshData ModelloAssi() {
     const Vec2 misure = cortile.Size(), centro = cortile.Centre();
-    const Figure cornice{RoundedRectangle(misure + 1.0f, 1, {}, 0.5f),
+    const Figure cornice{RoundedRectangle(misure + 1.2f, 1, {}, 0.5f),
                          RoundedRectangle(misure - 0.2f, 0.4f, {}, 0.5f)};
     MeshData assi =
-        Placed(Extrude(cornice, 0.9f, 0.16f, 0.6f), {centro.x, 0.15f, centro.y}, disteso);
+        Placed(Extrude(cornice, 0.9f, 0.22f, 0.6f), {centro.x, 0.15f, centro.y}, disteso);
     for (const float x : {-xPaletto, xPaletto}) {
         const MeshData paletto =
-            Moved(RoundedBox({0.5f, 15, 0.5f}, 0.12f, 0.4f), {x, 7.5f, zPaletto});
-        Append(assi, Striped(paletto, 14, 15.1f, Palette::coral));
+            Moved(RoundedBox({0.8f, 15.6f, 0.8f}, 0.28f, 0.4f), {x, 7.8f, zPaletto});
+        Append(assi, Striped(paletto, 14.6f, 15.7f, Palette::coral));
     }
     return assi;
 }
 
 MeshData ModelloFilo() {
-    const MeshData nodo = Moved(RoundedBox({0.66f, 0.24f, 0.66f}, 0.11f, 0.3f), {xPaletto, 0, 0});
-    const MeshData filo = Turned(Cylinder(0.055f, 2 * xPaletto, 0, 0.3f), {0, 0, 90});
-    return Moved(Combine({Radial(nodo, 2), filo}), {0, 0, zPaletto});
-}
-
-MeshData ModelloSteccato() {
-    constexpr int stecche = 7;
-    const Outline sagoma{{-0.75f, 0}, {0.75f, 0}, {0.75f, 6}, {0, 7}, {-0.75f, 6}};
-    const MeshData stecca = Extrude(sagoma, 0.3f, 0.12f, 0.2f);
-    MeshData steccato;
-    for (int i = -stecche / 2; i <= stecche / 2; ++i)
-        Append(steccato, Moved(stecca, {i * campata / stecche, -0.3f, 0}));
-    for (const float y : {1.6f, 4.6f})
-        Append(steccato, Moved(RoundedBox({campata, 0.7f, 0.3f}, 0.08f, 0.2f), {0, y, 0.3f}));
-    return steccato;
-}
-
-MeshData ModelloCespuglio() {
-    return Kept("cespuglio", [] {
-        constexpr Color verde = Color::Hex(0x7DB88A);
-        Dice dice(3);
-        Clay chioma;
-        chioma.Add(Solid::Ball({0, 2.6f, 0}, 3), verde.Darker(0.1f));
-        MeshData fiori;
-        for (int i = 0; i < 16; ++i) {
-            const float quota = 1 - (i + 0.5f) / 13;
-            const Vec2 giro = Direction(137.5f * i) * std::sqrt(1 - quota * quota);
-            const Vec3 verso(giro.x, quota, giro.y), centro = Vec3(0, 2.6f, 0) + verso * 2.3f;
-            const float raggio = dice.Range(1.2f, 1.6f);
-            chioma.Add(Solid::Ball(centro, raggio), verde.Lighter(dice.Range(0.0f, 0.16f)), 0.3f);
-            if (giro.y > 0.5f) continue;
-            const Vec3 posto = centro + Normalized(verso + dice.InsideSphere() * 0.4f) * raggio;
-            Append(fiori, Painted(Moved(Sphere(0.24f, 0.24f), posto),
-                                  i % 2 ? Palette::rose.Lighter(0.3f) : Palette::white));
-        }
-        return Combine({chioma.Build(0.55f), fiori});
-    });
-}
-
-MeshData ModelloCielo() {
-    constexpr Vec2 misure{160, 40};
-    MeshData cielo = Painted(Moved(Grid(misure, {1, 8}), {0, misure.y / 2, 0}), [](Vec3 punto) {
-        return Lerp(Color::Hex(0xE9F0E4), Color::Hex(0xAAD5E2), punto.y / 15);
-    });
-    const MeshData nuvola = Painted(
-        Fill(SvgPath(
-            "M-24 0A8 8 0 0 1-22-16A12 12 0 0 1 1-22A10 10 0 0 1 18-15A7.5 7.5 0 0 1 21 0Z", 0.1f)),
-        Palette::white);
-    // Place and size.
-    for (const Vec3& posa : {Vec3(-7.5f, 8.5f, 1.1f), Vec3(4.5f, 6.8f, -0.75f), Vec3(1, 15, 0.9f),
-                             Vec3(-21, 5, -0.9f), Vec3(20, 7.5f, 1.2f)}) {
-        Append(cielo,
-               Moved(Scaled(nuvola, {posa.z, std::abs(posa.z), 1}), {posa.x, posa.y, -0.2f}));
+    // A few turns of the line round each stake.
+    MeshData nodo;
+    for (const float y : {-0.1f, 0.0f, 0.1f}) {
+        Append(nodo, Moved(Torus(0.45f, 0.06f, 0.3f), {xPaletto, y, 0}));
     }
-    return cielo;
+    const MeshData filo = Turned(Cylinder(0.06f, 2 * xPaletto, 0, 0.3f), {0, 0, 90});
+    return Painted(Moved(Combine({Radial(nodo, 2), filo}), {0, 0, zPaletto}), Palette::butter);
+}
+
+MeshData ModelloBancale() {
+    return Kept("bancale", [] {
+        constexpr float tavola = 0.22f, luce = 0.3f;
+        constexpr int tavole = 7;
+        const float larghezza = (misureBancale.z - luce * (tavole - 1)) / tavole;
+        Dice dice(8);
+        MeshData bancale;
+        for (int i = 0; i < tavole; ++i) {
+            const float z = (i - (tavole - 1) / 2.0f) * (larghezza + luce);
+            const MeshData asse = RoundedBox({misureBancale.x, tavola, larghezza}, 0.08f, 0.5f);
+            Append(bancale, Painted(Moved(asse, {dice.Range(-0.1f, 0.1f), -tavola / 2, z}),
+                                    Palette::white.Darker(dice.Range(0.0f, 0.12f))));
+        }
+        const float alto = misureBancale.y - tavola;
+        for (const float x : {-6.9f, 0.0f, 6.9f}) {
+            const MeshData traversa = RoundedBox({1.1f, alto, misureBancale.z - 0.4f}, 0.1f, 0.5f);
+            Append(bancale, Painted(Moved(traversa, {x, -tavola - alto / 2, 0}),
+                                    Palette::white.Darker(0.2f)));
+        }
+        return Occluded(bancale);
+    });
 }
 
 // The squelch of the bed, and two taps to settle the brick.

@@ -11,15 +11,19 @@ using namespace Engine;
 /// The room that a brick takes in the wall, joints included.
 inline constexpr Vec3 cella{5, 2, 2.6f};
 inline constexpr Vec3 misureMattone{4.86f, 1.88f, 2.6f};
-inline constexpr Vec3 misureBase{16.6f, 0.6f, 3.8f};
-inline constexpr float zSteccato = 3.4f;
-/// The width of one panel of the fence.
-inline constexpr float campata = 13.3f;
+/// The footing, high enough that the full pallet hides none of the first row.
+inline constexpr Vec3 misureBase{16.6f, 1.3f, 3.8f};
+/// The pallet that the loose bricks come on: its size, and the middle of its far side.
+inline constexpr Vec3 misureBancale{15.8f, 0.8f, 9};
+inline constexpr float zBancale = -5.3f;
 /// The sanded yard, in x and z.
-inline constexpr Rect cortile{{-9.6f, -22}, {9.6f, zSteccato - 0.6f}};
+inline constexpr Rect cortile{{-9.2f, -15.9f}, {9.2f, 2.9f}};
 
 /// White, to be tinted.
 MeshData ModelloMattone();
+/// The mortar that fills a laid brick's joints: a slab a little larger than the brick, and
+/// shallower, so that the joints are struck back from its faces.
+MeshData ModelloGiunto();
 /// A lumpy strip, two bricks long.
 MeshData ModelloMalta();
 /// Its origin is the grip, above and in front of the blade.
@@ -27,6 +31,8 @@ MeshData ModelloLama();
 MeshData ModelloManico();
 /// Faces -z, with the place for its button on the origin.
 MeshData ModelloTelecomando();
+/// The bright ring round the button.
+MeshData ModelloGhiera();
 MeshData ModelloBottone();
 
 MeshData ModelloSabbia();
@@ -34,11 +40,8 @@ MeshData ModelloSabbia();
 MeshData ModelloAssi();
 /// The line between the stakes, centred.
 MeshData ModelloFilo();
-MeshData ModelloSteccato();
-/// A flowering shrub, standing on its origin.
-MeshData ModelloCespuglio();
-/// A flat painting with clouds, its horizon on the origin.
-MeshData ModelloCielo();
+/// Three runners under seven boards, its top at its origin.
+MeshData ModelloBancale();
 
 Clips SuoniPosa();
 Clips SuoniCazzuola();

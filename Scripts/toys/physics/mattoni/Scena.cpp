@@ -16,34 +16,28 @@ namespace {
 constexpr int layerIncavi = Layers::firstFree;
 constexpr int layerRecinto = Layers::firstFree + 1;
 constexpr int layerTrascinamento = Layers::firstFree + 2;
-constexpr float inclinazione = 33;
+constexpr float inclinazione = 36;
 /// From the camera to beyond the site, at any window shape.
 constexpr float portata = 400;
 constexpr Color malta = Color::Hex(0xC2BEB6);
+/// The height of a brick's middle as it is carried over the pallet, clear of the full stack.
+constexpr float quotaPresa = misureBancale.y + 2.5f * misureMattone.y + 0.3f;
 
 Object& SenzaOmbra(Object& parte) {
     parte.Get<Renderer>()->castsShadow = false;
     return parte;
 }
 
-void Giardino(Object& root) {
+/// The sanded yard in its frame of boards, and the pallet that the bricks come on.
+void Cantiere(Object& root) {
     SenzaOmbra(AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xF0E0C2), 4)));
     AddPart(root, "Assi", ModelloAssi(), Materials::Wood({.scale = 3, .grain = 0.5f}));
-    const MeshPtr steccato = Mesh::Create(ModelloSteccato());
-    for (int i = -3; i <= 3; ++i) {
-        SenzaOmbra(AddPart(root, "Steccato", steccato,
-                           Materials::Matte(Palette::teal.Lighter(0.3f)),
-                           {i * campata, 0, zSteccato}));
-    }
-    SenzaOmbra(
-        AddPart(root, "Cielo", ModelloCielo(), Material::Unlit({}, {}, Blend::Opaque), {0, 0, 19}))
-        .SetLocalEuler({inclinazione, 0, 0});
-    const MeshPtr cespuglio = Mesh::Create(ModelloCespuglio());
-    for (const Vec3& posto : {Vec3(-9, 0, 9.5f), Vec3(-0.5f, 0, 12), Vec3(9, 0, 9)}) {
-        SenzaOmbra(AddPart(root, "Cespuglio", cespuglio, Materials::Matte(), posto))
-            .SetLocalScale(1.3f + posto.x / 90)
-            .SetLocalEuler({0, 5 * posto.x, 0});
-    }
+    Object& bancale = AddPart(
+        root, "Bancale", ModelloBancale(),
+        Materials::Wood(
+            {.color = Color::Hex(0xE2C08E), .scale = 2.5f, .grain = 0.8f, .roughness = 0.7f}),
+        {0, misureBancale.y, zBancale - misureBancale.z / 2});
+    bancale.Add<BoxCollider>(misureBancale, Vec3(0, -misureBancale.y / 2, 0)).SetFriction(0.7f);
 }
 
 /// Unseen walls that keep the bricks in the yard, and never behind the wall.
@@ -68,7 +62,7 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
 
     Object& gruppo = root.AddChild("Incavi").SetLayer(layerIncavi);
     AddPart(gruppo, "Filo", ModelloFilo(), Materials::Matte(Palette::white), {0, cella.y / 2, 0});
-    const MeshPtr sagoma = Mesh::Create(Shapes::RoundedBox(misureMattone, 0.01f, 0.1f));
+    const MeshPtr sagoma = Mesh::Create(Shapes::RoundedBox(misureMattone, 0.16f, 0.4f));
     const MaterialPtr velo = Material::Create(Shader::Unlit("incavo.glsl"), Blend::Alpha);
     velo->SetColor(Colors::white).Set("_Half", Vec4(misureMattone / 2.0f, 0));
     constexpr std::array posti{-1.0f, 0.0f, 1.0f, -0.5f, 0.5f};
@@ -86,11 +80,11 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
 /// Where a held brick is drawn to: over the heap, and then up the front of the wall.
 void PianiDiTrascinamento(Object& root) {
     Object& piani = root.AddChild("Trascinamento").SetLayer(layerTrascinamento);
-    piani.Add<BoxCollider>(Vec3(portata, 1, portata), Vec3(0, 4.7f, 0)).SetTrigger();
+    piani.Add<BoxCollider>(Vec3(portata, 1, portata), Vec3(0, quotaPresa, 0)).SetTrigger();
     piani.Add<BoxCollider>(Vec3(portata, portata, 1), Vec3(0, 0, -3.2f)).SetTrigger();
 }
 
-void RendiMattone(Object& oggetto, ControllerMattoni& gioco) {
+void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& giunto) {
     oggetto.Add<BoxCollider>(misureMattone).SetFriction(0.6f).SetBounce(0.1f);
     Body& corpo = oggetto.Add<Body>();
     // A brick here is five units long, and would otherwise fall like a house.
@@ -120,6 +114,8 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco) {
     mattone.controller = gioco;
     mattone.draggable = presa;
     mattone.myRigid = corpo;
+    mattone.giunto = SenzaOmbra(AddPart(oggetto, "Giunto", giunto, Materials::Stone(malta, 1.5f)))
+                         .SetActive(false);
     mattone.containerOmbra = oggetto.AddChild("Ombra");
     mattone.containerOmbra->AddChild("Macchia")
         .SetLocalEuler({90, 0, 0})
@@ -132,19 +128,30 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco) {
     eventi.onRelease.Bind(gioco, &ControllerMattoni::OnRelease);
 }
 
-/// Just enough for one wall: nine little piles of two.
+/// Just enough for one wall, stacked on the pallet three by three, and two high.
 void Catasta(Object& root, ControllerMattoni& gioco) {
-    constexpr std::array cotture{Color::Hex(0xE88E6E), Color::Hex(0xEF9F78), Color::Hex(0xE08068),
-                                 Color::Hex(0xF2B088), Color::Hex(0xE68874)};
+    constexpr std::array cotture{Color::Hex(0xD8745A), Color::Hex(0xE68E68), Color::Hex(0xC4644F),
+                                 Color::Hex(0xEBA07C), Color::Hex(0xD17258), Color::Hex(0xDD8266)};
+    std::vector<MaterialPtr> argille;
+    for (const Color cottura : cotture) {
+        argille.push_back(Material::Lit({cottura, 0.85f}, Shader::Lit("mattone.glsl")));
+        argille.back()->Set("_Half", Vec4(misureMattone / 2.0f, 0));
+    }
     const MeshPtr modello = Mesh::Create(ModelloMattone());
+    const MeshPtr giunto = Mesh::Create(ModelloGiunto());
+    constexpr float passoFila = 2.95f;
+    const float centroBancale = zBancale - misureBancale.z / 2;
     Dice dice(5);
     for (int i = 0; i < 18; ++i) {
-        const int colonna = i % 3 - 1, fila = i / 3 % 3, strato = i / 9;
-        const Vec3 posto(5.9f * colonna + dice.Range(-0.2f, 0.2f),
-                         misureMattone.y * (strato + 0.5f), -10.2f - 4.8f * fila);
-        Object& mattone = AddPart(root, "Mattone", modello,
-                                  Materials::Stone(cotture[i * 2 % cotture.size()], 3.5f), posto);
-        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-11.0f, 11.0f), 0}), gioco);
+        const int colonna = i % 3 - 1, fila = i / 3 % 3 - 1, strato = i / 9;
+        const Vec3 posto(5.15f * colonna + dice.Range(-0.05f, 0.05f),
+                         misureBancale.y + misureMattone.y * (strato + 0.5f) + 0.01f,
+                         centroBancale + passoFila * fila + dice.Range(-0.06f, 0.06f));
+        Object& mattone =
+            AddPart(root, "Mattone", modello, argille[(i * 2 + strato) % argille.size()], posto);
+        mattone.Get<MeshRenderer>()->custom = {dice.Range(0.0f, 8.0f), dice.Range(0.0f, 8.0f), 0,
+                                               0};
+        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-1.5f, 1.5f), 0}), gioco, giunto);
     }
 }
 
@@ -176,15 +183,16 @@ void Malta(Object& root, ControllerMattoni& gioco) {
 }
 
 void Telecomando(Object& root, ControllerMattoni& gioco) {
-    gioco.posizioneTelecomandoFinale = root.AddChild("TelecomandoDentro", {0, 4.5f, -16});
-    gioco.posizioneTelecomandoIniziale = root.AddChild("TelecomandoFuori", {3, 4.5f, -46});
+    gioco.posizioneTelecomandoFinale = root.AddChild("TelecomandoDentro", {0, 4.2f, -11.5f});
+    gioco.posizioneTelecomandoIniziale = root.AddChild("TelecomandoFuori", {3, 4.6f, -40});
     Object& telecomando = AddPart(root, "Telecomando", ModelloTelecomando(), Materials::Plastic());
     gioco.telecomando = telecomando.SetLocalEuler({58, 0, -8}).SetActive(false);
     gioco.posizioneBottonePremuto = telecomando.AddChild("Premuto", {0, 0, 0.5f});
     gioco.suonoBottone = Sounds::Click(0.7f).front();
 
-    Object& bottone =
-        AddPart(telecomando, "Bottone", ModelloBottone(), Materials::Plastic(Color::Hex(0xE5564E)));
+    SenzaOmbra(AddPart(telecomando, "Ghiera", ModelloGhiera(), Materials::Chrome()));
+    Object& bottone = AddPart(telecomando, "Bottone", ModelloBottone(),
+                              Material::Lit({Color::Hex(0xE5483F), 0.18f}));
     gioco.bottoneTelecomando = bottone;
     bottone.SetLayer(Layers::touch).Add<SphereCollider>(2.2f);
     Touchable& tasto = RendiToccabile(bottone);
@@ -216,14 +224,15 @@ void Esplosione(Object& root, ControllerMattoni& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-9, 0, -21}, {9, 9, 4}},
+    const Stage stage = AddStage(root, {.area = {{-9.4f, 0, -19}, {9.4f, 15, 3.4f}},
                                         .pitch = inclinazione,
-                                        .fill = {0.94f, 0.72f},
+                                        .fieldOfView = 13,
+                                        .fill = {0.96f, 0.8f},
                                         .color = Color::Hex(0xB9D8AE)});
-    stage.light.shadowBounds = {{-15, -1, -25}, {17, 17, 12}};
+    stage.light.shadowBounds = {{-15, -1, -20}, {17, 17, 10}};
     stage.light.shadowSoftness = 0.8f;
     stage.light.shadowStrength = 0.75f;
-    Giardino(root);
+    Cantiere(root);
     Recinto(root);
     PianiDiTrascinamento(root);
 
