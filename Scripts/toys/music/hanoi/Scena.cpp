@@ -13,6 +13,9 @@ namespace {
 
 constexpr int livelloPioli = Layers::firstFree;
 constexpr int livelloBase = Layers::firstFree + 1;
+/// How far behind the pegs the wall stands.
+constexpr float zParete = 11;
+constexpr Color coloreParete = Color::Hex(0xA4CFCB);
 
 /// Grows a new disc's mesh into place, each a moment after the one below.
 class Comparsa : public Component {
@@ -28,7 +31,9 @@ void Base(Object& root) {
     Object& base = AddPart(
         root, "Base", ModelloBase(),
         Materials::Wood(
-            {.color = Color::Hex(0xA9744C), .scale = 1.8f, .grain = 0.8f, .roughness = 0.4f}));
+            {.color = Color::Hex(0xC98D58), .scale = 1.3f, .grain = 1, .roughness = 0.34f}));
+    AddPart(base, "Piedi", ModelloPiedi(),
+            Materials::Wood({.color = Materials::walnut, .along = Axis::up, .roughness = 0.4f}));
     AddPart(base, "Ottoni", ModelloOttoni(), Materials::Brass()).Get<Renderer>()->castsShadow =
         false;
     // Short of the edges by the width of a disc's shadow.
@@ -39,7 +44,7 @@ void Base(Object& root) {
 void Torri(ControllerHanoi& gioco) {
     const MeshPtr modello = Mesh::Create(ModelloPiolo());
     const MaterialPtr legno =
-        Materials::Wood({.color = Materials::maple, .along = Axis::up, .roughness = 0.4f});
+        Materials::Wood({.color = Materials::maple, .along = Axis::up, .roughness = 0.26f});
     for (int i = 0; i < std::ssize(gioco.torri); ++i) {
         Object& piolo =
             AddPart(gioco.Owner(), "Torre", modello, legno, {passoPioli * (i - 1), 0, 0});
@@ -99,18 +104,52 @@ void Comandi(ControllerHanoi& gioco) {
     Pila(slider, dischiMassimi, 1);
 }
 
-void Costruisci(Object& root) {
+/// A linen cloth on a table that stands against a painted wall.
+void Stanza(Object& root) {
     const Vec2 meta = piantaBase / 2.0f;
     const Stage stage =
         AddStage(root, {.area = {{-meta.x, yTavolo, -meta.y}, {meta.x, 4.2f, meta.y}},
-                        .pitch = 28,
+                        .pitch = 36,
                         .fieldOfView = 18,
                         .fill = {0.97f, 0.74f},
-                        .color = Color::Hex(0xCFE4E6)});
+                        .color = coloreParete});
     stage.light.Owner().SetLocalRotation(LookRotation({0.42f, -0.72f, 0.55f}));
     stage.light.shadowBounds.max += Vec3(2.5f, 0, 3);
     stage.light.shadowStrength = 0.7f;
 
+    // The corner between the cloth and the wall lies in a soft shade.
+    const auto inOmbra = [](float distanza) {
+        return Mix(0.55f, 1, SmoothStep(0, 2.5f, distanza));
+    };
+    constexpr float davanti = 24;
+    MeshData tovaglia = Shapes::Moved(Shapes::Plane({80, zParete + davanti}, {1, 24}),
+                                      {0, 0, (zParete - davanti) / 2});
+    for (Vertex& vertice : tovaglia.vertices)
+        vertice.occlusion = inOmbra(zParete - vertice.position.z);
+    stage.backdrop->mesh = Mesh::Create(std::move(tovaglia));
+    stage.backdrop->materials = {Materials::Cloth(Color::Hex(0xE9DFCF), 0.8f)};
+
+    // Daylight from a window at the upper left washes the wall, and a skirting board meets the
+    // cloth.
+    constexpr Vec2 parete{80, 30};
+    MeshData muro = Shapes::Grid(parete, {12, 16});
+    for (Vertex& vertice : muro.vertices) {
+        const Vec2 punto(vertice.position.x / 12, (vertice.position.y + parete.y / 2) / 8);
+        vertice.occlusion = inOmbra(vertice.position.y + parete.y / 2);
+        vertice.color =
+            Colors::white * (0.9f + 0.1f * SmoothStep(1.2f, 0, Length(punto + Vec2(0.3f, -0.8f))));
+    }
+    Object& muroPart = AddPart(root, "Parete", std::move(muro), Materials::Matte(coloreParete),
+                               {0, yTavolo + parete.y / 2, zParete});
+    muroPart.Get<Renderer>()->castsShadow = false;
+    constexpr Vec3 battiscopa{80, 0.7f, 0.24f};
+    AddPart(root, "Battiscopa", Shapes::RoundedBox(battiscopa, 0.08f),
+            Materials::PaintedWood(Palette::white),
+            {0, yTavolo + battiscopa.y / 2, zParete - battiscopa.z / 2});
+}
+
+void Costruisci(Object& root) {
+    Stanza(root);
     auto& gioco = root.Add<ControllerHanoi>();
     gioco.lerpTocco = 25;
     gioco.prefabDisco = Disco(root);
