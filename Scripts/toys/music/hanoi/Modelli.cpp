@@ -57,7 +57,7 @@ MeshData ModelloPiedi() {
                                   {0.27f, altezza * 0.9f},
                                   {0.2f, altezza},
                                   {0, altezza}},
-                                 0.6f);
+                                 0.3f);
     MeshData piedi;
     for (const float x : {-2.75f, 2.75f}) {
         for (const float z : {-0.85f, 0.85f}) Append(piedi, Moved(piede, {x, yTavolo, z}));
@@ -74,7 +74,8 @@ MeshData ModelloPiolo() {
                   {raggioPiolo * 0.8f, cima - 0.26f},
                   {raggioPiolo + 0.025f, cima - 0.12f},
                   {raggioPiolo * 0.7f, cima - 0.02f},
-                  {0, cima}});
+                  {0, cima}},
+                 0.6f);
 }
 
 MeshData ModelloOttoni() {

@@ -15,7 +15,12 @@ constexpr int livelloPioli = Layers::firstFree;
 constexpr int livelloBase = Layers::firstFree + 1;
 /// How far behind the pegs the wall stands.
 constexpr float zParete = 11;
-constexpr Color coloreParete = Color::Hex(0xA4CFCB);
+constexpr Color coloreParete = Color::Hex(0x96BDB6);
+
+/// The ambient light in the corner between the cloth and the wall, by the distance from it.
+float InOmbra(float distanza) {
+    return Mix(0.55f, 1, SmoothStep(0, 2.5f, distanza));
+}
 
 /// Grows a new disc's mesh into place, each a moment after the one below.
 class Comparsa : public Component {
@@ -104,6 +109,33 @@ void Comandi(ControllerHanoi& gioco) {
     Pila(slider, dischiMassimi, 1);
 }
 
+/// No shadow reaches this far back. Were the wall a receiver, every moving disc's shadow could
+/// fall anywhere up it, and each frame would be drawn again from top to bottom.
+Object& SenzaOmbre(Object& parte) {
+    Renderer& renderer = *parte.Get<Renderer>();
+    renderer.castsShadow = renderer.receivesShadow = false;
+    return parte;
+}
+
+/// Daylight from a window at the upper left washes the wall, which is darker where it meets the
+/// cloth, behind a white skirting board. Its light never changes, so it is painted on, unlit.
+void Parete(Object& root) {
+    constexpr Vec2 parete{80, 30};
+    MeshData muro = Shapes::Grid(parete, {8, 12});
+    for (Vertex& vertice : muro.vertices) {
+        const float altezza = vertice.position.y + parete.y / 2;
+        const Vec2 finestra = Vec2(vertice.position.x / 12, altezza / 8) + Vec2(0.3f, -0.8f);
+        const float luce = 0.06f * SmoothStep(1.2f, 0, Length(finestra));
+        vertice.color = coloreParete.Lighter(luce).Darker(0.14f * (1 - SmoothStep(0, 3, altezza)));
+    }
+    SenzaOmbre(AddPart(root, "Parete", std::move(muro), Material::Unlit({}, {}, Blend::Opaque),
+                       {0, yTavolo + parete.y / 2, zParete}));
+    constexpr Vec3 battiscopa{80, 0.7f, 0.24f};
+    SenzaOmbre(AddPart(root, "Battiscopa", Shapes::RoundedBox(battiscopa, 0.08f),
+                       Material::Lit({Palette::white, 0.5f}),
+                       {0, yTavolo + battiscopa.y / 2, zParete - battiscopa.z / 2}));
+}
+
 /// A linen cloth on a table that stands against a painted wall.
 void Stanza(Object& root) {
     const Vec2 meta = piantaBase / 2.0f;
@@ -117,35 +149,18 @@ void Stanza(Object& root) {
     stage.light.shadowBounds.max += Vec3(2.5f, 0, 3);
     stage.light.shadowStrength = 0.7f;
 
-    // The corner between the cloth and the wall lies in a soft shade.
-    const auto inOmbra = [](float distanza) {
-        return Mix(0.55f, 1, SmoothStep(0, 2.5f, distanza));
-    };
     constexpr float davanti = 24;
     MeshData tovaglia = Shapes::Moved(Shapes::Plane({80, zParete + davanti}, {1, 24}),
                                       {0, 0, (zParete - davanti) / 2});
     for (Vertex& vertice : tovaglia.vertices)
-        vertice.occlusion = inOmbra(zParete - vertice.position.z);
+        vertice.occlusion = InOmbra(zParete - vertice.position.z);
     stage.backdrop->mesh = Mesh::Create(std::move(tovaglia));
-    stage.backdrop->materials = {Materials::Cloth(Color::Hex(0xE9DFCF), 0.8f)};
+    MaterialPtr lino = Material::Lit(
+        {.color = Color::Hex(0xF1E8DA), .roughness = 1, .texture = Pictures::Weave()});
+    lino->Set(Property::tiling, Vec4(Vec2(80, zParete + davanti) / 1.1f, 0, 0));
+    stage.backdrop->materials = {lino};
 
-    // Daylight from a window at the upper left washes the wall, and a skirting board meets the
-    // cloth.
-    constexpr Vec2 parete{80, 30};
-    MeshData muro = Shapes::Grid(parete, {12, 16});
-    for (Vertex& vertice : muro.vertices) {
-        const Vec2 punto(vertice.position.x / 12, (vertice.position.y + parete.y / 2) / 8);
-        vertice.occlusion = inOmbra(vertice.position.y + parete.y / 2);
-        vertice.color =
-            Colors::white * (0.9f + 0.1f * SmoothStep(1.2f, 0, Length(punto + Vec2(0.3f, -0.8f))));
-    }
-    Object& muroPart = AddPart(root, "Parete", std::move(muro), Materials::Matte(coloreParete),
-                               {0, yTavolo + parete.y / 2, zParete});
-    muroPart.Get<Renderer>()->castsShadow = false;
-    constexpr Vec3 battiscopa{80, 0.7f, 0.24f};
-    AddPart(root, "Battiscopa", Shapes::RoundedBox(battiscopa, 0.08f),
-            Materials::PaintedWood(Palette::white),
-            {0, yTavolo + battiscopa.y / 2, zParete - battiscopa.z / 2});
+    Parete(root);
 }
 
 void Costruisci(Object& root) {
