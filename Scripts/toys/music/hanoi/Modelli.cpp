@@ -2,6 +2,7 @@
 
 #include "Art/Palette.h"
 #include "Art/Shapes.h"
+#include "Art/sounds/Workshop.h"
 
 namespace Toys::Hanoi {
 namespace {
@@ -59,8 +60,9 @@ MeshData ModelloPiedi() {
                                   {0, altezza}},
                                  0.3f);
     MeshData piedi;
-    for (const float x : {-2.75f, 2.75f}) {
-        for (const float z : {-0.85f, 0.85f}) Append(piedi, Moved(piede, {x, yTavolo, z}));
+    // Near enough to the corners to peep out under the front edge.
+    for (const float x : {-2.9f, 2.9f}) {
+        for (const float z : {-1.05f, 1.05f}) Append(piedi, Moved(piede, {x, yTavolo, z}));
     }
     return piedi;
 }
@@ -91,6 +93,21 @@ MeshData ModelloOttoni() {
     for (const float x : {-passoPioli, 0.0f, passoPioli})
         Append(ottoni, Moved(Cylinder(0.32f, 0.1f, 0.04f, 0.6f), {x, yPiano, 0}));
     return ottoni;
+}
+
+Clips SuonoSfilato() {
+    using namespace Sounds;
+    return Variants("sfilato", [](Dice& dice) {
+        const float durata = About(dice, 0.14f, 0.15f);
+        // The hole rises in pitch as less of the peg is left inside it.
+        Signal sfregamento = Rush(dice, durata)
+                                 .BandPass(Glide(About(dice, 650), About(dice, 1600), durata), 2.5f)
+                                 .Resonate({{About(dice, 930, 0.05f), 0.05f},
+                                            {About(dice, 2270, 0.05f), 0.03f, 0.5f}})
+                                 .Gain(Swell(durata * 0.35f, durata))
+                                 .UnitPeak();
+        return Knock(dice, Wood, About(dice, 0.22f, 0.2f)).Add(sfregamento, 0.4f, 0.006f);
+    });
 }
 
 }  // namespace Toys::Hanoi

@@ -1,6 +1,7 @@
 // The wooden pieces. The pegs stand along x, and the middle of a bottom disc is at y = 0.
 #pragma once
 
+#include "Engine/audio/Clip.h"
 #include "Engine/render/MeshData.h"
 
 namespace Toys::Hanoi {
@@ -26,5 +27,9 @@ MeshData ModelloPiedi();
 MeshData ModelloPiolo();
 /// The brass collars of the pegs, and on the board's front the way to the starred one.
 MeshData ModelloOttoni();
+
+/// A disc lifted off its peg: a tock as it parts from the one below, and the hiss of its hole
+/// sliding up the wood.
+Clips SuonoSfilato();
 
 }  // namespace Toys::Hanoi

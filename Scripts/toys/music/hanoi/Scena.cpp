@@ -172,7 +172,7 @@ void Costruisci(Object& root) {
     gioco.suonoApplauso = Sounds::Applause();
     gioco.suonoErrore = Sounds::Refuse();
     gioco.suonoLegno = Sounds::Impact(Sounds::Wood, 0.5f);
-    gioco.suonoSfilato = Sounds::Stroke(Sounds::Plank, 0.12f);
+    gioco.suonoSfilato = SuonoSfilato();
     Base(root);
     Torri(gioco);
     Comandi(gioco);
