@@ -65,4 +65,38 @@ TexturePtr SoftStroke() {
     return Shared([](Vec2 p) { return Fade(0.1f, 1, std::abs(p.y)); });
 }
 
+TexturePtr Weave() {
+    static std::weak_ptr<Texture> shared;
+    if (TexturePtr texture = shared.lock()) return texture;
+    constexpr int threads = 16;
+    // Every thread is a little thicker or paler than its neighbours, and swells along its length.
+    const auto tone = [](int thread, float along) {
+        const float pick = Repeat(std::sin(thread * 12.9898f) * 43758.547f, 1);
+        const float slub = std::sin(2 * pi * (along / threads * (1 + thread % 3) + pick));
+        return 0.9f + 0.1f * pick + 0.04f * slub;
+    };
+    const auto round = [](float across) {
+        const float off = 2 * across - 1;
+        return std::sqrt(Clamp01(1 - off * off));
+    };
+
+    Image image{Int2(side)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 p = (Vec2(x, y) + 0.5f) * (float(threads) / side);
+            const int i = int(p.x), j = int(p.y);
+            const Vec2 f = p - Vec2(i, j);
+            const bool warpOnTop = (i + j) % 2 == 0;
+            // Each thread dips where it passes under the other.
+            const float warp = round(f.x) * (warpOnTop ? 0.8f + 0.2f * std::sin(pi * f.y) : 0.45f);
+            const float weft = round(f.y) * (warpOnTop ? 0.45f : 0.8f + 0.2f * std::sin(pi * f.x));
+            const float shade = warp > weft ? warp * tone(i, p.y) : weft * tone(j + threads, p.x);
+            const float grey = 0.74f + 0.26f * shade;
+            image.At(x, y) = Pixel::From(Color{grey, grey, grey, 1});
+        }
+    TexturePtr texture = Texture::Create(std::move(image), {Filter::Mipmapped, Tiling::Repeat});
+    shared = texture;
+    return texture;
+}
+
 }  // namespace Art::Pictures

@@ -24,5 +24,10 @@ TexturePtr BlobShadow();
 /// For a line or a trail: fades towards both of its edges.
 TexturePtr SoftStroke();
 
+/// An opaque tile of plain-woven linen, sixteen threads each way, that repeats without a seam. It
+/// is grey, about 0.9 on average, to multiply a large cloth's colour where a patterned material
+/// would cost too much; give the material a `_Tiling` of the cloth's size in tiles.
+TexturePtr Weave();
+
 }  // namespace Pictures
 }  // namespace Art
