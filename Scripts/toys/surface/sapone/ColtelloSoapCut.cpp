@@ -27,7 +27,7 @@ void ColtelloSoapCut::OnPhysicsStep() {
     const Vec3 spostamento = Owner().Position() - posizioneFramePrecedente;
     posizioneFramePrecedente = Owner().Position();
     AdattaLama(spostamento.z);
-    TagliaLungo(spostamento);
+    if (controller->canTap) TagliaLungo(spostamento);
 }
 
 void ColtelloSoapCut::OnFrame() {

@@ -69,6 +69,8 @@ void ControllerSoapCut::DistruggiSaponetta() {
 Routine ControllerSoapCut::CreaCubetto() {
     if (isCreatingCubetto) co_return;
     isCreatingCubetto = true;
+    // Until the knife is back at its place, no finger moves it and it cuts nothing.
+    canTap = false;
     const glm::ivec3 celle(RandomElemento(dimensioniSaponetta));
     dimensioneX = celle.x;
     dimensioneY = celle.y;
