@@ -28,6 +28,25 @@ void BleedColour(Image& image) {
     for (ptrdiff_t i = std::ssize(reach) - 1; i >= 0; --i) take(i, i + 1), take(i, i + row);
 }
 
+/// Half the size, each pixel the mean of four. Made here and not by the driver, which in software
+/// first compiles shaders for it that hold up the frame by a tenth of a second.
+Image Halved(const Image& image) {
+    Image half(glm::max(image.size / 2, Int2(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const Pixel four[] = {image.At(2 * x, 2 * y), image.At(2 * x + 1, 2 * y),
+                                  image.At(2 * x, 2 * y + 1), image.At(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel& pixel : four) sum += pixel.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture::Texture(Int2 size, Sampling sampling)
@@ -82,7 +101,14 @@ unsigned Texture::Prepare() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     Gl::SetSampling(sampling);
-    if (sampling.filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.filter == Filter::Mipmapped) {
+        Image level = image;
+        for (int i = 1; level.size != Int2(1); ++i) {
+            level = Halved(level);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.pixels.data());
+        }
+    }
     if (onlyToUpload) image = {};
     return *name;
 }
