@@ -11,6 +11,9 @@ namespace {
 void CostruisciBoot(Object& scena) {
     Object& canvas = Ui::AddCanvas(scena, "Fader", Ordine::fader).Owner();
     UiImage& pannello = Ui::AddPanel(canvas, "Pannello", UiLayout::Fill(), Palette::linen);
+    // The loader that the panel fades into shows the same mark in the same place. Kept out of the
+    // fade, the mark stays as it is, where two fading copies would pale in the middle of it.
+    Marchio(canvas);
     Fader& fader = canvas.Add<Fader>();
     fader.fader = pannello.Frame();
     fader.faderGroup = pannello.Owner().Add<UiGroup>();

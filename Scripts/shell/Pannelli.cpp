@@ -76,11 +76,15 @@ void Finestra::Chiudi(UiButton& bottone) const {
     bottone.onClick.Bind([finestra = Handle(radice)] { Scompari(*finestra); });
 }
 
+void Marchio(Object& genitore) {
+    Ui::AddImage(genitore, "Sassi", UiLayout::Centred(Vec2(170), {0, 60}), Disegno("sassi"));
+    Ui::AddText(genitore, "Nome", UiLayout::Centred({400, 64}, {0, -62}), "Calmora", 48,
+                Palette::ink);
+}
+
 UiImage& Sipario(Object& canvas, std::string nome) {
     UiImage& fondo = Ui::AddPanel(canvas, std::move(nome), UiLayout::Fill(), Palette::linen);
-    Ui::AddImage(fondo.Owner(), "Sassi", UiLayout::Centred(Vec2(170), {0, 60}), Disegno("sassi"));
-    Ui::AddText(fondo.Owner(), "Nome", UiLayout::Centred({400, 64}, {0, -62}), "Calmora", 48,
-                Palette::ink);
+    Marchio(fondo.Owner());
     return fondo;
 }
 

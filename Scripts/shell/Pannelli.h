@@ -50,6 +50,8 @@ struct Finestra {
     void Chiudi(UiButton& bottone) const;
 };
 
+/// The mark and the name of the app, in the middle of `genitore`.
+void Marchio(Object& genitore);
 /// The mark and the name of the app in the middle of a plain screen.
 UiImage& Sipario(Object& canvas, std::string nome);
 

@@ -31,12 +31,34 @@ until_logged() {
     fail "never saw \"$text\""
 }
 
+now() { date +%s%N; }
+
+# The colour in the middle of the window, as the screen shows it.
+middle() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2))" -depth 8 txt:- |
+        grep -o '#[0-9A-F]*'
+}
+
+# The window is black until the first picture, which the budget wants within half a second; the
+# bound leaves room for a slow or busy machine.
 start() {
+    began=$(now)
     "$calmora" --size 360x640 >log 2>&1 &
     app=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name Calmora) || fail "no window"
+    while [ "$(middle)" = "#000000" ]; do sleep 0.02; done
+    [ $(($(now) - began)) -lt 5000000000 ] || fail "the first picture took $(($(now) - began)) ns"
     xdotool windowfocus "$window"
     until_logged Modalit true
+}
+
+# busy SECONDS: the app's share of one core over that span, in percent.
+busy() {
+    ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+    before=$(ticks)
+    sleep "$1"
+    echo $((($(ticks) - before) * 100 / $(getconf CLK_TCK) / $1))
 }
 
 # The first press leaves a toy, the next shows the exit notice, and one more quits.
@@ -57,15 +79,25 @@ refuses() {
     expected=$1 text=$2 status=0
     shift 2
     "$@" >log 2>&1 || status=$?
-    [ "$status" -eq "$expected" ] && [ "$(grep -c "^calmora: .*$text" log)" -eq 1 ] ||
+    [ "$status" -eq "$expected" ] && [ "$(wc -l <log)" -eq 1 ] && grep -q "^calmora: .*$text" log ||
         fail "$* gave status $status"
 }
 
-refuses 1 "no display" env -u DISPLAY -u SDL_VIDEODRIVER "$calmora"
+refuses 1 "no display" env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$calmora"
+refuses 1 "OpenGL ES 3.0" env MESA_GLES_VERSION_OVERRIDE=2.0 "$calmora"
 refuses 2 "540x960" "$calmora" --size large
 refuses 2 "missing.json" "$calmora" --config missing.json
 
 start
+# The hub at rest draws nothing new, and a hidden window runs nothing; the budget is 10% of a core.
+sleep 4
+idle=$(busy 5)
+[ "$idle" -le 25 ] || fail "the hub at rest takes $idle% of a core"
+xdotool windowunmap --sync "$window"
+hidden=$(busy 5)
+[ "$hidden" -le 10 ] || fail "the hidden window takes $hidden% of a core"
+xdotool windowmap --sync "$window"
+xdotool windowfocus "$window"
 until_logged gioco_ xdotool mousemove --window "$window" 100 240 click 1
 sleep 2
 xdotool mousedown 1 sleep 0.1 mousemove --window "$window" 200 400 sleep 0.1 mouseup 1
