@@ -60,7 +60,8 @@ private:
 
 ShadowMaps::ShadowMaps() {
     const OwnObjects own;
-    depth = std::make_shared<DepthTexture>();
+    settledDepth = std::make_shared<DepthTexture>();
+    movingDepth = std::make_shared<DepthTexture>();
     moments = FloatMap(momentsSize, TextureFormat::RgFloat);
     contact = FloatMap(contactSize, TextureFormat::RFloat);
 }
@@ -86,13 +87,33 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
         glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) *
         ViewFrom(light);
 
-    Hash hash;
-    hash.Add(fromLight.viewProjection, light.shadowSoftness);
-    for (const DrawList::Entry& entry : list.entries) {
-        if (entry.placement.castsShadow) AddToHash(hash, entry, list);
+    // A caster counts as settled once its look has held for this many frames.
+    constexpr int settlingFrames = 10;
+    std::unordered_map<uint64_t, int> seen;
+    std::vector<bool> settled(list.entries.size()), moving(list.entries.size());
+    Hash still, all;
+    still.Add(fromLight.viewProjection);
+    all.Add(fromLight.viewProjection, light.shadowSoftness);
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        const DrawList::Entry& entry = list.entries[i];
+        if (!entry.placement.castsShadow) continue;
+        Hash look;
+        AddToHash(look, entry, list);
+        const auto before = standing.find(look.Value());
+        const int frames = seen[look.Value()] = before == standing.end() ? 0 : before->second + 1;
+        settled[i] = frames >= settlingFrames;
+        moving[i] = !settled[i];
+        (settled[i] ? still : all).Add(look.Value());
     }
-    if (std::exchange(drawnHash, hash.Value()) != hash.Value())
-        Redraw(list, fromLight, light.shadowSoftness);
+    standing = std::move(seen);
+    all.Add(still.Value());
+
+    if (std::exchange(settledHash, still.Value()) != still.Value())
+        DrawDepth(*settledDepth, list, settled, fromLight);
+    if (std::exchange(drawnHash, all.Value()) != all.Value()) {
+        DrawDepth(*movingDepth, list, moving, fromLight);
+        Redraw(light.shadowSoftness);
+    }
 
     const float texel = box.Size().x / momentsSize;
     frame.shadowMatrix = Compose(Vec3(0.5f), {}, Vec3(0.5f)) * fromLight.viewProjection;
@@ -107,16 +128,24 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     glActiveTexture(GL_TEXTURE0 + firstMaterialUnit);
 }
 
-void ShadowMaps::Redraw(const DrawList& list, const FrameUniforms& fromLight, float softness) {
+void ShadowMaps::DrawDepth(DepthTexture& target, const DrawList& list,
+                           const std::vector<bool>& chosen, const FrameUniforms& fromLight) {
+    DrawList some = list;
+    for (size_t i = 0; i < some.entries.size(); ++i)
+        some.entries[i].placement.castsShadow &= chosen[i];
+    target.BindAsTarget();
+    Clear(std::nullopt);
+    Paint(some, fromLight, Purpose::ShadowMap);
+}
+
+void ShadowMaps::Redraw(float softness) {
     static const ShaderPtr toMoments = Shader::Pass("/Engine/render/shaders/moments.glsl");
     static const ShaderPtr toContact = Shader::Pass("/Engine/render/shaders/contact.glsl");
-    depth->BindAsTarget();
-    Clear(std::nullopt);
-    Paint(list, fromLight, Purpose::ShadowMap);
-
-    moments->Apply(Material(toMoments).Set("_Depth", depth));
+    moments->Apply(
+        Material(toMoments).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
     Blur(moments, softness * 0.85f);
-    contact->Apply(Material(toContact).Set("_Depth", depth));
+    contact->Apply(
+        Material(toContact).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
     Blur(contact, 1);
 }
 

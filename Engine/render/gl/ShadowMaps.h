@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Engine/render/Light.h"
 #include "Engine/render/gl/Painter.h"
 
@@ -22,11 +24,20 @@ public:
     void Update(const DrawList& list, const Light& light, FrameUniforms& frame);
 
 private:
-    void Redraw(const DrawList& list, const FrameUniforms& fromLight, float softness);
+    /// Draws into `target` only the casters that `chosen` picks out of `list`.
+    void Redraw(float softness);
+    static void DrawDepth(class DepthTexture& target, const DrawList& list,
+                          const std::vector<bool>& chosen, const FrameUniforms& fromLight);
 
-    std::shared_ptr<class DepthTexture> depth;
+    /// Casters that have stood still for a while are drawn into a depth map of their own, and
+    /// drawn again only when that company changes; each redraw draws only those that move.
+    std::shared_ptr<class DepthTexture> settledDepth;
+    std::shared_ptr<class DepthTexture> movingDepth;
     RenderTexturePtr moments;
     RenderTexturePtr contact;
+    /// For each caster's look: in how many frames in a row it has been seen.
+    std::unordered_map<uint64_t, int> standing;
+    uint64_t settledHash = 0;
     uint64_t drawnHash = 0;
 };
 
