@@ -83,7 +83,7 @@ void Palle(Object& root, ControllerPalleNeve& toy, const MaterialPtr& neve) {
         auto& urti = palla.Add<ToyKit::SuonoOnCollision>();
         urti.suoni = raggio > 0.2f ? Sounds::Crunch(0.6f) : Sounds::Impact(Sounds::Soft, 0.2f);
         urti.sogliaRumore = 1.4f;
-        urti.modificatoreVolume = 0.22f;
+        urti.modificatoreVolume = 0.15f;
         urti.vibrazione = 0;
     }
 }
