@@ -83,6 +83,8 @@ void Bruciatura(Object& root, ControllerFire& gioco) {
 /// Tongues of flame that swell and fade; the less green in `tinta`, the cooler they are.
 ParticleSystem& Lingue(Object& fiamma, std::string nome, Vec3 posto, Color tinta) {
     const MaterialPtr materiale = Material::Create(Shader::Unlit("fiamma.glsl"), Blend::Alpha);
+    // Most of a tongue's quad is clear air, which then costs no blending.
+    materiale->Set(Property::cutoff, 1e-4f);
     auto& lingue = fiamma.AddChild(std::move(nome), posto).Add<ParticleSystem>(materiale);
     lingue.mesh = Mesh::Create(Shapes::Moved(MeshData::Quad({0.62f, 1}), {0, 0.34f, 0}));
     lingue.loops = true;
