@@ -58,22 +58,42 @@ public:
             return Quality::Draft;
         }
         if (drafted && ++calmFrames > patience) {
-            region = Gl::Union(region.value_or(*drafted), *drafted);
-            drafted.reset();
+            const Rect band = NextBand();
+            region = Gl::Union(region.value_or(band), band);
         }
+        if (!drafted) hurried = false;
         return Quality::Fine;
     }
 
-    /// Has the next calm frame replace the drafts.
-    void Hurry() { calmFrames = patience; }
+    /// Has the next calm frame replace all the drafts.
+    void Hurry() {
+        calmFrames = patience;
+        hurried = true;
+    }
 
 private:
     static constexpr float largeShare = 0.08f;
     /// In frames; longer than the pause between two strokes.
     static constexpr int patience = 20;
+    /// Of the screen, the most that one frame refines, from the top down, so that no frame of it
+    /// takes long enough to hold up a finger that comes back.
+    static constexpr float refinedShare = 0.2f;
+
+    Rect NextBand() {
+        Rect band = *drafted;
+        const float rows = refinedShare * Vec2(Screen::Size()).y;
+        if (std::exchange(hurried, false) || band.Size().y <= rows * 1.5f) {
+            drafted.reset();
+        } else {
+            band.min.y = band.max.y - rows;
+            drafted->max.y = band.min.y;
+        }
+        return band;
+    }
 
     std::optional<Rect> drafted;
     int calmFrames = 0;
+    bool hurried = false;
 };
 
 /// Cameras draw with several samples a pixel. The overlay smooths its own edges, so it goes on top
