@@ -1,5 +1,6 @@
 #include "Scripts/toys/physics/pellicola/ControllerPellicola.h"
 
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Casuale.h"
 #include "MirvoFramework/core/Numeri.h"
@@ -23,7 +24,6 @@ Routine ControllerPellicola::Apertura() {
     EstraiSmartphone();
     posizioneScatolaIniziale = containerScatola->Position();
     scalaInizialeTriggerAngolo = triggerAngoloPellicola->LocalScale();
-    posizioneCoperchioApertoIniziale = posizioneCoperchioAperto->Position();
     rotazioneCoperchioAperto = posizioneCoperchioAperto->Rotation();
     canTap = false;
     for (const auto& bolla : bollePellicola) bolla->Owner().SetActive(false);
@@ -36,6 +36,7 @@ Routine ControllerPellicola::Apertura() {
 }
 
 void ControllerPellicola::OnFrame() {
+    AdattaCoperchio();
     AggiornaPiega();
     ScartaTocchiEsterni();
     AggiornaBolle();
@@ -200,18 +201,50 @@ void ControllerPellicola::ModificaAltezza() {
 
 void ControllerPellicola::ApriScatola(float tempo) {
     Play(suonoScatolaAperta, 1, 0.2f, 0.5f);
+    coperchioAperto = true;
     const Curve& curva = CurvaAnimazione::Esponenziale();
-    MirvoTween::Muovi(coperchio, posizioneCoperchioApertoIniziale, tempo).SetCurva(curva);
+    MirvoTween::Muovi(coperchio, PostoCoperchioAperto(), tempo)
+        .SetCurva(curva)
+        .SetCancellaTweenSimili();
     MirvoTween::Ruota(coperchio, rotazioneCoperchioAperto, tempo).SetCurva(curva);
 }
 
 void ControllerPellicola::ChiudiScatola(float tempo) {
     Play(suonoScatolaChiusa, 1, 0.2f, 0.5f);
+    coperchioAperto = false;
     const Curve& curva = CurvaAnimazione::Logaritmica();
     MirvoTween::Muovi(coperchio, posizioneCoperchioChiuso->Position(), tempo)
         .SetLocalCoordinate()
-        .SetCurva(curva);
+        .SetCurva(curva)
+        .SetCancellaTweenSimili();
     MirvoTween::Ruota(coperchio, posizioneCoperchioChiuso->Rotation(), tempo).SetCurva(curva);
+}
+
+Vec3 ControllerPellicola::PostoCoperchioAperto() const {
+    Vec3 posto = posizioneCoperchioAperto->Position();
+    const Handle<Camera> telecamera = Camera::Main();
+    if (!telecamera) return posto;
+    const Bounds forma = coperchio->Get<MeshRenderer>()->mesh->LocalBounds();
+    float sinistra = 1, minimo = posto.x, massimo = posto.x;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 angolo = posto + rotazioneCoperchioAperto * forma.Corner(i);
+        sinistra = std::min(sinistra, telecamera->WorldToViewport(angolo).x);
+        minimo = std::min(minimo, angolo.x);
+        massimo = std::max(massimo, angolo.x);
+    }
+    // Its own width further out, and a little more for the shadow, it lies wholly beyond.
+    constexpr float margine = 0.01f, ombra = 2;
+    if (sinistra < margine) posto.x -= massimo - minimo + ombra;
+    return posto;
+}
+
+void ControllerPellicola::AdattaCoperchio() {
+    const Handle<Camera> telecamera = Camera::Main();
+    if (!telecamera || telecamera->Aspect() == aspettoCoperchio) return;
+    const bool primaVolta = aspettoCoperchio == 0;
+    aspettoCoperchio = telecamera->Aspect();
+    if (coperchioAperto && !primaVolta)
+        MirvoTween::Muovi(coperchio, PostoCoperchioAperto(), 0.2f).SetCancellaTweenSimili();
 }
 
 }  // namespace Toys::Pellicola

@@ -71,6 +71,7 @@ public:
     Handle<Transizione> tutorial;
     Handle<Object> coperchio, containerScatola;
     Handle<Object> posizioneScatolaEsce, posizioneScatolaEntra;
+    /// The open lid lies where the second marker is, when the window shows it whole there.
     Handle<Object> posizioneCoperchioChiuso, posizioneCoperchioAperto;
 
     bool isRicominciando = false;
@@ -101,14 +102,21 @@ private:
     void AggiornaPiega();
     void AggiornaBolle();
     void ScartaTocchiEsterni();
+    /// Beside the box where the window is wide enough to show the lid whole, and otherwise just
+    /// beyond the window's left side, so that its edge never cuts into it.
+    Vec3 PostoCoperchioAperto() const;
+    /// Moves the open lid when the window has changed shape.
+    void AdattaCoperchio();
     Object& Lembo() const { return parteStaccata->Owner(); }
 
     Vec3 posizioneScatolaIniziale;
     Box boxSmartphone;
     TweenHandle tweenInerziaPellicola;
     Vec3 scalaInizialeTriggerAngolo;
-    Vec3 posizioneCoperchioApertoIniziale;
     Quat rotazioneCoperchioAperto;
+    bool coperchioAperto = false;
+    /// The camera's aspect when the lid was last placed.
+    float aspettoCoperchio = 0;
 };
 
 }  // namespace Toys::Pellicola

@@ -1,3 +1,4 @@
+#include "Engine/render/Camera.h"
 #include "Scripts/toys/physics/pellicola/ControllerPellicola.h"
 #include "tests/support/ToyTest.h"
 
@@ -68,6 +69,26 @@ TEST_F(PellicolaTest, AFlickPeelsItAndBringsAFreshPhone) {
         EXPECT_EQ(Bolle(), 0);
         EXPECT_EQ(gioco->containerScatola->Position(), Vec3(0));
         EXPECT_LT(gioco->coperchio->Position().x, -10);
+    }
+}
+
+TEST_F(PellicolaTest, TheOpenLidLiesWhollyInViewWhereThereIsRoomAndOtherwiseWhollyOut) {
+    const std::pair<Int2, bool> casi[]{
+        {{1280, 720}, true}, {{1024, 768}, false}, {{400, 900}, false}, {{1280, 720}, true}};
+    for (const auto& [misura, inVista] : casi) {
+        SCOPED_TRACE(testing::Message() << misura.x << "x" << misura.y);
+        Resize(misura);
+        Wait(0.4);
+        const Bounds forma = gioco->coperchio->Get<MeshRenderer>()->mesh->LocalBounds();
+        float sinistra = 1, destra = 0;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 angolo = gioco->coperchio->PointToWorld(forma.Corner(i));
+            const float x = Camera::Main()->WorldToViewport(angolo).x;
+            sinistra = std::min(sinistra, x);
+            destra = std::max(destra, x);
+        }
+        EXPECT_EQ(sinistra >= 0, inVista);
+        EXPECT_TRUE(sinistra >= 0 || destra <= 0) << sinistra << " to " << destra;
     }
 }
 

@@ -102,7 +102,9 @@ Cacciavite& Attrezzo(Object& root) {
     gioco.posizionePuntaCacciavite = attrezzo;
     gioco.posizionePartenzaRaycast = attrezzo.AddChild("PartenzaRaycast", {0, 0, -3});
     gioco.layerMaskRaycast = LayerBit(appoggi);
-    gioco.areaCacciavite = Box(-2.2f, 2.2f, -3, 3);
+    // The body rises up and to the right of the point, so the point keeps further from those
+    // edges: the whole tool stays in view and clear of the options button at any window shape.
+    gioco.areaCacciavite = Box(-2.2f, 0.5f, -3, 1.3f);
     gioco.velocitaLerpMovimento = 30;
     gioco.velocitaAvvitamento = 620;
     gioco.modificatoreAvvitamento = gradiPerUnita;

@@ -1,5 +1,6 @@
 #include "Scripts/toys/surface/librodacolorare/ControllerColoringBook.h"
 
+#include "Engine/render/Camera.h"
 #include "MirvoFramework/services/AudioManager.h"
 
 namespace Toys::LibroDaColorare {
@@ -67,6 +68,7 @@ void ControllerColoringBook::OnFrame() {
 
 void ControllerColoringBook::OnLateFrame() {
     ombraPennello->SetRotation(rotazioneOmbraPennello->Rotation());
+    AdattaPannello();
 }
 
 // Colours
@@ -74,8 +76,29 @@ void ControllerColoringBook::OnLateFrame() {
 void ControllerColoringBook::OnDragPannello(Tocco& tocco) {
     if (!isDragginPannello) return;
     Vec3 posizione = pannelloColori->Position();
-    posizione.x = Clamp(posizione.x + tocco.deltaPosizioneWorld.x, posizioneColoriA->Position().x,
-                        posizioneColoriB->Position().x);
+    posizione.x = Clamp(posizione.x + tocco.deltaPosizioneWorld.x, -corsaPannello, corsaPannello);
+    pannelloColori->SetPosition(posizione);
+}
+
+void ControllerColoringBook::AdattaPannello() {
+    const Handle<Camera> telecamera = Camera::Main();
+    if (!telecamera || telecamera->Aspect() == aspettoPannello) return;
+    aspettoPannello = telecamera->Aspect();
+
+    Vec3 posizione = pannelloColori->Position();
+    const Vec3 mezzo(0, posizione.y, posizione.z);
+    const float yVista = telecamera->WorldToViewport(mezzo).y;
+    const auto lato = [&](float xVista) {
+        return telecamera->ViewportRay({xVista, yVista})
+            .HitPlane(mezzo, Axis::up)
+            .value_or(mezzo)
+            .x;
+    };
+    const float larghezza = lato(1) - lato(0) - 2 * marginePannello;
+    // The same share of the slide as before, and at first the end with the first cups.
+    const float quota = corsaPannello > 0 ? posizione.x / corsaPannello : 1;
+    corsaPannello = std::max(0.0f, (lunghezzaPannello - larghezza) / 2);
+    posizione.x = quota * corsaPannello;
     pannelloColori->SetPosition(posizione);
 }
 

@@ -34,9 +34,13 @@ public:
 
     // The colours
 
+    /// The tray of cups, centred on x = 0. Where it is longer than the window is wide, a finger
+    /// slides it sideways.
     Handle<Object> pannelloColori;
-    /// Markers of the least and the greatest x of the panel.
-    Handle<Object> posizioneColoriA, posizioneColoriB;
+    /// In world units; about 14.
+    float lunghezzaPannello = 0;
+    /// The least room left between the tray's ends and the window's sides; about 0.15.
+    float marginePannello = 0;
     std::vector<Handle<CoppettaTempera>> coppette;
     MaterialPtr materialeBaseTempere;
 
@@ -74,6 +78,8 @@ public:
     void OnBeginDragPannello(Tocco&) { isDragginPannello = true; }
     void OnDragPannello(Tocco& tocco);
     void OnReleaseDragPannello(Tocco&) { isDragginPannello = false; }
+    /// How far the tray may slide either way of the middle, at the window's present shape.
+    float CorsaPannello() const { return corsaPannello; }
     void ColoraCoppette();
     void CoppettaPremuta(const CoppettaTempera& coppetta);
     void CambiaColorePennello();
@@ -98,6 +104,8 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
+    /// Fits the tray's slide to the width that the window shows at its depth.
+    void AdattaPannello();
     void SetUsandoGomma(bool valore);
     void ScalaPennello(Vec3 scala);
     void MuoviTela(Vec3 posizione, Quat rotazione, float scala, const Curve& curva);
@@ -106,6 +114,9 @@ private:
 
     TweenHandle pennelloScala;
     Vec3 posizioneTelaIniziale;
+    float corsaPannello = 0;
+    /// The camera's aspect that the slide was fitted to; none yet at 0.
+    float aspettoPannello = 0;
 };
 
 }  // namespace Toys::LibroDaColorare

@@ -77,13 +77,12 @@ void Colori(Object& root, Libro& libro) {
                                Color::Hex(0x66727C)};
     libro.materialeBaseTempere = Materials::Ceramic({});
     const int numero = static_cast<int>(libro.coloriDisponibili.size());
-    const float lunghezza = passo * numero + 0.2f, corsa = lunghezza / 2 - mezzaLarghezza;
+    libro.lunghezzaPannello = passo * numero + 0.2f;
+    libro.marginePannello = 0.15f;
 
-    Object& pannello = AddPart(root, "Pannello", ModelloVassoio(lunghezza), Materials::Wood(),
-                               {corsa, 0, zColori});
+    Object& pannello = AddPart(root, "Pannello", ModelloVassoio(libro.lunghezzaPannello),
+                               Materials::Wood(), {0, 0, zColori});
     libro.pannelloColori = pannello;
-    libro.posizioneColoriA = root.AddChild("ColoriA", {-corsa, 0, zColori});
-    libro.posizioneColoriB = root.AddChild("ColoriB", {corsa, 0, zColori});
     EventiTocco& eventi = Toccabile(
         root.AddChild("AreaPannello", {0, 0, zColori}).SetLayer(layerPannello), {40, 0.8f, 1.2f});
     eventi.onBeginDrag.Bind(libro, &Libro::OnBeginDragPannello);

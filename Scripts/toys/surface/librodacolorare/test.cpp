@@ -54,10 +54,32 @@ TEST_F(LibroDaColorareTest, StrokesCoverEachOtherInTheChosenColourAndWidthAndThe
 TEST_F(LibroDaColorareTest, DraggingTheCupsPicksNoneAndBringsTheLastWithinReach) {
     const float y = Testing::Spot(libro->pannelloColori).position.y;
     for (int i = 0; i < 3; ++i) Drag({0.9f, y}, {0.1f, y});
-    EXPECT_FLOAT_EQ(libro->pannelloColori->Position().x, libro->posizioneColoriA->Position().x);
+    EXPECT_FLOAT_EQ(libro->pannelloColori->Position().x, -libro->CorsaPannello());
     EXPECT_EQ(libro->colorePennello, libro->coloriDisponibili.front());
     Tap(libro->coppette.back());
     EXPECT_EQ(libro->colorePennello, libro->coloriDisponibili.back());
+}
+
+TEST_F(LibroDaColorareTest, AtAnyWindowShapeEitherEndOfTheCupsCanBeSlidWhollyIntoView) {
+    const float mezzaCoppetta = 0.5f;
+    const auto inVista = [&](const Handle<CoppettaTempera>& coppetta) {
+        const Vec3 centro = coppetta->Owner().Position();
+        return Testing::Spot(centro - Vec3(mezzaCoppetta, 0, 0)).position.x > 0 &&
+               Testing::Spot(centro + Vec3(mezzaCoppetta, 0, 0)).position.x < 1;
+    };
+    for (const Int2& misura : {Int2(400, 900), Int2(540, 960), Int2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << misura.x << "x" << misura.y);
+        Resize(misura);
+        Wait(0.1);
+        const float y = Testing::Spot(libro->pannelloColori).position.y;
+        for (int i = 0; i < 3; ++i) Drag({0.9f, y}, {0.1f, y});
+        EXPECT_TRUE(inVista(libro->coppette.back()));
+        for (int i = 0; i < 3; ++i) Drag({0.1f, y}, {0.9f, y});
+        EXPECT_TRUE(inVista(libro->coppette.front()));
+    }
+    // Wide enough for all, the tray stands still in the middle.
+    EXPECT_EQ(libro->CorsaPannello(), 0);
+    EXPECT_TRUE(inVista(libro->coppette.back()));
 }
 
 TEST_F(LibroDaColorareTest, TheButtonsWipeAndTurnThePagesInARingButNotDuringAFlight) {
