@@ -22,7 +22,7 @@ void SuonoCollisione::Impatto(float velocita, const Object& oggetto) const {
 bool RumoreImpatto::Suona(const Clips& clips, float velocita, float volume,
                           float variazione) const {
     if (velocita <= sogliaRumore) return false;
-    Play(clips, 1, variazione, velocita / 5 * volume);
+    Play(clips, 1, variazione, std::min(velocita / 5, 1.0f) * volume);
     return true;
 }
 

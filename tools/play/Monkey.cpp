@@ -10,6 +10,8 @@ namespace {
 
 constexpr int fingerCount = 5;
 constexpr int homePlace = 1;
+/// What `Player::Tap` plays: the landing, two frames held, the lift.
+constexpr int tapFrames = 4;
 
 /// Writes random play as a script, one gesture at a time.
 class Improviser {
@@ -39,6 +41,12 @@ private:
     void Say(fmt::format_string<Args...> format, Args&&... args) {
         script += fmt::format(format, std::forward<Args>(args)...) + '\n';
         played += static_cast<float>(Player::frameSeconds);
+    }
+    /// A line that plays more than the one frame that `Say` counts.
+    template <class... Args>
+    void SayLonger(int frames, fmt::format_string<Args...> format, Args&&... args) {
+        Say(format, std::forward<Args>(args)...);
+        played += static_cast<float>((frames - 1) * Player::frameSeconds);
     }
 
     bool Chance(float probability) { return dice.Value() < probability; }
@@ -71,7 +79,8 @@ private:
 
     void Tap() {
         const std::string place = Place();
-        for (int taps = Chance(0.2f) ? 3 : 1; taps > 0; --taps) Say("tap {}", place);
+        for (int taps = Chance(0.2f) ? 3 : 1; taps > 0; --taps)
+            SayLonger(tapFrames, "tap {}", place);
     }
 
     /// One finger alone, as most toys are meant to be played: a drag or a flick.
@@ -103,15 +112,15 @@ private:
     void Interrupt() {
         constexpr const char* sizes[] = {"540 960", "400 900", "1024 768", "360 840", "97 31"};
         if (Chance(0.35f)) return Say("resize {}", sizes[dice.Range(0, int{std::size(sizes)})]);
-        if (Chance(0.5f)) return Say("frame {:.2f}", dice.Range(0.05f, 2.0f));
+        if (Chance(0.5f)) return Say("frame {:.2f}", Spend(0.05f, 2.0f));
         Say("pause {:.1f}", dice.Range(0.1f, 600.0f));
         down = {};
     }
 
     void Options() {
-        Say("options 0\nwait {:.2f}", Spend(0, 0.8f));
+        SayLonger(tapFrames, "options 0\nwait {:.2f}", Spend(0, 0.8f));
         const int place = dice.Range(0, 6);
-        Say("options {}", place);
+        SayLonger(tapFrames, "options {}", place);
         if (place == homePlace) LeaveAndReturn();
     }
 

@@ -1,5 +1,6 @@
 #include "Scripts/toys/physics/palledineve/ControllerPalleNeve.h"
 #include "Scripts/toys/physics/palledineve/Modelli.h"
+#include "tests/support/Listening.h"
 #include "tests/support/ToyTest.h"
 
 namespace Toys::PalleDiNeve {
@@ -34,9 +35,12 @@ TEST_F(PalleDiNeveTest, AShakeThrowsTheBallsAboutButNeverOutOfTheGlobe) {
     Wait(4);
     const float settled = Heap().y;
     EXPECT_EQ(Vibrations(), 0);
+    Audio::StartRecording();
     Shake(1);
     EXPECT_GT(Heap().y, settled + 0.6f);
     EXPECT_GT(Vibrations(), 0);
+    // Dozens of balls knock together at once, and are still not too loud.
+    EXPECT_LT(Testing::PeakOf(Audio::StopRecording()), 0.7f);
 
     Shake(20);
     for (const auto& ball : toy->palleRigid) {

@@ -18,6 +18,8 @@ void ColtelloSoapCut::OnKeep(Tocco& tocco) {
 
 void ColtelloSoapCut::PosizionaColtello() {
     Owner().SetPosition({2, posizioneIniziale.y, FineSaponetta() + 2.5f});
+    // Still at the slant of wherever it was, the long blade could reach a corner of the new bar.
+    Inclina();
     posizioneFramePrecedente = Owner().Position();
     Object& piano = touchable->Owner();
     piano.Move(Axis::up * (posizioneIniziale.y - piano.Position().y));
@@ -39,7 +41,12 @@ void ColtelloSoapCut::OnFrame() {
         touchable->Owner().Move(Axis::down * raggioQuadrotto);
         canAbbassarsi = false;
     }
-    Owner().SetRotation(Lerp(rotazioneMinima, rotazioneMassima, Clamp01((posizione.x + 10) / 20)));
+    Inclina();
+}
+
+void ColtelloSoapCut::Inclina() {
+    const float x = Owner().Position().x;
+    Owner().SetRotation(Lerp(rotazioneMinima, rotazioneMassima, Clamp01((x + 10) / 20)));
 }
 
 /// Thin on the way down the bar, to slip under the cubes; tall on the way back, to sweep them off.

@@ -39,6 +39,8 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
+    /// The slant that goes with where the knife is across the bar.
+    void Inclina();
     void AdattaLama(float deltaVelocita);
     void TagliaLungo(Vec3 spostamento);
     void Taglia(Body& quadrotto);

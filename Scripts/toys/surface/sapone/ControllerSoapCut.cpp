@@ -1,6 +1,7 @@
 #include "Scripts/toys/surface/sapone/ControllerSoapCut.h"
 
 #include "Engine/physics/Physics.h"
+#include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Casuale.h"
 #include "MirvoFramework/core/Numeri.h"
 #include "MirvoFramework/services/AudioManager.h"
@@ -51,8 +52,11 @@ void ControllerSoapCut::ImpostaGravita(Vec3 accelerazione) {
 }
 
 void ControllerSoapCut::QuadrottoTagliato() {
-    VibrationManager::Instance()->VibraHeavy();
-    Play(suoni, 1, 0.1f);
+    // A stroke cuts a whole row in one frame; a sound for each cube would overload the mix.
+    if (std::exchange(fotogrammaUltimoTaglio, Time::Frame()) != Time::Frame()) {
+        VibrationManager::Instance()->VibraHeavy();
+        Play(suoni, 1, 0.1f);
+    }
     if (++quadrottiTagliati < dimensioneX * dimensioneZ) return;
 
     quadrottiTagliati = 0;

@@ -73,6 +73,8 @@ private:
     /// Where cell (0, 0, 0) is in the world.
     Vec3 offset;
     bool isCreatingCubetto = false;
+    /// The frame of the last cut that was heard.
+    int fotogrammaUltimoTaglio = -1;
 };
 
 }  // namespace Toys::Sapone

@@ -1,6 +1,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Scripts/toys/surface/sapone/ColtelloSoapCut.h"
 #include "Scripts/toys/surface/sapone/ControllerSoapCut.h"
+#include "tests/support/Listening.h"
 #include "tests/support/ToyTest.h"
 
 namespace Toys::Sapone {
@@ -73,6 +74,16 @@ TEST_F(SaponeTest, CuttingEveryLayerBringsTheNextBar) {
     Down(toy->coltello);
     CutLayer();
     EXPECT_EQ(toy->strisceTagliate, 1);
+}
+
+TEST_F(SaponeTest, CubesCutTogetherDoNotOverloadTheMix) {
+    // A tap in front of the bar pulls the knife through several cubes in a frame.
+    Audio::StartRecording();
+    const int whole = Uncut();
+    Tap({0.23f, 0.1f});
+    Wait(0.5);
+    EXPECT_GT(whole - Uncut(), 2);
+    EXPECT_LT(Testing::PeakOf(Audio::StopRecording()), 0.5f);
 }
 
 TEST_F(SaponeTest, GravityPointsIntoTheTableWhenTheDeviceLiesFlat) {
