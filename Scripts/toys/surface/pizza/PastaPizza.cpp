@@ -39,13 +39,18 @@ void PastaPizza::OnKeep(Tocco& tocco) {
         Play(suoniPasta, 1, 0.1f, 1, 4, true, false);
     }
 
-    const Vec3 spinta = ClampLength(delta, 2) * (Time::Delta() * potenzaStesuraPasta);
+    // The push follows the finger's travel, and its limits are those of a 60 Hz frame, so that a
+    // stroke spreads the dough alike at any frame rate.
+    constexpr float fotogrammiAlSecondo = 60;
+    const float fotogrammi = Time::Delta() * fotogrammiAlSecondo;
+    const Vec3 spinta =
+        ClampLength(delta, 2 * fotogrammi) * (potenzaStesuraPasta / fotogrammiAlSecondo);
+    const float massimo = movimentoMassimoOsso * fotogrammi;
     for (const Handle<Object>& osso : listaOssaRadiali) {
         const Vec3 fuori = osso->Up();
         const float influenza = InverseLerp(
             raggioInfluenzaMassimo, 0, DistanzaInPiano(tocco.posizioneWorld, osso->Position()));
-        const float passo =
-            Clamp(influenza * Dot(fuori, spinta), -movimentoMassimoOsso, movimentoMassimoOsso);
+        const float passo = Clamp(influenza * Dot(fuori, spinta), -massimo, massimo);
         const float raggio = Dot(osso->Position() - centro, fuori) + passo;
         osso->SetPosition(centro + fuori * Clamp(raggio, raggioMinimoOssa, raggioMassimoOssa));
     }

@@ -20,7 +20,7 @@ public:
     /// The spread above which the dough counts as ready.
     float sogliaStesuraPastaCorretta = 0.8f;
     float scalaFinaleOssoInMezzo = 3;
-    /// In one frame.
+    /// In one frame at 60 Hz.
     float movimentoMassimoOsso = 1;
     /// Near 3: the spread never exceeds 1 - 0.25 / this.
     float raggioMassimoOssa = 0;

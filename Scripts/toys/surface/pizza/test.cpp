@@ -84,6 +84,25 @@ TEST_F(PizzaTest, TheButtonFollowsTheSpreadAndBonesKeepWithinTheirLimits) {
     expectWithinLimits();
 }
 
+// Two like strokes on opposite sides, one at 60 frames a second and one at 20, spread it alike.
+TEST_F(PizzaTest, AStrokeSpreadsTheDoughAlikeAtAnyFrameRate) {
+    AwaitTurn();
+    const auto stroke = [&](float degrees, int frames) {
+        const float before = pasta->stesuraPasta;
+        Down(OnPizza(0.5f, degrees));
+        for (int i = 1; i <= frames; ++i) {
+            Move(OnPizza(0.5f + 2.5f * static_cast<float>(i) / frames, degrees), 0);
+            PlayFrame(0.25 / frames);
+        }
+        Up();
+        Wait(0.2);
+        return pasta->stesuraPasta - before;
+    };
+    const float often = stroke(0, 15), seldom = stroke(180, 5);
+    EXPECT_GT(often, 0.01f);
+    EXPECT_NEAR(seldom, often, often * 0.2f);
+}
+
 TEST_F(PizzaTest, TheLadlePoursFromOneEdgeAndOnlyWhileItIsHeld) {
     ReachToppings();
     Down(condimenti->ciotolaSugo);
