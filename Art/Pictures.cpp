@@ -5,21 +5,28 @@ namespace {
 
 constexpr int side = 128;
 
-/// The picture whose opacity at each point of -1..1 is `opacity`. Every lambda is a type of its
-/// own, so each picture gets its own `shared`.
-template <class Opacity>
-TexturePtr Shared(Opacity opacity) {
+/// A square picture of `side` texels, each the pixel that `paint` gives for its column and row. It
+/// is made again only once all of its users have let it go. Every lambda is a type of its own, so
+/// each picture gets its own `shared`.
+template <class Paint>
+TexturePtr Painted(Sampling sampling, Paint paint) {
     static std::weak_ptr<Texture> shared;
     if (TexturePtr texture = shared.lock()) return texture;
     Image image{Int2(side)};
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const Vec2 point = Vec2(x, y) * (2.0f / (side - 1)) - 1.0f;
-            image.At(x, y) = Pixel::From(Colors::white.WithAlpha(Clamp01(opacity(point))));
-        }
-    TexturePtr texture = Texture::Create(std::move(image), {Filter::Mipmapped});
+        for (int x = 0; x < side; ++x) image.At(x, y) = paint(x, y);
+    TexturePtr texture = Texture::Create(std::move(image), sampling);
     shared = texture;
     return texture;
+}
+
+/// The white picture whose opacity at each point of -1..1 is `opacity`.
+template <class Opacity>
+TexturePtr Shared(Opacity opacity) {
+    return Painted({Filter::Mipmapped}, [opacity](int x, int y) {
+        const Vec2 point = Vec2(x, y) * (2.0f / (side - 1)) - 1.0f;
+        return Pixel::From(Colors::white.WithAlpha(Clamp01(opacity(point))));
+    });
 }
 
 /// 1 up to `from`, easing to 0 at `to`.
@@ -66,8 +73,6 @@ TexturePtr SoftStroke() {
 }
 
 TexturePtr Weave() {
-    static std::weak_ptr<Texture> shared;
-    if (TexturePtr texture = shared.lock()) return texture;
     constexpr int threads = 16;
     // Every thread is a little thicker or paler than its neighbours, and swells along its length.
     const auto tone = [](int thread, float along) {
@@ -79,24 +84,18 @@ TexturePtr Weave() {
         const float off = 2 * across - 1;
         return std::sqrt(Clamp01(1 - off * off));
     };
-
-    Image image{Int2(side)};
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const Vec2 p = (Vec2(x, y) + 0.5f) * (float(threads) / side);
-            const int i = int(p.x), j = int(p.y);
-            const Vec2 f = p - Vec2(i, j);
-            const bool warpOnTop = (i + j) % 2 == 0;
-            // Each thread dips where it passes under the other.
-            const float warp = round(f.x) * (warpOnTop ? 0.8f + 0.2f * std::sin(pi * f.y) : 0.45f);
-            const float weft = round(f.y) * (warpOnTop ? 0.45f : 0.8f + 0.2f * std::sin(pi * f.x));
-            const float shade = warp > weft ? warp * tone(i, p.y) : weft * tone(j + threads, p.x);
-            const float grey = 0.74f + 0.26f * shade;
-            image.At(x, y) = Pixel::From(Color{grey, grey, grey, 1});
-        }
-    TexturePtr texture = Texture::Create(std::move(image), {Filter::Mipmapped, Tiling::Repeat});
-    shared = texture;
-    return texture;
+    return Painted({Filter::Mipmapped, Tiling::Repeat}, [=](int x, int y) {
+        const Vec2 p = (Vec2(x, y) + 0.5f) * (float(threads) / side);
+        const int i = int(p.x), j = int(p.y);
+        const Vec2 f = p - Vec2(i, j);
+        const bool warpOnTop = (i + j) % 2 == 0;
+        // Each thread dips where it passes under the other.
+        const float warp = round(f.x) * (warpOnTop ? 0.8f + 0.2f * std::sin(pi * f.y) : 0.45f);
+        const float weft = round(f.y) * (warpOnTop ? 0.45f : 0.8f + 0.2f * std::sin(pi * f.x));
+        const float shade = warp > weft ? warp * tone(i, p.y) : weft * tone(j + threads, p.x);
+        const float grey = 0.74f + 0.26f * shade;
+        return Pixel::From(Color{grey, grey, grey, 1});
+    });
 }
 
 }  // namespace Art::Pictures
