@@ -105,7 +105,7 @@ void Tavolo(Object& genitore) {
 }
 
 MaterialPtr MaterialePavimento() {
-    return Material::Lit({.color = Color::Hex(0xDCA684), .roughness = 0.75f},
+    return Material::Lit({.color = Color::Hex(0xE6CCB4), .roughness = 0.75f},
                          Shader::Lit("pavimento.glsl"));
 }
 
