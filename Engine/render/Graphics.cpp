@@ -100,6 +100,9 @@ private:
 /// of the resolved picture at a quarter of the cost.
 struct ScreenBuffers {
     static constexpr int samples = 4;
+    /// Of the screen's width and height. A draft is drawn smaller, and brought up to size as its
+    /// edges are smoothed.
+    static constexpr float draftScale = 0.7f;
     ScreenBuffer multisampled;
     ScreenBuffer resolved;
     RenderTexturePtr draft;
@@ -108,8 +111,8 @@ struct ScreenBuffers {
         if (quality == Quality::Flat) return resolved.Bind(0);
         if (quality == Quality::Fine) return multisampled.Bind(samples);
         const Gl::OwnObjects own;
-        if (!draft || draft->Size() != Screen::Size())
-            draft = RenderTexture::Create(Screen::Size(), {.depth = true});
+        if (!draft || draft->Size() != DraftSize())
+            draft = RenderTexture::Create(DraftSize(), {.depth = true});
         draft->BindAsTarget();
     }
 
@@ -136,6 +139,10 @@ struct ScreenBuffers {
         if (quality == Quality::Draft) Smooth();
     }
 
+    static Int2 DraftSize() {
+        return glm::max(Int2(glm::ceil(Vec2(Screen::Size()) * draftScale)), 1);
+    }
+
 private:
     RenderTexturePtr scratch;
 
@@ -143,7 +150,7 @@ private:
         static const ShaderPtr smooth = Shader::Pass("shaders/smooth.glsl");
         Gl::RunPass(Material(smooth)
                         .Set("_Source", draft)
-                        .Set("_Pixel", Vec4(1.0f / Vec2(Screen::Size()), 0, 0)));
+                        .Set("_Pixel", Vec4(1.0f / Vec2(draft->Size()), 0, 0)));
     }
 };
 
@@ -435,13 +442,20 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     if (!region && onlyIfChanged) return false;
 
     // The smoothing filter looks a little beyond the pixels that it writes.
-    constexpr float margin = 3;
+    const Vec2 scale = quality == Quality::Draft
+                           ? Vec2(ScreenBuffers::DraftSize()) / Vec2(Screen::Size())
+                           : Vec2(1);
+    const float margin = 3 / std::min(scale.x, scale.y);
     const Rect screen{{}, Screen::Size()};
     const Rect shown = onlyIfChanged ? *region : screen;
     const Rect drawn{glm::max(shown.min - margin, screen.min),
                      glm::min(shown.max + margin, screen.max)};
-    for (Shot& shot : shots) Gl::Damage::Cull(shot.list, drawn);
+    for (Shot& shot : shots) {
+        Gl::Damage::Cull(shot.list, drawn);
+        shot.list.view.pixelSize = glm::round(Vec2(shot.list.view.pixelSize) * scale);
+    }
     Gl::Damage::Cull(overlay, shown);
+    const Rect drawnInTarget{glm::floor(drawn.min * scale), glm::ceil(drawn.max * scale)};
 
     std::erase_if(preparations, [](const Preparation& next) {
         if (next.frame > Time::Frame()) return false;
@@ -451,7 +465,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     });
     const auto bindScene = [&] {
         buffers.Bind(quality);
-        Gl::LimitTo(flat ? shown : drawn);
+        Gl::LimitTo(flat ? shown : drawnInTarget);
     };
     if (shots.empty() || shots.front().camera->clearing != Camera::Clearing::Color) {
         bindScene();

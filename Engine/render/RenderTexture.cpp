@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr GLenum internalFormats[] = {GL_RGBA8, GL_R8, GL_RGBA16F, GL_RGBA32F, GL_R32F, GL_RG32F};
+constexpr GLenum internalFormats[] = {GL_RGBA8, GL_R8, GL_RGBA16F, GL_RGBA32F, GL_R32F};
 
 }  // namespace
 

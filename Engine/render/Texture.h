@@ -64,7 +64,7 @@ private:
     uint64_t uploadedRevision = 0;
 };
 
-enum class TextureFormat { Rgba8, R8, RgbaHalf, RgbaFloat, RFloat, RgFloat };
+enum class TextureFormat { Rgba8, R8, RgbaHalf, RgbaFloat, RFloat };
 
 /// A texture that cameras and passes draw into. It starts as transparent black, and what is blended
 /// into it is stored with premultiplied alpha.

@@ -50,6 +50,40 @@ TEST_F(RenderTest, AShadowFallsAlongTheLightAndFollowsItsCaster) {
     EXPECT_NEAR(At({1, 0}).r, open, shade);
 }
 
+TEST_F(RenderTest, ShadowsKeepUpWithCastersThatComeToRestAndLeaveAgain) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    MeshRenderer& first = AddQuad({-1, -3, -2}, Vec2(1), Material::Lit());
+    MeshRenderer& second = AddQuad({-1, 3, -2}, Vec2(1), Material::Lit());
+    // Something else keeps moving, so that frames are drawn while the two stand.
+    Object& busy = AddQuad({-4, 0, -2}, Vec2(0.5f), Material::Lit()).Owner();
+    const auto stand = [&] {
+        for (int i = 0; i < 15; ++i) {
+            busy.Move({0, i % 2 ? 0.1f : -0.1f, 0});
+            runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        }
+    };
+    const float open = At({1, 1.5f}).r;
+    // The shadow on the floor at each of three heights, all drawn again.
+    const auto shaded = [&] {
+        camera.Owner().Move({0, 0, 0.001f});
+        std::string marks;
+        for (const float y : {-3.0f, 0.0f, 3.0f}) marks += At({1, y}).r < open - 0.15f ? 'x' : '.';
+        return marks;
+    };
+    stand();
+    EXPECT_EQ(shaded(), "x.x");
+    second.Owner().SetPosition({-1, 0, -2});
+    EXPECT_EQ(shaded(), "xx.");
+    stand();
+    EXPECT_EQ(shaded(), "xx.");
+    first.Owner().SetPosition({-1, 3, -2});
+    EXPECT_EQ(shaded(), ".xx");
+    stand();
+    EXPECT_EQ(shaded(), ".xx");
+}
+
 TEST_F(RenderTest, MasksNestTurnAndInvert) {
     Mask& diamond =
         Object::Create("diamond").SetLocalEuler({0, 0, 45}).SetLocalScale(3).Add<Mask>();

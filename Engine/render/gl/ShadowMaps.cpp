@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+
 namespace Engine::Gl {
 namespace {
 
@@ -62,7 +64,7 @@ ShadowMaps::ShadowMaps() {
     const OwnObjects own;
     settledDepth = std::make_shared<DepthTexture>();
     movingDepth = std::make_shared<DepthTexture>();
-    moments = FloatMap(momentsSize, TextureFormat::RgFloat);
+    moments = FloatMap(momentsSize, TextureFormat::RgbaFloat);
     contact = FloatMap(contactSize, TextureFormat::RFloat);
 }
 
@@ -91,27 +93,40 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     constexpr int settlingFrames = 10;
     std::unordered_map<uint64_t, int> seen;
     std::vector<bool> settled(list.entries.size()), moving(list.entries.size());
-    Hash still, all;
-    still.Add(fromLight.viewProjection);
+    std::vector<uint64_t> looks(list.entries.size()), settledNow;
+    Hash all;
     all.Add(fromLight.viewProjection, light.shadowSoftness);
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const DrawList::Entry& entry = list.entries[i];
         if (!entry.placement.castsShadow) continue;
         Hash look;
         AddToHash(look, entry, list);
-        const auto before = standing.find(look.Value());
-        const int frames = seen[look.Value()] = before == standing.end() ? 0 : before->second + 1;
+        looks[i] = look.Value();
+        const auto before = standing.find(looks[i]);
+        const int frames = seen[looks[i]] = before == standing.end() ? 0 : before->second + 1;
         settled[i] = frames >= settlingFrames;
         moving[i] = !settled[i];
-        (settled[i] ? still : all).Add(look.Value());
+        if (settled[i]) settledNow.push_back(looks[i]);
+        all.Add(settled[i], looks[i]);
     }
     standing = std::move(seen);
-    all.Add(still.Value());
+    std::ranges::sort(settledNow);
 
-    if (std::exchange(settledHash, still.Value()) != still.Value())
-        DrawDepth(*settledDepth, list, settled, fromLight);
+    // Casters that come to rest are added to the settled map; one that leaves it, or a new view,
+    // has the map drawn again.
+    const uint64_t view = Hash().Add(fromLight.viewProjection).Value();
+    if (view != settledView || !std::ranges::includes(settledNow, settledLooks)) {
+        DrawDepth(*settledDepth, list, settled, fromLight, true);
+    } else if (settledNow != settledLooks) {
+        std::vector<bool> added(list.entries.size());
+        for (size_t i = 0; i < list.entries.size(); ++i)
+            added[i] = settled[i] && !std::ranges::binary_search(settledLooks, looks[i]);
+        DrawDepth(*settledDepth, list, added, fromLight, false);
+    }
+    settledView = view;
+    settledLooks = std::move(settledNow);
     if (std::exchange(drawnHash, all.Value()) != all.Value()) {
-        DrawDepth(*movingDepth, list, moving, fromLight);
+        DrawDepth(*movingDepth, list, moving, fromLight, true);
         Redraw(light.shadowSoftness);
     }
 
@@ -129,12 +144,13 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
 }
 
 void ShadowMaps::DrawDepth(DepthTexture& target, const DrawList& list,
-                           const std::vector<bool>& chosen, const FrameUniforms& fromLight) {
+                           const std::vector<bool>& chosen, const FrameUniforms& fromLight,
+                           bool clear) {
     DrawList some = list;
     for (size_t i = 0; i < some.entries.size(); ++i)
         some.entries[i].placement.castsShadow &= chosen[i];
     target.BindAsTarget();
-    Clear(std::nullopt);
+    if (clear) Clear(std::nullopt);
     Paint(some, fromLight, Purpose::ShadowMap);
 }
 
@@ -143,9 +159,11 @@ void ShadowMaps::Redraw(float softness) {
     static const ShaderPtr toContact = Shader::Pass("/Engine/render/shaders/contact.glsl");
     moments->Apply(
         Material(toMoments).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
+    // From the moments before they are blurred.
+    contact->Apply(Material(toContact)
+                       .Set("_Moments", moments)
+                       .Set("_Texel", Vec4(Vec2(1.0f / momentsSize), 0, 0)));
     Blur(moments, softness * 0.85f);
-    contact->Apply(
-        Material(toContact).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
     Blur(contact, 1);
 }
 

@@ -24,20 +24,24 @@ public:
     void Update(const DrawList& list, const Light& light, FrameUniforms& frame);
 
 private:
-    /// Draws into `target` only the casters that `chosen` picks out of `list`.
     void Redraw(float softness);
+    /// Draws into `target` only the casters that `chosen` picks out of `list`, over what it holds
+    /// unless it is cleared.
     static void DrawDepth(class DepthTexture& target, const DrawList& list,
-                          const std::vector<bool>& chosen, const FrameUniforms& fromLight);
+                          const std::vector<bool>& chosen, const FrameUniforms& fromLight,
+                          bool clear);
 
-    /// Casters that have stood still for a while are drawn into a depth map of their own, and
-    /// drawn again only when that company changes; each redraw draws only those that move.
+    /// Casters that have stood still for a while are drawn into a depth map of their own, to
+    /// which those that come to rest are added; each redraw draws only those that move.
     std::shared_ptr<class DepthTexture> settledDepth;
     std::shared_ptr<class DepthTexture> movingDepth;
     RenderTexturePtr moments;
     RenderTexturePtr contact;
     /// For each caster's look: in how many frames in a row it has been seen.
     std::unordered_map<uint64_t, int> standing;
-    uint64_t settledHash = 0;
+    /// The looks of the casters in the settled map, in order, and the light's view that drew it.
+    std::vector<uint64_t> settledLooks;
+    uint64_t settledView = 0;
     uint64_t drawnHash = 0;
 };
 

@@ -1,12 +1,12 @@
-// The mean depth over eight by eight texels, from one sample in each of their rows and columns.
-uniform sampler2D _Depth, _Settled;
+// The mean depth over eight by eight texels of depth, from the moments' four by four, which hold
+// the mean of two by two each. Each filtered sample takes the mean of two by two of those.
+uniform sampler2D _Moments;
+uniform vec2 _Texel;  // The size of one of the moments' texels.
 
 vec4 Pass(vec2 uv) {
-    ivec2 corner = ivec2(gl_FragCoord.xy) * 8;
-    float sum = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        ivec2 p = corner + ivec2(i, (i * 3 + 1) & 7);
-        sum += min(texelFetch(_Depth, p, 0).x, texelFetch(_Settled, p, 0).x);
-    }
-    return vec4(sum / 8.0);
+    float sum = textureLod(_Moments, uv + vec2(-1.0, -1.0) * _Texel, 0.0).z +
+                textureLod(_Moments, uv + vec2(1.0, -1.0) * _Texel, 0.0).z +
+                textureLod(_Moments, uv + vec2(-1.0, 1.0) * _Texel, 0.0).z +
+                textureLod(_Moments, uv + vec2(1.0, 1.0) * _Texel, 0.0).z;
+    return vec4(sum / 4.0);
 }
