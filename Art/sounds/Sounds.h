@@ -9,6 +9,7 @@
 // needs, see Workshop.h.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "Engine/audio/Clip.h"
@@ -144,5 +145,11 @@ Clips Notes(Instrument instrument, std::initializer_list<int> notes);
 Clips Applause();
 /// Short phrases of birdsong.
 Clips Birds();
+
+// Loading
+
+/// Calls each maker on a thread of its own and returns what they made, in order. For a scene that
+/// asks for several slow sets at once; each comes out just as if it were asked for alone.
+std::vector<Clips> Together(std::initializer_list<std::function<Clips()>> makers);
 
 }  // namespace Art::Sounds

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <list>
+#include <mutex>
 
 namespace Art::Sounds {
 namespace {
@@ -34,19 +36,39 @@ Clips Kept(const Label& label, const std::function<Clips()>& make) {
     // The most recently used come first.
     static std::list<Entry> entries;
     static size_t bytes = 0;
+    // Held only while the list is read or changed, so that sets made side by side overlap.
+    static std::mutex guard;
 
     std::string key = fmt::format("{} in {}", label.text, label.file);
-    if (const auto found = std::ranges::find(entries, key, &Entry::key); found != entries.end()) {
-        entries.splice(entries.begin(), entries, found);
-        return found->clips;
+    const auto find = [&] {
+        const auto found = std::ranges::find(entries, key, &Entry::key);
+        if (found != entries.end()) entries.splice(entries.begin(), entries, found);
+        return found != entries.end();
+    };
+    {
+        const std::scoped_lock lock(guard);
+        if (find()) return entries.front().clips;
     }
-    entries.push_front({std::move(key), make()});
+    Clips made = make();
+    const std::scoped_lock lock(guard);
+    // Another thread may have made the same meanwhile; one copy is kept.
+    if (find()) return entries.front().clips;
+    entries.push_front({std::move(key), std::move(made)});
     bytes += BytesOf(entries.front());
     while (bytes > keptBytes && entries.size() > 1) {
         bytes -= BytesOf(entries.back());
         entries.pop_back();
     }
     return entries.front().clips;
+}
+
+std::vector<Clips> Together(std::initializer_list<std::function<Clips()>> makers) {
+    std::vector<std::future<Clips>> making;
+    for (const std::function<Clips()>& make : makers)
+        making.push_back(std::async(std::launch::async, make));
+    std::vector<Clips> made;
+    for (std::future<Clips>& set : making) made.push_back(set.get());
+    return made;
 }
 
 Clips Variants(const Label& label, const Recipe& recipe, Treatment treatment) {

@@ -173,5 +173,14 @@ TEST_F(SoundsTest, SoundsAreKeptWithinABoundAndComeBackTheSame) {
     EXPECT_EQ(Engine::Random().Value(), untouched.Value());
 }
 
+TEST_F(SoundsTest, SetsMadeTogetherAreThoseMadeAloneAndAreKeptOnce) {
+    const std::vector<Clips> made =
+        Together({[] { return Pop(); }, [] { return Success(); }, [] { return Pop(); }});
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0], made[2]);
+    EXPECT_EQ(made[0], Pop());
+    EXPECT_EQ(made[1], Success());
+}
+
 }  // namespace
 }  // namespace Testing

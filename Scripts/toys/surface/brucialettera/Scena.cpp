@@ -153,7 +153,7 @@ ParticleSystem& Scintille(Object& fiamma) {
     return scintille;
 }
 
-void FiammiferoInMano(Object& fiamma, ControllerFire& gioco) {
+void FiammiferoInMano(Object& fiamma, ControllerFire& gioco, const ClipPtr& crepitio) {
     auto& fiammifero = fiamma.Add<Fiammifero>();
     fiammifero.gioco = gioco;
     fiammifero.stecco =
@@ -162,10 +162,14 @@ void FiammiferoInMano(Object& fiamma, ControllerFire& gioco) {
             .SetLocalEuler({0, 48, 20})
             .SetActive(false);
     fiammifero.scintille = Scintille(fiamma);
-    fiammifero.crepitio = fiamma.Add<SoundSource>(SoundSource::Looping(Sounds::Fire(0.75f)));
+    fiammifero.crepitio = fiamma.Add<SoundSource>(SoundSource::Looping(crepitio));
 }
 
 void Costruisci(Object& root) {
+    // Most of the building is in the sounds, which are made side by side.
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Clips{Sounds::Fire(0.75f)}; }, Sounds::Ignite,
+         [] { return Sounds::Puff(0.3f); }, Sounds::Success, [] { return Sounds::Rustle(); }});
     AddStage(root, {.area = {{-2.5f, 0, -5.05f}, {2.5f, 0.5f, 5.05f}},
                     .pitch = 80,
                     .fill = {0.9f, 0.95f},
@@ -177,11 +181,11 @@ void Costruisci(Object& root) {
     Foglio(root, gioco);
     Bruciatura(root, gioco);
     Fuoco(*gioco.fiamma, gioco);
-    FiammiferoInMano(*gioco.fiamma, gioco);
-    gioco.suoniAccensione = Sounds::Ignite();
-    gioco.suoniSpegnimento = Sounds::Puff(0.3f);
-    gioco.suoniBruciato = Sounds::Success();
-    gioco.suoniFoglio = Sounds::Rustle();
+    FiammiferoInMano(*gioco.fiamma, gioco, suoni[0].front());
+    gioco.suoniAccensione = suoni[1];
+    gioco.suoniSpegnimento = suoni[2];
+    gioco.suoniBruciato = suoni[3];
+    gioco.suoniFoglio = suoni[4];
 
     Touchable& tocchi = PianoDiTocco(root, {0, yFiamma, 0}, Axis::up);
     tocchi.tocchiMassimiConsentiti = 1;
