@@ -37,10 +37,10 @@ MeshData ModelloGiunto() {
 
 MeshData ModelloLetto() {
     constexpr Vec3 misure{misureMattone.x - 0.3f, 0.34f, profonditaGiunto};
-    const MeshData letto = RoundedBox(misure, 0.14f, 0.34f);
     // It stands a little proud of the row below, as a bed does before the brick is pressed in.
-    const float fondo = -misureMattone.y / 2 - giunto - 0.12f;
-    return Moved(Roughened(Subdivided(letto, 0.9f), 0.05f, 0.7f), {0, fondo + misure.y / 2, 0});
+    constexpr float fondo = -misureMattone.y / 2 - giunto - 0.12f;
+    const MeshData letto = Subdivided(RoundedBox(misure, 0.14f, 0.34f), 0.9f);
+    return Moved(Roughened(letto, 0.06f, 0.6f), {0, fondo + misure.y / 2, 0});
 }
 
 MeshData ModelloMalta() {

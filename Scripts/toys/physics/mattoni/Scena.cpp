@@ -20,7 +20,7 @@ constexpr float inclinazione = 36;
 /// From the camera to beyond the site, at any window shape.
 constexpr float portata = 400;
 constexpr Color malta = Color::Hex(0xC9C3B8);
-constexpr Color maltaFresca = Color::Hex(0x9E978C);
+constexpr Color maltaFresca = Color::Hex(0xA69F93);
 /// The height of a brick's middle as it is carried over the pallet, clear of the full stack.
 constexpr float quotaPresa = misureBancale.y + 2.5f * misureMattone.y + 0.3f;
 
@@ -66,7 +66,7 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
     Object& gruppo = root.AddChild("Incavi").SetLayer(layerIncavi);
     const MeshPtr letto = Mesh::Create(ModelloLetto());
     const MaterialPtr fresca = Materials::Stone(maltaFresca, 1.2f);
-    fresca->Set(Property::roughness, 0.42f);
+    fresca->Set(Property::roughness, 0.36f);
     constexpr std::array posti{-1.0f, 0.0f, 1.0f, -0.5f, 0.5f};
     for (size_t i = 0; i < posti.size(); ++i) {
         gioco.incavi[i] = AddPart(gruppo, "Incavo", letto, fresca, {posti[i] * cella.x, 0, 0});
@@ -232,7 +232,7 @@ void Costruisci(Object& root) {
     const Stage stage = AddStage(root, {.area = {{-9.8f, 0, -16.5f}, {9.8f, 15.3f, 3.5f}},
                                         .pitch = inclinazione,
                                         .fieldOfView = 13,
-                                        .fill = {0.78f, 0.8f},
+                                        .fill = {0.78f, 0.76f},
                                         .color = Color::Hex(0xB9D8AE)});
     stage.light.shadowBounds = {{-15, -1, -20}, {17, 17, 10}};
     stage.light.shadowSoftness = 0.8f;
