@@ -39,7 +39,7 @@ MeshData ModelloLetto() {
     constexpr Vec3 misure{misureMattone.x - 0.3f, 0.34f, profonditaGiunto};
     // It stands a little proud of the row below, as a bed does before the brick is pressed in.
     constexpr float fondo = -misureMattone.y / 2 - giunto - 0.12f;
-    const MeshData letto = Subdivided(RoundedBox(misure, 0.14f, 0.34f), 0.9f);
+    const MeshData letto = Subdivided(RoundedBox(misure, 0.14f, 0.34f), 1.2f);
     return Moved(Roughened(letto, 0.06f, 0.6f), {0, fondo + misure.y / 2, 0});
 }
 
