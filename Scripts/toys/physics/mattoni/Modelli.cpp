@@ -26,13 +26,15 @@ MeshData ModelloMattone() {
 }
 
 MeshData ModelloGiunto() {
-    // The bed below the brick and the head joints at its ends; the bed above is the next brick's.
-    // They show as thin lines, too thin for rounded edges to be seen.
+    // The bed below the brick and its half of the head joint at either end: the bed above is the
+    // next brick's, and the other half of a joint its neighbour's, so that the ends of the wall
+    // stay clean. They show as thin lines, too thin for rounded edges to be seen.
     constexpr float fondo = -misureMattone.y / 2 - giunto, cima = misureMattone.y / 2 - 0.08f;
-    const MeshData letto = RoundedBox({cella.x + 0.02f, 3 * giunto, profonditaGiunto}, 0);
-    const MeshData testa = RoundedBox({3 * giunto, cima - fondo, profonditaGiunto}, 0);
+    constexpr float mezzaTesta = 0.24f;
+    const MeshData letto = RoundedBox({cella.x, 3 * giunto, profonditaGiunto}, 0);
+    const MeshData testa = RoundedBox({mezzaTesta, cima - fondo, profonditaGiunto}, 0);
     return Combine({Moved(letto, {0, fondo + giunto / 2, 0}),
-                    Radial(Moved(testa, {cella.x / 2, (cima + fondo) / 2, 0}), 2)});
+                    Radial(Moved(testa, {(cella.x - mezzaTesta) / 2, (cima + fondo) / 2, 0}), 2)});
 }
 
 MeshData ModelloLetto() {
