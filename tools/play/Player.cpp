@@ -188,8 +188,9 @@ void Player::PlayFrame(double seconds) {
     measures.latest = Milliseconds(Clock::now() - begin).count();
     // A frame equal to the last costs next to nothing, and would flatter the figures.
     if (drawn || !drawsEveryFrame) measures.frames.push_back(measures.latest);
-    measures.mostDrawCalls =
-        std::max(measures.mostDrawCalls, Graphics::CurrentStatistics().drawCalls);
+    const Graphics::Statistics statistics = Graphics::CurrentStatistics();
+    measures.mostDrawCalls = std::max(measures.mostDrawCalls, statistics.drawCalls);
+    measures.mostTriangles = std::max(measures.mostTriangles, statistics.triangles);
     CheckPoses();
 }
 

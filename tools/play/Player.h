@@ -33,6 +33,8 @@ public:
         /// Every frame, without its drawing.
         std::vector<float> simulation;
         int mostDrawCalls = 0;
+        /// Shadows included, as the draw calls are.
+        int mostTriangles = 0;
     };
 
     Player() : Player(Runtime::Options{}) {}

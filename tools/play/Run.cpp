@@ -66,6 +66,7 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
                   {"frame_ms_max", ToHundredths(Percentile(measures.frames, 1))},
                   {"sim_ms_p99", ToHundredths(Percentile(measures.simulation, 0.99f))},
                   {"draw_calls_max", measures.mostDrawCalls},
+                  {"triangles_max", measures.mostTriangles},
                   {"sounds", player.Sounds()},
                   {"vibrations", player.Vibrations()}};
     report["leaked_objects"] = player.ReturnToHub()["objects"];

@@ -10,58 +10,57 @@ namespace {
 using namespace Art;
 using namespace Shapes;
 
-constexpr float xPaletto = 8.7f;
-constexpr float zPaletto = -1.5f;
 constexpr Vec3 disteso{90, 0, 0};
 
-MeshData Disco(float raggio, float spessore, Vec3 centro, Color colore) {
-    return Painted(Placed(Cylinder(raggio, spessore, softEdge, 0.7f), centro, disteso), colore);
+MeshData Disco(float raggio, float spessore, Vec3 centro, Color colore, float dettaglio = 0.55f) {
+    return Painted(Placed(Cylinder(raggio, spessore, softEdge, dettaglio), centro, disteso),
+                   colore);
 }
 
 }  // namespace
 
 MeshData ModelloMattone() {
-    return Kept("mattone", [] {
-        constexpr float x = misureMattone.x / 2, z = misureMattone.z / 2;
-        Figure pianta{{{-x, -z}, {x, -z}, {x, z}, {-x, z}}};
-        for (const float foro : {-1.45f, 0.0f, 1.45f})
-            pianta.push_back(Circle(0.44f, {foro, 0}, 0.3f));
-        MeshData mattone = Turned(Extrude(pianta, misureMattone.y, 0.16f, 0.3f), disteso);
-        for (Vertex& vertice : mattone.vertices) {
-            const Vec3 p = vertice.position;
-            const bool nelForo = std::abs(p.x) < 2 && std::abs(p.z) < 0.5f;
-            if (nelForo && std::abs(vertice.normal.y) < 0.3f) vertice.color = Color::Hex(0x8A7468);
-        }
-        return mattone;
-    });
+    // Two steps to each arris round it as smoothly as more would at this size, for a tenth of the
+    // triangles: eighteen bricks are drawn, and drawn again into the shadows.
+    return RoundedBox(misureMattone, 0.3f, 0.34f);
 }
 
 MeshData ModelloGiunto() {
-    // The bed below the brick and the head joints at its ends; the bed above is the next brick's.
-    constexpr float giunto = cella.y - misureMattone.y, profondo = cella.z - 0.34f;
+    // The bed below the brick and its half of the head joint at either end: the bed above is the
+    // next brick's, and the other half of a joint its neighbour's, so that the ends of the wall
+    // stay clean. They show as thin lines, too thin for rounded edges to be seen.
     constexpr float fondo = -misureMattone.y / 2 - giunto, cima = misureMattone.y / 2 - 0.08f;
-    const MeshData letto = RoundedBox({cella.x + 0.02f, 3 * giunto, profondo}, 0.06f, 0.4f);
-    const MeshData testa = RoundedBox({3 * giunto, cima - fondo, profondo}, 0.06f, 0.4f);
+    constexpr float mezzaTesta = 0.24f;
+    const MeshData letto = RoundedBox({cella.x, 3 * giunto, profonditaGiunto}, 0);
+    const MeshData testa = RoundedBox({mezzaTesta, cima - fondo, profonditaGiunto}, 0);
     return Combine({Moved(letto, {0, fondo + giunto / 2, 0}),
-                    Radial(Moved(testa, {cella.x / 2, (cima + fondo) / 2, 0}), 2)});
+                    Radial(Moved(testa, {(cella.x - mezzaTesta) / 2, (cima + fondo) / 2, 0}), 2)});
+}
+
+MeshData ModelloLetto() {
+    constexpr Vec3 misure{misureMattone.x - 0.3f, 0.34f, profonditaGiunto};
+    // It stands a little proud of the row below, as a bed does before the brick is pressed in.
+    constexpr float fondo = -misureMattone.y / 2 - giunto - 0.12f;
+    const MeshData letto = Subdivided(RoundedBox(misure, 0.14f, 0.34f), 1.2f);
+    return Moved(Roughened(letto, 0.06f, 0.6f), {0, fondo + misure.y / 2, 0});
 }
 
 MeshData ModelloMalta() {
-    const MeshData filone = RoundedBox({2 * cella.x, 2.8f, cella.z + 0.3f}, 0.9f, 0.6f);
-    return Roughened(Subdivided(filone, 0.8f), 0.22f, 1.3f);
+    const MeshData filone = RoundedBox({2 * cella.x, 2.8f, cella.z + 0.3f}, 0.9f, 0.5f);
+    return Roughened(Subdivided(filone, 1.2f), 0.22f, 1.3f);
 }
 
 MeshData ModelloLama() {
     const Outline foglia = RoundCorners({{0, 4.8f}, {-1.9f, 0.7f}, {0, -0.2f}, {1.9f, 0.7f}}, 0.4f);
-    return Combine({Placed(Extrude(foglia, 0.12f, 0.05f), {0, -0.8f, 1.2f}, disteso),
+    return Combine({Placed(Extrude(foglia, 0.12f, 0.05f, 0.5f), {0, -0.8f, 1.2f}, disteso),
                     Tube({{0, -0.78f, 2.6f}, {0, -0.65f, 1.5f}, {0, 0.2f, 1.2f}, {0, 0.45f, 0}},
-                         0.16f, {.detail = 0.5f}),
-                    Disco(0.36f, 0.5f, {0, 0.45f, 0.2f}, {})});
+                         0.16f, {.detail = 0.35f}),
+                    Disco(0.36f, 0.5f, {0, 0.45f, 0.2f}, {}, 0.4f)});
 }
 
 MeshData ModelloManico() {
     const MeshData manico =
-        Lathe({{0, -3.2f}, {0.48f, -2.9f}, {0.56f, -1.9f}, {0.38f, -0.6f}, {0.36f, 0}}, 0.6f);
+        Lathe({{0, -3.2f}, {0.48f, -2.9f}, {0.56f, -1.9f}, {0.38f, -0.6f}, {0.36f, 0}}, 0.45f);
     return Placed(manico, {0, 0.45f, 0}, disteso);
 }
 
@@ -70,10 +69,10 @@ MeshData ModelloTelecomando() {
     constexpr Vec2 misure{5.4f, 7.8f};
     const auto guscio = [&](float allargo, float spessore, float smusso, float z, Color colore) {
         const Outline sagoma = RoundedRectangle(misure + allargo, 1.5f + allargo / 2, {0, 0.6f});
-        return Painted(Moved(Extrude(sagoma, spessore, smusso, 0.7f), {0, 0, z}), colore);
+        return Painted(Moved(Extrude(sagoma, spessore, smusso, 0.5f), {0, 0, z}), colore);
     };
     const MeshData tacca =
-        Painted(Moved(RoundedBox({0.62f, 0.36f, 0.1f}, 0.05f, 0.2f), {0, 1.98f, -0.2f}), gomma);
+        Painted(Moved(RoundedBox({0.62f, 0.36f, 0.1f}, 0), {0, 1.98f, -0.2f}), gomma);
     MeshData telecomando = Combine({
         guscio(0, 1.9f, 0.75f, 1.05f, Palette::butter),
         // A rubber band round its sides, for a grip that does not slip.
@@ -82,28 +81,30 @@ MeshData ModelloTelecomando() {
         Disco(2.3f, 0.42f, {}, Palette::butter.Lighter(0.2f)),
         Radial(tacca, 12, Axis::forward),
         Disco(1.9f, 0.5f, {}, gomma),
-        Disco(0.3f, 0.3f, {-1.6f, 3.25f, 0}, Color::Hex(0x7FE08F)),
+        Disco(0.3f, 0.3f, {-1.6f, 3.25f, 0}, Color::Hex(0x7FE08F), 0.3f),
         Painted(Moved(Cylinder(0.42f, 0.9f, softEdge, 0.5f), {1.6f, 4.65f, 1.05f}), gomma),
         Painted(Moved(Cylinder(0.1f, 3.1f, softEdge, 0.4f), {1.6f, 6.4f, 1.05f}), Palette::white),
         Painted(Moved(Sphere(0.34f, 0.4f), {1.6f, 7.95f, 1.05f}), Palette::coral),
     });
     for (const float y : {2.95f, 3.25f, 3.55f}) {
-        const MeshData fessura = RoundedBox({2.0f, 0.13f, 0.1f}, 0.05f, 0.2f);
+        const MeshData fessura = RoundedBox({2.0f, 0.13f, 0.1f}, 0);
         Append(telecomando, Painted(Moved(fessura, {0.8f, y, 0}), gomma));
     }
     for (const float x : {-1.9f, 1.9f}) {
-        Append(telecomando, Disco(0.16f, 0.12f, {x, -2.65f, 0.02f}, Palette::white.Darker(0.3f)));
+        Append(telecomando,
+               Disco(0.16f, 0.12f, {x, -2.65f, 0.02f}, Palette::white.Darker(0.3f), 0.3f));
     }
     return Occluded(telecomando);
 }
 
 MeshData ModelloGhiera() {
-    return Placed(Scaled(Torus(1.72f, 0.2f, 0.6f), {1, 1.3f, 1}), {0, 0, -0.2f}, -disteso);
+    return Placed(Scaled(Torus(1.72f, 0.2f, 0.45f), {1, 1.3f, 1}), {0, 0, -0.2f}, -disteso);
 }
 
 MeshData ModelloBottone() {
     return Turned(
-        Lathe({{1.45f, 0}, {1.5f, 0.5f}, {1.42f, 0.82f}, {1.1f, 1.1f}, {0.55f, 1.24f}, {0, 1.27f}}),
+        Lathe({{1.45f, 0}, {1.5f, 0.5f}, {1.42f, 0.82f}, {1.1f, 1.1f}, {0.55f, 1.24f}, {0, 1.27f}},
+              0.6f),
         -disteso);
 }
 
@@ -116,24 +117,7 @@ MeshData ModelloAssi() {
     const Vec2 misure = cortile.Size(), centro = cortile.Centre();
     const Figure cornice{RoundedRectangle(misure + 1.2f, 1, {}, 0.5f),
                          RoundedRectangle(misure - 0.2f, 0.4f, {}, 0.5f)};
-    MeshData assi =
-        Placed(Extrude(cornice, 0.9f, 0.22f, 0.6f), {centro.x, 0.15f, centro.y}, disteso);
-    for (const float x : {-xPaletto, xPaletto}) {
-        const MeshData paletto =
-            Moved(RoundedBox({0.8f, 15.6f, 0.8f}, 0.28f, 0.4f), {x, 7.8f, zPaletto});
-        Append(assi, Striped(paletto, 14.6f, 15.7f, Palette::coral));
-    }
-    return assi;
-}
-
-MeshData ModelloFilo() {
-    // A few turns of the line round each stake.
-    MeshData nodo;
-    for (const float y : {-0.1f, 0.0f, 0.1f}) {
-        Append(nodo, Moved(Torus(0.45f, 0.06f, 0.3f), {xPaletto, y, 0}));
-    }
-    const MeshData filo = Turned(Cylinder(0.06f, 2 * xPaletto, 0, 0.3f), {0, 0, 90});
-    return Painted(Moved(Combine({Radial(nodo, 2), filo}), {0, 0, zPaletto}), Palette::butter);
+    return Placed(Extrude(cornice, 0.9f, 0.22f, 0.6f), {centro.x, 0.15f, centro.y}, disteso);
 }
 
 MeshData ModelloBancale() {
@@ -145,13 +129,13 @@ MeshData ModelloBancale() {
         MeshData bancale;
         for (int i = 0; i < tavole; ++i) {
             const float z = (i - (tavole - 1) / 2.0f) * (larghezza + luce);
-            const MeshData asse = RoundedBox({misureBancale.x, tavola, larghezza}, 0.08f, 0.5f);
+            const MeshData asse = RoundedBox({misureBancale.x, tavola, larghezza}, 0.08f, 0.34f);
             Append(bancale, Painted(Moved(asse, {dice.Range(-0.1f, 0.1f), -tavola / 2, z}),
                                     Palette::white.Darker(dice.Range(0.0f, 0.12f))));
         }
         const float alto = misureBancale.y - tavola;
         for (const float x : {-6.9f, 0.0f, 6.9f}) {
-            const MeshData traversa = RoundedBox({1.1f, alto, misureBancale.z - 0.4f}, 0.1f, 0.5f);
+            const MeshData traversa = RoundedBox({1.1f, alto, misureBancale.z - 0.4f}, 0.1f, 0.34f);
             Append(bancale, Painted(Moved(traversa, {x, -tavola - alto / 2, 0}),
                                     Palette::white.Darker(0.2f)));
         }

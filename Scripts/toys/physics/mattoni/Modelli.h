@@ -11,6 +11,9 @@ using namespace Engine;
 /// The room that a brick takes in the wall, joints included.
 inline constexpr Vec3 cella{5, 2, 2.6f};
 inline constexpr Vec3 misureMattone{4.86f, 1.88f, 2.6f};
+/// The mortar between two rows, and how deep it reaches: struck back a little from the faces.
+inline constexpr float giunto = cella.y - misureMattone.y;
+inline constexpr float profonditaGiunto = cella.z - 0.34f;
 /// The footing, high enough that the full pallet hides none of the first row.
 inline constexpr Vec3 misureBase{16.6f, 1.3f, 3.8f};
 /// The pallet that the loose bricks come on: its size, and the middle of its far side.
@@ -24,6 +27,8 @@ MeshData ModelloMattone();
 /// The mortar that fills a laid brick's joints: a slab a little larger than the brick, and
 /// shallower, so that the joints are struck back from its faces.
 MeshData ModelloGiunto();
+/// The fresh bed that waits for a brick, where it goes: centred as the brick that it takes.
+MeshData ModelloLetto();
 /// A lumpy strip, two bricks long.
 MeshData ModelloMalta();
 /// Its origin is the grip, above and in front of the blade.
@@ -36,10 +41,8 @@ MeshData ModelloGhiera();
 MeshData ModelloBottone();
 
 MeshData ModelloSabbia();
-/// The boards round the yard, and the mason's two stakes.
+/// The boards round the yard.
 MeshData ModelloAssi();
-/// The line between the stakes, centred.
-MeshData ModelloFilo();
 /// Three runners under seven boards, its top at its origin.
 MeshData ModelloBancale();
 

@@ -19,7 +19,8 @@ constexpr int layerTrascinamento = Layers::firstFree + 2;
 constexpr float inclinazione = 36;
 /// From the camera to beyond the site, at any window shape.
 constexpr float portata = 400;
-constexpr Color malta = Color::Hex(0xC2BEB6);
+constexpr Color malta = Color::Hex(0xC9C3B8);
+constexpr Color maltaFresca = Color::Hex(0xA69F93);
 /// The height of a brick's middle as it is carried over the pallet, clear of the full stack.
 constexpr float quotaPresa = misureBancale.y + 2.5f * misureMattone.y + 0.3f;
 
@@ -55,19 +56,21 @@ void Recinto(Object& root) {
 }
 
 void Muretto(Object& root, ControllerMattoni& gioco) {
-    Object& base = AddPart(root, "Base", Shapes::RoundedBox(misureBase, 0.16f),
+    Object& base = AddPart(root, "Base", Shapes::RoundedBox(misureBase, 0.16f, 0.34f),
                            Materials::Stone(Color::Hex(0xDDD8CE), 5), {0, misureBase.y / 2, 0});
     gioco.colliderMuretto = {base.Add<BoxCollider>(misureBase)};
     gioco.offsetAltezzaMattoni = misureBase.y;
 
+    // A slot shows as the fresh bed that the brick will be pressed into: wetter and darker than
+    // the joints that it becomes.
     Object& gruppo = root.AddChild("Incavi").SetLayer(layerIncavi);
-    AddPart(gruppo, "Filo", ModelloFilo(), Materials::Matte(Palette::white), {0, cella.y / 2, 0});
-    const MeshPtr sagoma = Mesh::Create(Shapes::RoundedBox(misureMattone, 0.16f, 0.4f));
-    const MaterialPtr velo = Material::Create(Shader::Unlit("incavo.glsl"), Blend::Alpha);
-    velo->SetColor(Colors::white).Set("_Half", Vec4(misureMattone / 2.0f, 0));
+    const MeshPtr letto = Mesh::Create(ModelloLetto());
+    const MaterialPtr fresca = Materials::Stone(maltaFresca, 1.2f);
+    fresca->Set(Property::roughness, 0.36f);
     constexpr std::array posti{-1.0f, 0.0f, 1.0f, -0.5f, 0.5f};
     for (size_t i = 0; i < posti.size(); ++i) {
-        gioco.incavi[i] = AddPart(gruppo, "Incavo", sagoma, velo, {posti[i] * cella.x, 0, 0});
+        gioco.incavi[i] = AddPart(gruppo, "Incavo", letto, fresca, {posti[i] * cella.x, 0, 0});
+        SenzaOmbra(*gioco.incavi[i]);
         gioco.incavi[i]->Add<BoxCollider>(cella + Vec3(0, 0.8f, 0)).SetTrigger();
     }
     gioco.gruppoIncavi = gruppo;
@@ -84,7 +87,7 @@ void PianiDiTrascinamento(Object& root) {
     piani.Add<BoxCollider>(Vec3(portata, portata, 1), Vec3(0, 0, -3.2f)).SetTrigger();
 }
 
-void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& giunto) {
+void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& modelloGiunto) {
     oggetto.Add<BoxCollider>(misureMattone).SetFriction(0.6f).SetBounce(0.1f);
     Body& corpo = oggetto.Add<Body>();
     // A brick here is five units long, and would otherwise fall like a house.
@@ -114,8 +117,9 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& giun
     mattone.controller = gioco;
     mattone.draggable = presa;
     mattone.myRigid = corpo;
-    mattone.giunto = SenzaOmbra(AddPart(oggetto, "Giunto", giunto, Materials::Stone(malta, 1.5f)))
-                         .SetActive(false);
+    mattone.giunto =
+        SenzaOmbra(AddPart(oggetto, "Giunto", modelloGiunto, Materials::Stone(malta, 1.5f)))
+            .SetActive(false);
     mattone.containerOmbra = oggetto.AddChild("Ombra");
     mattone.containerOmbra->AddChild("Macchia")
         .SetLocalEuler({90, 0, 0})
@@ -128,10 +132,11 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& giun
     eventi.onRelease.Bind(gioco, &ControllerMattoni::OnRelease);
 }
 
-/// Just enough for one wall, stacked on the pallet three by three, and two high.
+/// Just enough for one wall, packed close on the pallet three by three, and two high.
 void Catasta(Object& root, ControllerMattoni& gioco) {
-    constexpr std::array cotture{Color::Hex(0xD8745A), Color::Hex(0xE68E68), Color::Hex(0xC4644F),
-                                 Color::Hex(0xEBA07C), Color::Hex(0xD17258), Color::Hex(0xDD8266)};
+    // One firing: near enough alike to read as one pile, not as a patchwork.
+    constexpr std::array cotture{Color::Hex(0xD5704F), Color::Hex(0xDB7A58), Color::Hex(0xCC6A4C),
+                                 Color::Hex(0xD87556)};
     std::vector<MaterialPtr> argille;
     for (const Color cottura : cotture) {
         argille.push_back(Material::Lit({cottura, 0.85f}, Shader::Lit("mattone.glsl")));
@@ -139,19 +144,19 @@ void Catasta(Object& root, ControllerMattoni& gioco) {
     }
     const MeshPtr modello = Mesh::Create(ModelloMattone());
     const MeshPtr giunto = Mesh::Create(ModelloGiunto());
-    constexpr float passoFila = 2.95f;
+    constexpr float passoColonna = misureMattone.x + 0.1f, passoFila = misureMattone.z + 0.1f;
     const float centroBancale = zBancale - misureBancale.z / 2;
     Dice dice(5);
     for (int i = 0; i < 18; ++i) {
         const int colonna = i % 3 - 1, fila = i / 3 % 3 - 1, strato = i / 9;
-        const Vec3 posto(5.15f * colonna + dice.Range(-0.05f, 0.05f),
+        const Vec3 posto(passoColonna * colonna + dice.Range(-0.02f, 0.02f),
                          misureBancale.y + misureMattone.y * (strato + 0.5f) + 0.01f,
-                         centroBancale + passoFila * fila + dice.Range(-0.06f, 0.06f));
+                         centroBancale + passoFila * fila + dice.Range(-0.02f, 0.02f));
         Object& mattone =
             AddPart(root, "Mattone", modello, argille[(i * 2 + strato) % argille.size()], posto);
         mattone.Get<MeshRenderer>()->custom = {dice.Range(0.0f, 8.0f), dice.Range(0.0f, 8.0f), 0,
                                                0};
-        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-1.5f, 1.5f), 0}), gioco, giunto);
+        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-0.6f, 0.6f), 0}), gioco, giunto);
     }
 }
 
@@ -224,10 +229,10 @@ void Esplosione(Object& root, ControllerMattoni& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-9.4f, 0, -19}, {9.4f, 15, 3.4f}},
+    const Stage stage = AddStage(root, {.area = {{-9.8f, 0, -16.5f}, {9.8f, 15.3f, 3.5f}},
                                         .pitch = inclinazione,
                                         .fieldOfView = 13,
-                                        .fill = {0.96f, 0.8f},
+                                        .fill = {0.78f, 0.76f},
                                         .color = Color::Hex(0xB9D8AE)});
     stage.light.shadowBounds = {{-15, -1, -20}, {17, 17, 10}};
     stage.light.shadowSoftness = 0.8f;

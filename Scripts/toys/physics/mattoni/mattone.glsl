@@ -9,9 +9,9 @@ void Shade(inout Surface s) {
     vec4 grit = Noise(p * 1.3 + 5.1);
     vec4 sand = Noise(p * 1.1 + 3.7);
 
-    vec3 color = s.color * (1.0 + 0.1 * (cloud.x - 0.5) + 0.05 * (Noise(p * 2.0).y - 0.5));
-    // Flashing: the darker shadow of a neighbour in the kiln.
-    color *= 1.0 - 0.1 * smoothstep(0.45, 0.95, cloud.z + 0.3 * cloud.w);
+    vec3 color = s.color * (1.0 + 0.06 * (cloud.x - 0.5) + 0.05 * (Noise(p * 2.0).y - 0.5));
+    // Flashing: the darker shadow of a neighbour in the kiln, faint, so that a pile stays calm.
+    color *= 1.0 - 0.05 * smoothstep(0.5, 0.95, cloud.z + 0.3 * cloud.w);
     color *= 1.0 - 0.3 * smoothstep(0.8, 0.9, grit.w);
     color = mix(color, vec3(0.96, 0.86, 0.72), 0.3 * smoothstep(0.84, 0.94, sand.w));
 
