@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 
@@ -23,6 +24,39 @@ ALint StateOf(ALuint voice) {
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
     return state;
 }
+
+/// While it lives, the sound library and the ALSA beneath it print nothing. Finding no sound card,
+/// they would fill the terminal with their search for one, which our log says in a line. Setting
+/// `ALSOFT_LOGLEVEL` brings the sound library's messages back, and ALSA speaks again once the card
+/// is open.
+class QuietSearch {
+public:
+    QuietSearch() {
+        // Read at the library's first call, which comes after this.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // The sound library loads ALSA itself, so it is not linked here; this is the same copy.
+        alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        if (alsa)
+            setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&Ignore);
+    }
+    ~QuietSearch() {
+        if (setHandler) setHandler(nullptr);
+        if (alsa) dlclose(alsa);
+    }
+    QuietSearch(const QuietSearch&) = delete;
+    QuietSearch& operator=(const QuietSearch&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error,
+                             const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* alsa = nullptr;
+    SetHandler setHandler = nullptr;
+};
 
 }  // namespace
 
@@ -50,6 +84,7 @@ std::unique_ptr<Speaker> Speaker::Open(Audio::Output output) {
     attributes.push_back(0);
 
     auto connection = std::make_unique<Connection>();
+    const QuietSearch quiet;
     connection->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (connection->device)
         connection->context = alcCreateContext(connection->device, attributes.data());

@@ -44,6 +44,13 @@ TEST(AudioOutputTest, ASoundLastsItsPitchedLengthWithAnyOutput) {
     }
 }
 
+TEST(AudioOutputTest, AMissingSoundCardTakesOneLineOfOursInTheTerminal) {
+    testing::internal::CaptureStderr();
+    { Runtime runtime({.sound = Audio::Output::Device}); }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::ranges::count(printed, '\n'), 1) << printed;
+}
+
 TEST_F(AudioTest, TheMixHoldsTheClipAtOnceAtItsLevelAndFollowsThePitch) {
     SoundSource& source = NewSource(TestTone(440, 2));
     source.Play();

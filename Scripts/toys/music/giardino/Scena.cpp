@@ -192,11 +192,13 @@ void Tavolozza(Object& root, ControllerGiardino& giardino) {
 }
 
 void Costruisci(Object& root) {
+    // The bushes stand out past the bed, so its width takes a little less than the screen's; at a
+    // tall window the corner posts then keep clear of the edges.
     const Stage stage =
         AddStage(root, {.area = {{-3.1f, 0, -aiuola.y / 2 - 1.5f}, {3.1f, 1.3f, fondo + 0.4f}},
                         .pitch = 54,
                         .fieldOfView = 20,
-                        .fill = {1, 0.93f},
+                        .fill = {0.84f, 0.93f},
                         .color = Color::Hex(0xD9E6C8)});
     // From the front, or the fence would show its shaded side.
     stage.light.Owner().SetLocalRotation(LookRotation({0.46f, -0.76f, 0.46f}));

@@ -205,19 +205,37 @@ Object& Segnapunti(Object& genitore) {
     return quadro.AddChild("Punti", {0, -0.05f, -0.06f});
 }
 
-// A thin hollow shell rings high and briefly over the duller knock of the wood.
+Clips Rimbalzi() {
+    using namespace Sounds;
+    return Variants("rimbalzo", [](Dice& dice) {
+        // The thin hollow shell rings high and briefly; the wooden top answers below it.
+        const float guscio = About(dice, 1500, 0.1f);
+        const float piano = About(dice, 260, 0.1f);
+        return Ring({{guscio, 0.045f},
+                     {guscio * 1.57f, 0.032f, 0.55f},
+                     {guscio * 2.42f, 0.022f, 0.35f},
+                     {About(dice, 5400, 0.05f), 0.016f, 0.25f}})
+            .UnitPeak()
+            .Add(Knock(dice, Wood, 0.4f), 0.5f)
+            .Add(Ring({{piano, 0.07f}, {piano * 1.8f, 0.04f, 0.5f}}), 0.3f)
+            .Add(Tick(dice, 4600, 0.003f), 0.6f);
+    });
+}
+
 Clips Colpi() {
     using namespace Sounds;
-    return Variants("colpo", [](Dice& dice) {
-        const float cavo = About(dice, 1180, 0.12f);
-        return Ring({{cavo, 0.075f},
-                     {cavo * 1.52f, 0.045f, 0.5f},
-                     {cavo * 2.31f, 0.03f, 0.35f},
-                     {About(dice, 5600, 0.03f), 0.025f, 0.2f}})
+    const auto ricetta = [](Dice& dice) {
+        // The sponge under the rubber takes the edge off, and the blade rings low behind it.
+        const float guscio = About(dice, 1150, 0.1f);
+        return Ring({{guscio, 0.03f}, {guscio * 1.55f, 0.02f, 0.35f}})
             .UnitPeak()
-            .Add(Knock(dice, Wood, 0.45f), 0.45f)
-            .Add(Tick(dice, 3800, 0.004f), 0.5f);
-    });
+            .Add(Knock(dice, Wood, 0.6f), 0.6f)
+            .Add(Knock(dice, Rubber, 0.3f), 0.4f)
+            .Add(Tick(dice, 1900, 0.006f), 0.3f)
+            .LowPass(3400)
+            .Decay(0.3f, 0.0015f);
+    };
+    return Variants("colpo", ricetta, {.decibels = -2});
 }
 
 Clips Motivo(float prima, float seconda, float terza) {

@@ -33,6 +33,9 @@ Object& OmbraPallina(Object& genitore);
 /// A flip stand that stands on its origin; returns the middle of its card.
 Object& Segnapunti(Object& genitore);
 
+/// The ball on the table: short, bright and hollow.
+Clips Rimbalzi();
+/// The ball on a paddle: duller, softer and a little lower.
 Clips Colpi();
 /// A short phrase of MIDI notes, in a few slightly different takes.
 Clips Motivo(float prima, float seconda, float terza);

@@ -114,6 +114,7 @@ PallinaPingPong& Pallina(Object& root) {
     pallina.posizioneServizioSUD = root.AddChild("Servizio", servizio);
     pallina.layerMaskCollisori = LayerBit(layerCollisori);
     pallina.suoniPallina = Modelli::Colpi();
+    pallina.suoniTavolo = Modelli::Rimbalzi();
     pallina.suonoPunto = Modelli::Motivo(76, 79, 84);
     pallina.suonoPerso = Modelli::Motivo(67, 64, 60);
     return pallina;
