@@ -1,7 +1,6 @@
 #include "Scripts/toys/physics/pingpong/PallinaPingPong.h"
 
 #include "Engine/math/Random.h"
-#include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Geometria.h"
 #include "MirvoFramework/core/Numeri.h"
 #include "MirvoFramework/services/AudioManager.h"
@@ -38,18 +37,8 @@ void PallinaPingPong::Collisione(TipoCollisore tipo) {
     const Vec3 arrivo = tipo == Tavolo         ? Rimbalzo()
                         : tipo == RacchettaSud ? ColpoSud()
                                                : ColpoNord();
-    Suona(tipo, arrivo);
+    Play(suoniPallina, 1, 0.1f, 0.5f);
     Vola(arrivo, tipo == RacchettaSud ? racchettaSud->parametri.spin : 0);
-}
-
-void PallinaPingPong::Suona(TipoCollisore tipo, Vec3 arrivo) const {
-    // As fast as the ball came or as it goes, whichever is faster: a serve starts from rest.
-    const float entrata = Length(velocita) / Time::PhysicsStep();
-    const float uscita =
-        Distance(Owner().Position(), arrivo) / std::max(tempoAnimazione, tempoMinimo);
-    const float forza = Clamp01(std::max(entrata, uscita) / velocitaPiena);
-    Play(tipo == Tavolo ? suoniTavolo : suoniPallina, Mix(0.94f, 1.06f, forza), 0.06f,
-         0.5f * Mix(0.4f, 1.2f, forza));
 }
 
 Vec3 PallinaPingPong::Rimbalzo() const {

@@ -42,13 +42,10 @@ public:
     /// The height at which a bounce ends, from where it began.
     float coordinataPavimento = 0;
     Handle<TextRenderer> scrittaPunti;
-    /// A few takes of each: a point lost and won, the ball on a paddle and on the table.
+    /// A few takes of each.
     Clips suonoPerso;
     Clips suonoPunto;
     Clips suoniPallina;
-    Clips suoniTavolo;
-    /// Units a second at which a contact sounds its loudest and highest; about 28, a hard bounce.
-    float velocitaPiena = 28;
     /// What is seen of the ball; it shrinks away between two rallies.
     Handle<Object> meshPallina;
 
@@ -63,8 +60,6 @@ private:
     void OnPhysicsStep() override;
 
     void Collisione(TipoCollisore tipo);
-    /// The contact's sound, as hard as the ball meets it.
-    void Suona(TipoCollisore tipo, Vec3 arrivo) const;
     /// Each of these three returns where the next flight ends.
     Vec3 Rimbalzo() const;
     Vec3 ColpoSud();

@@ -113,8 +113,9 @@ PallinaPingPong& Pallina(Object& root) {
     Voli(root, pallina);
     pallina.posizioneServizioSUD = root.AddChild("Servizio", servizio);
     pallina.layerMaskCollisori = LayerBit(layerCollisori);
+    // Bright hollow tocks and duller pocks, drawn at random for every contact.
     pallina.suoniPallina = Modelli::Colpi();
-    pallina.suoniTavolo = Modelli::Rimbalzi();
+    std::ranges::copy(Modelli::Rimbalzi(), std::back_inserter(pallina.suoniPallina));
     pallina.suonoPunto = Modelli::Motivo(76, 79, 84);
     pallina.suonoPerso = Modelli::Motivo(67, 64, 60);
     return pallina;

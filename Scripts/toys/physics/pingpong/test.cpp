@@ -1,23 +1,11 @@
-#include "Engine/audio/Audio.h"
 #include "Engine/render/Camera.h"
 #include "Scripts/toys/physics/pingpong/PallinaPingPong.h"
-#include "tests/support/Listening.h"
 #include "tests/support/ToyTest.h"
 
 namespace Toys::PingPong {
 namespace {
 
 using enum TipoCollisore;
-
-/// How much of a sound lies high: about 2 pi times its middle frequency over the sample rate.
-float Brightness(std::span<const float> samples) {
-    double level = 0, change = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
-        level += samples[i] * samples[i];
-        change += (samples[i] - samples[i - 1]) * (samples[i] - samples[i - 1]);
-    }
-    return level > 0 ? static_cast<float>(std::sqrt(change / level)) : 0;
-}
 
 class PingPongTest : public Testing::ToyTest {
 protected:
@@ -62,20 +50,6 @@ TEST_F(PingPongTest, APlayerWhoFollowsTheBallKeepsUpRalliesAndWins) {
     EXPECT_EQ(ball->scrittaPunti->text, fmt::format("{} - {}", ball->puntiSud, ball->puntiNord));
     EXPECT_GT(Sounds(), 3 * strokes);
     EXPECT_GE(Vibrations(), strokes);
-}
-
-TEST_F(PingPongTest, TheTableTocksBrighterThanAPaddleStrikes) {
-    Audio::StartRecording();
-    Serve();
-    Wait(0.1);
-    const std::vector<float> stroke = Audio::StopRecording();
-    Audio::StartRecording();
-    ASSERT_TRUE(WaitUntil([&] { return ball->ultimoCollisoreCheHaColpito == Tavolo; }));
-    Wait(0.1);
-    const std::vector<float> bounce = Audio::StopRecording();
-    ASSERT_GT(Testing::PeakOf(stroke), 0.03f);
-    ASSERT_GT(Testing::PeakOf(bounce), 0.03f);
-    EXPECT_GT(Brightness(bounce), 1.3f * Brightness(stroke));
 }
 
 TEST_F(PingPongTest, AnUnansweredReturnScoresOnceAndTheBallWaitsToBeServed) {
