@@ -82,6 +82,11 @@ TEST_F(RenderTest, ShadowsKeepUpWithCastersThatComeToRestAndLeaveAgain) {
     EXPECT_EQ(shaded(), ".xx");
     stand();
     EXPECT_EQ(shaded(), ".xx");
+    // What keeps moving is drawn again where it goes and where it was.
+    busy.SetPosition({-1, -3, -2});
+    EXPECT_EQ(shaded(), "xxx");
+    busy.SetPosition({-4, 0, -2});
+    EXPECT_EQ(shaded(), ".xx");
 }
 
 TEST_F(RenderTest, MasksNestTurnAndInvert) {

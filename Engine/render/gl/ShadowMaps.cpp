@@ -1,8 +1,9 @@
 #include "Engine/render/gl/ShadowMaps.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <algorithm>
+#include "Engine/render/gl/Damage.h"
 
 namespace Engine::Gl {
 namespace {
@@ -23,20 +24,46 @@ Bounds LightBox(const Light& light) {
     return Bounds::Around(box.Centre(), {side, side, box.Size().z + side});
 }
 
-void Blur(const RenderTexturePtr& map, float spread) {
+/// One axis of the blur, from `source` into `target`; `spread` is in texels.
+void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec2 spread) {
     static const ShaderPtr blur = Shader::Pass("/Engine/render/shaders/blur.glsl");
-    Material material(blur);
-    material.Set("_Source", map);
-    const float step = spread / static_cast<float>(map->Size().x);
-    map->Apply(material.Set("_Step", Vec4(step, 0, 0, 0)));
-    map->Apply(material.Set("_Step", Vec4(0, step, 0, 0)));
+    target->Apply(Material(blur)
+                      .Set("_Source", source)
+                      .Set("_Step", Vec4(spread / Vec2(source->Size()), 0, 0)));
 }
 
-RenderTexturePtr FloatMap(int size, TextureFormat format) {
+/// How many texels a blur of `spread` reaches to either side.
+float ReachOf(float spread) {
+    // The farther pair of taps, and one texel more that their filtering takes in.
+    return 2.33f * spread + 1;
+}
+
+RenderTexturePtr FloatMap(int size, TextureFormat format, bool doubleBuffered = false) {
     const RenderTexturePtr map =
-        RenderTexture::Create(Int2(size), {.format = format, .doubleBuffered = true});
+        RenderTexture::Create(Int2(size), {.format = format, .doubleBuffered = doubleBuffered});
     map->Prepare();
     return map;
+}
+
+const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
+
+/// Where a caster lies on the light's maps, from 0 to 1.
+Rect OnMaps(const DrawList::Entry& entry, const Mat4& fromLight) {
+    // A shader that moves vertices may take them beyond the mesh's bounds.
+    if (entry.draw.material->GetShader().movesVertices) return {{}, Vec2(1)};
+    const Bounds box = entry.draw.mesh->LocalBounds().Transformed(entry.draw.matrix);
+    if (box.IsEmpty()) return nowhere;
+    Rect rect = nowhere;
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 point = (Vec2(fromLight * Vec4(box.Corner(i), 1)) + 1.0f) / 2.0f;
+        rect = Union(rect, {point, point});
+    }
+    return rect;
+}
+
+Rect Grown(const Rect& rect, Vec2 by, float size) {
+    return {glm::max(glm::floor(rect.min * size - by), 0.0f),
+            glm::min(glm::ceil(rect.max * size + by), size)};
 }
 
 }  // namespace
@@ -64,8 +91,9 @@ ShadowMaps::ShadowMaps() {
     const OwnObjects own;
     settledDepth = std::make_shared<DepthTexture>();
     movingDepth = std::make_shared<DepthTexture>();
-    moments = FloatMap(momentsSize, TextureFormat::RgbaFloat);
-    contact = FloatMap(contactSize, TextureFormat::RFloat);
+    for (RenderTexturePtr* map : {&unblurred, &across, &moments})
+        *map = FloatMap(momentsSize, TextureFormat::RgbaFloat);
+    contact = FloatMap(contactSize, TextureFormat::RFloat, true);
 }
 
 bool ShadowMaps::IsSupported() {
@@ -96,6 +124,7 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     std::vector<uint64_t> looks(list.entries.size()), settledNow;
     Hash all;
     all.Add(fromLight.viewProjection, light.shadowSoftness);
+    Rect moved = nowhere;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const DrawList::Entry& entry = list.entries[i];
         if (!entry.placement.castsShadow) continue;
@@ -108,15 +137,21 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
         moving[i] = !settled[i];
         if (settled[i]) settledNow.push_back(looks[i]);
         all.Add(settled[i], looks[i]);
+        if (moving[i]) moved = Union(moved, OnMaps(entry, fromLight.viewProjection));
     }
     standing = std::move(seen);
     std::ranges::sort(settledNow);
 
     // Casters that come to rest are added to the settled map; one that leaves it, or a new view,
     // has the map drawn again.
-    const uint64_t view = Hash().Add(fromLight.viewProjection).Value();
+    const uint64_t view = Hash().Add(fromLight.viewProjection, light.shadowSoftness).Value();
+    // Where the maps have changed: where what moves is now and was before, unless all is new.
+    const Rect everything{{}, Vec2(1)};
+    Rect changed = Union(lastMoved, moved);
+    lastMoved = moved;
     if (view != settledView || !std::ranges::includes(settledNow, settledLooks)) {
         DrawDepth(*settledDepth, list, settled, fromLight, true);
+        changed = everything;
     } else if (settledNow != settledLooks) {
         std::vector<bool> added(list.entries.size());
         for (size_t i = 0; i < list.entries.size(); ++i)
@@ -127,7 +162,9 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     settledLooks = std::move(settledNow);
     if (std::exchange(drawnHash, all.Value()) != all.Value()) {
         DrawDepth(*movingDepth, list, moving, fromLight, true);
-        Redraw(light.shadowSoftness);
+        // What changed and cannot be placed is anywhere.
+        const bool placed = changed.min.x <= changed.max.x && changed.min.y <= changed.max.y;
+        Redraw(light.shadowSoftness, placed ? changed : everything);
     }
 
     const float texel = box.Size().x / momentsSize;
@@ -154,17 +191,24 @@ void ShadowMaps::DrawDepth(DepthTexture& target, const DrawList& list,
     Paint(some, fromLight, Purpose::ShadowMap);
 }
 
-void ShadowMaps::Redraw(float softness) {
+void ShadowMaps::Redraw(float softness, const Rect& changed) {
     static const ShaderPtr toMoments = Shader::Pass("/Engine/render/shaders/moments.glsl");
     static const ShaderPtr toContact = Shader::Pass("/Engine/render/shaders/contact.glsl");
-    moments->Apply(
-        Material(toMoments).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
-    // From the moments before they are blurred.
+    // Each pass redraws only as far as the change reaches through the passes before it.
+    const float spread = softness * 0.85f, reach = ReachOf(spread);
+    LimitTo(Grown(changed, Vec2(1), momentsSize));
+    unblurred->Apply(Material(toMoments).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
+    LimitTo(Grown(changed, {reach + 1, 1}, momentsSize));
+    Blur(unblurred, across, {spread, 0});
+    LimitTo(Grown(changed, Vec2(reach + 1), momentsSize));
+    Blur(across, moments, {0, spread});
+    LimitTo({});
+
     contact->Apply(Material(toContact)
-                       .Set("_Moments", moments)
+                       .Set("_Moments", unblurred)
                        .Set("_Texel", Vec4(Vec2(1.0f / momentsSize), 0, 0)));
-    Blur(moments, softness * 0.85f);
-    Blur(contact, 1);
+    Blur(contact, contact, {1, 0});
+    Blur(contact, contact, {0, 1});
 }
 
 }  // namespace Engine::Gl

@@ -24,7 +24,8 @@ public:
     void Update(const DrawList& list, const Light& light, FrameUniforms& frame);
 
 private:
-    void Redraw(float softness);
+    /// Redraws the maps made from the depth maps where they have `changed`, from 0 to 1.
+    void Redraw(float softness, const Rect& changed);
     /// Draws into `target` only the casters that `chosen` picks out of `list`, over what it holds
     /// unless it is cleared.
     static void DrawDepth(class DepthTexture& target, const DrawList& list,
@@ -35,8 +36,13 @@ private:
     /// which those that come to rest are added; each redraw draws only those that move.
     std::shared_ptr<class DepthTexture> settledDepth;
     std::shared_ptr<class DepthTexture> movingDepth;
+    /// The moments, as they come from depth, blurred across, and blurred both ways.
+    RenderTexturePtr unblurred;
+    RenderTexturePtr across;
     RenderTexturePtr moments;
     RenderTexturePtr contact;
+    /// Where the casters that were moving lay on the maps, from 0 to 1; empty if none were.
+    Rect lastMoved{Vec2(infinity), Vec2(-infinity)};
     /// For each caster's look: in how many frames in a row it has been seen.
     std::unordered_map<uint64_t, int> standing;
     /// The looks of the casters in the settled map, in order, and the light's view that drew it.
