@@ -38,9 +38,8 @@ float ReachOf(float spread) {
     return 2.33f * spread + 1;
 }
 
-RenderTexturePtr FloatMap(int size, TextureFormat format, bool doubleBuffered = false) {
-    const RenderTexturePtr map =
-        RenderTexture::Create(Int2(size), {.format = format, .doubleBuffered = doubleBuffered});
+RenderTexturePtr FloatMap(int size, TextureFormat format) {
+    const RenderTexturePtr map = RenderTexture::Create(Int2(size), {.format = format});
     map->Prepare();
     return map;
 }
@@ -93,7 +92,8 @@ ShadowMaps::ShadowMaps() {
     movingDepth = std::make_shared<DepthTexture>();
     for (RenderTexturePtr* map : {&unblurred, &across, &moments})
         *map = FloatMap(momentsSize, TextureFormat::RgbaFloat);
-    contact = FloatMap(contactSize, TextureFormat::RFloat, true);
+    for (RenderTexturePtr* map : {&contactUnblurred, &contactAcross, &contact})
+        *map = FloatMap(contactSize, TextureFormat::RFloat);
 }
 
 bool ShadowMaps::IsSupported() {
@@ -195,20 +195,24 @@ void ShadowMaps::Redraw(float softness, const Rect& changed) {
     static const ShaderPtr toMoments = Shader::Pass("/Engine/render/shaders/moments.glsl");
     static const ShaderPtr toContact = Shader::Pass("/Engine/render/shaders/contact.glsl");
     // Each pass redraws only as far as the change reaches through the passes before it.
-    const float spread = softness * 0.85f, reach = ReachOf(spread);
+    const auto blurBothWays = [&](const RenderTexturePtr& from, const RenderTexturePtr& across,
+                                  const RenderTexturePtr& to, float spread) {
+        const float size = static_cast<float>(to->Size().x), reach = ReachOf(spread) + 1;
+        LimitTo(Grown(changed, {reach, 1}, size));
+        Blur(from, across, {spread, 0});
+        LimitTo(Grown(changed, Vec2(reach), size));
+        Blur(across, to, {0, spread});
+    };
     LimitTo(Grown(changed, Vec2(1), momentsSize));
     unblurred->Apply(Material(toMoments).Set("_Depth", movingDepth).Set("_Settled", settledDepth));
-    LimitTo(Grown(changed, {reach + 1, 1}, momentsSize));
-    Blur(unblurred, across, {spread, 0});
-    LimitTo(Grown(changed, Vec2(reach + 1), momentsSize));
-    Blur(across, moments, {0, spread});
-    LimitTo({});
+    blurBothWays(unblurred, across, moments, softness * 0.85f);
 
-    contact->Apply(Material(toContact)
-                       .Set("_Moments", unblurred)
-                       .Set("_Texel", Vec4(Vec2(1.0f / momentsSize), 0, 0)));
-    Blur(contact, contact, {1, 0});
-    Blur(contact, contact, {0, 1});
+    LimitTo(Grown(changed, Vec2(1), contactSize));
+    contactUnblurred->Apply(Material(toContact)
+                                .Set("_Moments", unblurred)
+                                .Set("_Texel", Vec4(Vec2(1.0f / momentsSize), 0, 0)));
+    blurBothWays(contactUnblurred, contactAcross, contact, 1);
+    LimitTo({});
 }
 
 }  // namespace Engine::Gl

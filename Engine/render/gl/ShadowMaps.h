@@ -36,10 +36,13 @@ private:
     /// which those that come to rest are added; each redraw draws only those that move.
     std::shared_ptr<class DepthTexture> settledDepth;
     std::shared_ptr<class DepthTexture> movingDepth;
-    /// The moments, as they come from depth, blurred across, and blurred both ways.
+    /// The moments, as they come from depth, blurred across, and blurred both ways; and so the
+    /// contact map.
     RenderTexturePtr unblurred;
     RenderTexturePtr across;
     RenderTexturePtr moments;
+    RenderTexturePtr contactUnblurred;
+    RenderTexturePtr contactAcross;
     RenderTexturePtr contact;
     /// Where the casters that were moving lay on the maps, from 0 to 1; empty if none were.
     Rect lastMoved{Vec2(infinity), Vec2(-infinity)};
