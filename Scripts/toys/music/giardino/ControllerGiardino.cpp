@@ -33,18 +33,21 @@ void ControllerGiardino::Oggetto::ImpostaValoreScala(float voluto, float velocit
         velocita < 0 ? voluto : Lerp(valoreScala, (1 - influenzaToccoScala) * voluto, velocita);
 }
 
-void ControllerGiardino::Oggetto::Ruota(float valore) {
-    const float t = Remap(valore, -1, 1, 0, 1) + influenzaTocco;
-    filoErba->SetRotation(Lerp(rotazioneFiloDestra, rotazioneFiloSinistra, t));
-}
-
-void ControllerGiardino::Oggetto::Update() {
+void ControllerGiardino::Oggetto::Update(float vento) {
     const float larghezza = Clamp01(2 * valoreScala);
     const Vec3 scala(larghezza, valoreScala, larghezza);
     const bool visibile = valoreScala > altezzaVisibile;
-    filoErba->SetLocalScale(scala).SetActive(visibile);
+    const float t = Remap(vento, -1, 1, 0, 1) + influenzaTocco;
+    filoErba->SetRotation(Lerp(rotazioneFiloDestra, rotazioneFiloSinistra, t))
+        .SetLocalScale(scala)
+        .SetActive(visibile);
     ombra->SetLocalScale(scala).SetActive(visibile);
-    fiore->SetLocalScale(scala);
+    fiore->SetLocalScale(scala * misuraFiore);
+    // Straight down in the world, whatever the blade's lean.
+    if (visibile) {
+        const Vec3 posto = filoErba->PointToWorld(postoFiore) + Vec3(0, abbassamentoFiore, 0);
+        fiore->SetLocalPosition(filoErba->PointToLocal(posto));
+    }
 }
 
 void ControllerGiardino::OnStart() {
@@ -70,20 +73,36 @@ void ControllerGiardino::OnStart() {
 
 ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
     const Object& copia = prefabOggetto->Clone(posizione, {}, containerOggetti);
-    const Handle<Object> filo = copia.Child(0), fiore = filo->Child(0);
+    const Handle<Object> filo = copia.Child(0), lama = filo->Child(0), fiore = filo->Child(1);
     Oggetto oggetto{.posizione = posizione,
                     .filoErba = filo,
                     .fiore = fiore,
                     .ombra = copia.Child(1),
                     .spriteFiore = fiore->Get<SpriteRenderer>(),
                     .rotazioneFiloDestra = rotazioneDestraErba,
-                    .rotazioneFiloSinistra = rotazioneSinistraErba};
+                    .rotazioneFiloSinistra = rotazioneSinistraErba,
+                    .postoFiore = fiore->LocalPosition()};
     fiore->SetLocalEuler({60, 0, Random().Range(-20.0f, 20.0f)});
-    // From these the shaders make each plant unlike its neighbours.
+    // From these each plant is made unlike its neighbours: a blade's spread, height, place and
+    // green, and a flower's kind, size and place. They go on the objects, not into the shaders,
+    // so that the screen knows where each plant reaches and is drawn again only where it sways.
     const Vec4 indole{Random().Value(), Random().Value(), Random().Value(), Random().Value()};
-    filo->Get<MeshRenderer>()->custom = oggetto.spriteFiore->custom = indole;
+    const Vec3 sole = filo->Position();
+    const float soleggiato =
+        std::sin(sole.x * 1.3f + sole.z * 0.7f) * std::sin(sole.z * 1.1f - sole.x * 0.4f);
+    MeshRenderer& ciuffo = *lama->Get<MeshRenderer>();
+    const float verde = indole.z + 0.4f * soleggiato;
+    ciuffo.tint = {0.84f + 0.2f * verde, 0.93f + 0.1f * verde, 1 - 0.06f * verde};
+    lama->SetLocalScale(
+        {(indole.x < 0.5f ? -1 : 1) * (0.8f + 0.45f * indole.w), 0.8f + 0.2f * indole.y, 1});
+    filo->SetLocalPosition(Vec3(indole.z - 0.5f, 0, indole.w - 0.5f) * 0.14f);
+    oggetto.misuraFiore = 0.36f + 0.8f * indole.y * indole.y * indole.y;
+    oggetto.abbassamentoFiore = (indole.y - 1) * 0.1f;
+    Sprite& figura = oggetto.spriteFiore->sprite;
+    const float tipo = std::floor(indole.x * 2.999f);
+    figura.uv = {{tipo / 3, 0}, {(tipo + 1) / 3, 1}};
     oggetto.ImpostaValoreScala(0, -1, false, false, false);
-    oggetto.Update();
+    oggetto.Update(0);
     return oggetto;
 }
 
@@ -99,8 +118,8 @@ void ControllerGiardino::OnFrame() {
 void ControllerGiardino::MuoviFili() {
     const float ritorno = Time::Delta() * velocitaRitornoTocco;
     for (Oggetto& oggetto : listaOggetti) {
-        oggetto.Update();
-        oggetto.Ruota(curvaVento.Evaluate(2 * oggetto.percentualeX - 1 + rotazione) * potenzaVento);
+        oggetto.Update(curvaVento.Evaluate(2 * oggetto.percentualeX - 1 + rotazione) *
+                       potenzaVento);
         oggetto.influenzaTocco = Lerp(oggetto.influenzaTocco, 0, ritorno);
         if (oggetto.influenzaToccoScala == 0 || oggetto.isToccato) continue;
         oggetto.influenzaToccoScala = Lerp(oggetto.influenzaToccoScala, 0, ritorno);

@@ -25,6 +25,11 @@ public:
         Handle<SpriteRenderer> spriteFiore;
         Quat rotazioneFiloDestra;
         Quat rotazioneFiloSinistra;
+        /// Where the flower sits on the blade, and how far lower in the world; usually 0.77, -0.05.
+        Vec3 postoFiore;
+        float abbassamentoFiore = 0;
+        /// The flower's size at full height; 0.36..1.16.
+        float misuraFiore = 1;
         /// Across the lawn, 0..1.
         float percentualeX = 0;
         /// The finger's lean, added to the wind's; positive is to the left.
@@ -41,10 +46,8 @@ public:
                                 bool ignoraFiore);
         void Colora(Color colore) { spriteFiore->color = colore; }
         void Taglia() { valoreScala = valoreScalaWanted = 0; }
-        /// -1 leans fully to the right and 1 to the left.
-        void Ruota(float valore);
-        /// Shows the height.
-        void Update();
+        /// Shows the height and the lean: -1 leans fully to the right and 1 to the left.
+        void Update(float vento);
     };
 
     Strumento strumento = Strumento::Erba;

@@ -60,10 +60,12 @@ void Sfondo(Object& root) {
 
 Object& Piantina(Object& root) {
     Object& piantina = root.AddChild("Piantina");
-    const MaterialPtr erba = Material::Create(Shader::Unlit("erba.glsl"));
+    const MaterialPtr erba = Material::Unlit(Colors::white, {}, Blend::Opaque);
     erba->state.twoSided = true;
-    Object& filo = AddPart(piantina, "Filo", Modelli::Ciuffo(), erba);
-    filo.Get<MeshRenderer>()->castsShadow = false;
+    // The blade's pose and height; its own shape, which differs from plant to plant, sits on a
+    // child, so that the flower does not take it on.
+    Object& filo = piantina.AddChild("Filo");
+    AddPart(filo, "Lama", Modelli::Ciuffo(), erba).Get<MeshRenderer>()->castsShadow = false;
 
     filo.AddChild("Fiore", {0, Modelli::altezzaFilo + 0.05f, 0})
         .Add<SpriteRenderer>(Sprite{Texture::Load("fiori.svg"), Vec2(0.42f)}, Colors::white,

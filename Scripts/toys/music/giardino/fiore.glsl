@@ -1,13 +1,3 @@
-// Each flower has its own kind, size and shade, from the four random numbers in `custom`.
-void Displace(inout Point p) {
-    p.position.xy *= 0.36 + 0.8 * p.custom.y * p.custom.y * p.custom.y;
-    p.uv.x = (p.uv.x + floor(p.custom.x * 2.999)) / 3.0;
-    p.offset.xz = (p.custom.zw - 0.5) * 0.14;
-    p.offset.y = (p.custom.y - 1.0) * 0.1;
-    p.color.rgb = mix(p.color.rgb, vec3(1.0), 0.35 * p.custom.w * p.custom.w);
-}
-
-// fragment
 // The grey petals take the flower's colour, and the yellow heart keeps its own.
 void Shade(inout Surface s) {
     vec3 drawn = s.color / max(s.tint.rgb, 0.01);

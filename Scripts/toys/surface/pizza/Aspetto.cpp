@@ -28,8 +28,12 @@ void PellePasta::OnLateFrame() {
     const float prima = impronta;
     impronta = std::exchange(premuta, false) ? MoveTowards(impronta, 1, Time::Delta() * 14)
                                              : MoveTowards(impronta, 0, Time::Delta() * 2.5f);
-    if (prima + impronta == 0 && stesuraMostrata == pasta->stesuraPasta) return;
+    const float cottura = pasta->controller->materialePizza->GetFloat(proprietaCottura);
+    if (prima + impronta == 0 && stesuraMostrata == pasta->stesuraPasta &&
+        cotturaMostrata == cottura)
+        return;
     stesuraMostrata = pasta->stesuraPasta;
+    cotturaMostrata = cottura;
     Modella();
 }
 
@@ -91,6 +95,9 @@ void PellePasta::Modella() {
     }
     dati.vertices.push_back(centro);
     dati.RecalculateNormals();
+    // The oven puffs the crust up, after the normals, which keep the shape that the fingers gave.
+    for (Vertex& vertice : dati.vertices)
+        vertice.position.y *= 1 + 0.2f * cotturaMostrata * SmoothStep(0.75f, 0.4f, vertice.uv.x);
 }
 
 void CotturaCondimenti::OnLateFrame() {

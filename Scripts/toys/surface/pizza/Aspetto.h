@@ -33,6 +33,8 @@ private:
     float impronta = 0;
     /// The spread that the mesh shows; below 0 when it is out of date.
     float stesuraMostrata = -1;
+    /// How far the baking that it shows has gone, 0..1.
+    float cotturaMostrata = 0;
 };
 
 /// Browns the toppings along with the pizza, melts the mozzarella and lets the heaps sink.

@@ -1,14 +1,7 @@
-// Dough that puffs up, browns and blisters. The mask holds the sauce in red and the melted cheese in
-// green, and u is the distance from the rim.
-uniform float _Cottura;
-
-void Displace(inout Point p) {
-    p.position.y *= 1.0 + 0.2 * _Cottura * smoothstep(0.75, 0.4, p.uv.x);
-}
-
-// fragment
+// Dough that browns and blisters as its skin puffs up. The mask holds the sauce in red and the melted
+// cheese in green, and u is the distance from the rim.
 uniform sampler2D _Splatmap;
-uniform float _Lato;
+uniform float _Cottura, _Lato;
 
 void Shade(inout Surface s) {
     vec2 p = s.local.xz;
