@@ -9,6 +9,13 @@ void DrawList::Add(const Draw& draw) {
 }
 
 // Equal clips share an index, so that the draws under them can still be batched.
+std::optional<Bounds> DrawList::Entry::Reach() const {
+    const Bounds& own = draw.mesh->LocalBounds();
+    if (!draw.material->GetShader().movesVertices) return own;
+    if (placement.vertexReach == infinity || own.IsEmpty()) return std::nullopt;
+    return Bounds{own.min - placement.vertexReach, own.max + placement.vertexReach};
+}
+
 void DrawList::PushClip(const Clip& clip) {
     const NestedClip nested{clip, currentClip};
     currentClip = static_cast<int>(std::ranges::find(clips, nested) - clips.begin());

@@ -65,6 +65,8 @@ public:
         bool visible = true;
         bool castsShadow = false;
         bool receivesShadow = true;
+        /// See `Renderer::vertexReach`.
+        float vertexReach = infinity;
     };
 
     struct Entry {
@@ -72,6 +74,9 @@ public:
         Placement placement;
         /// An index into `clips`, or -1.
         int clip = -1;
+
+        /// The box, in the mesh's own units, that the draw stays within, unless it may be anywhere.
+        std::optional<Bounds> Reach() const;
     };
 
     struct NestedClip {

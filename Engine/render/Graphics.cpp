@@ -216,6 +216,7 @@ void Submit(Renderer& renderer, DrawList& list) {
     list.placement.layer = static_cast<int>(renderer.sortingLayer);
     list.placement.order = renderer.sortingOrder;
     list.placement.receivesShadow = renderer.receivesShadow;
+    list.placement.vertexReach = renderer.vertexReach;
     list.currentClip = -1;
     constexpr int deepestMask = 16;
     Handle<Mask> mask = renderer.mask;

@@ -22,6 +22,10 @@ public:
     bool castsShadow = true;
     bool castsShadowWhenBlended = false;
     bool receivesShadow = true;
+    /// How far, in the mesh's own units, a shader that moves vertices may take them beyond the
+    /// mesh's bounds. Unknown unless set, and then the picture is drawn again everywhere whenever
+    /// the renderer changes.
+    float vertexReach = infinity;
     /// Drawn only where this mask lets it through.
     Handle<Mask> mask;
     /// Raised after drawing, when the first camera begins or the last one ceases to see it.

@@ -48,7 +48,8 @@ public:
     const std::string source;
     /// Whether it reads `uTime`, so that its picture changes by itself.
     const bool isAnimated;
-    /// Whether it has a `Displace`, so that it may draw outside its mesh's bounds.
+    /// Whether it has a `Displace`, so that it may draw outside its mesh's bounds, as far as the
+    /// renderer's `vertexReach` says.
     const bool movesVertices;
     /// Whether it may overrule the material's roughness or metal.
     const bool changesGloss;

@@ -166,6 +166,26 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(RenderTest, AShaderThatMovesVerticesIsDrawnAgainOnlyAsFarAsTheyReach) {
+    const ShaderPtr shrinking =
+        Shader::FromText(Shader::Kind::Unlit,
+                         "void Displace(inout Point p) { p.position *= 0.5; }\n// fragment\n"
+                         "void Shade(inout Surface s) {}");
+    MeshRenderer& moving = AddQuad({-3, 0, 0}, Vec2(1), Material::Create(shrinking));
+    AddQuad({3, 0, 0}, Vec2(1), Material::Unlit());
+    const auto drawsAfterAMove = [&] {
+        moving.Owner().Move({0, 0.1f, 0});
+        runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        return Graphics::CurrentStatistics().drawCalls;
+    };
+    // Where its vertices go is unknown, so the other is drawn again too.
+    drawsAfterAMove();
+    EXPECT_GE(drawsAfterAMove(), 2);
+    moving.vertexReach = 0;
+    drawsAfterAMove();
+    EXPECT_EQ(drawsAfterAMove(), 1);
+}
+
 TEST_F(RenderTest, APictureComesToRestWithinHalfASecondOfALargeMovement) {
     AddQuad({}, Vec2(4), Material::Lit()).Owner().SetLocalEuler({0, 0, 10});
     for (int i = 0; i < 30; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
@@ -205,8 +225,7 @@ TEST_F(RenderTest, AMipmappedPictureShrinksToItsMean) {
     EXPECT_NEAR(corner.At(1, 1).g, 128, 2);
 
     AddQuad({}, Vec2(0.05f),
-            Material::Unlit(Colors::white,
-                            Texture::Create(stripes, {.filter = Filter::Mipmapped}),
+            Material::Unlit(Colors::white, Texture::Create(stripes, {.filter = Filter::Mipmapped}),
                             Blend::Opaque));
     EXPECT_NEAR(At({}).g, 0.5f, 0.05f);
 }

@@ -53,23 +53,24 @@ uint64_t LookOf(const DrawList::Entry& entry, const DrawList& list) {
 }  // namespace
 
 void Damage::Add(const DrawList& list, const Light* shadows) {
-    const auto inWorld = [](const Draw& draw) {
-        return draw.mesh->LocalBounds().Transformed(draw.matrix);
+    const auto inWorld = [](const DrawList::Entry& entry) {
+        return entry.Reach()
+            .value_or(entry.draw.mesh->LocalBounds())
+            .Transformed(entry.draw.matrix);
     };
     Receivers lit{.direction = shadows ? shadows->Owner().Forward() : Vec3(),
                   .blur = shadows ? ShadowMaps::BlurRadius(*shadows) : 0,
                   .toClip = list.view.matrix};
     for (const DrawList::Entry& entry : list.entries) {
         const bool isLit = entry.draw.material->GetShader().kind == Shader::Kind::Lit;
-        if (shadows && isLit && entry.placement.receivesShadow)
-            lit.boxes.push_back(inWorld(entry.draw));
+        if (shadows && isLit && entry.placement.receivesShadow) lit.boxes.push_back(inWorld(entry));
     }
     const bool hasShadows = !lit.boxes.empty();
     if (hasShadows) receivers.push_back(std::move(lit));
 
     for (const DrawList::Entry& entry : list.entries) {
-        const Bounds box = inWorld(entry.draw);
-        const bool unbounded = entry.draw.material->GetShader().movesVertices;
+        const Bounds box = inWorld(entry);
+        const bool unbounded = !entry.Reach();
         const bool casts = hasShadows && entry.placement.castsShadow;
         marks.push_back({LookOf(entry, list),
                          unbounded ? everywhere : OnScreen(box, list.view.matrix), box,
@@ -125,11 +126,12 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
 void Damage::Cull(DrawList& list, const Rect& region) {
     const Vec2 half = Vec2(list.view.pixelSize) / 2.0f;
     const Rect wanted{region.min / half - 1.0f, region.max / half - 1.0f};
-    for (auto& [draw, placement, clip] : list.entries) {
-        if (draw.material->GetShader().movesVertices) continue;
-        const Rect own = OnScreen(draw.mesh->LocalBounds(), list.view.matrix * draw.matrix);
-        placement.visible &= own.min.x <= wanted.max.x && own.max.x >= wanted.min.x &&
-                             own.min.y <= wanted.max.y && own.max.y >= wanted.min.y;
+    for (DrawList::Entry& entry : list.entries) {
+        const std::optional<Bounds> reach = entry.Reach();
+        if (!reach) continue;
+        const Rect own = OnScreen(*reach, list.view.matrix * entry.draw.matrix);
+        entry.placement.visible &= own.min.x <= wanted.max.x && own.max.x >= wanted.min.x &&
+                                   own.min.y <= wanted.max.y && own.max.y >= wanted.min.y;
     }
 }
 

@@ -48,9 +48,9 @@ const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
 
 /// Where a caster lies on the light's maps, from 0 to 1.
 Rect OnMaps(const DrawList::Entry& entry, const Mat4& fromLight) {
-    // A shader that moves vertices may take them beyond the mesh's bounds.
-    if (entry.draw.material->GetShader().movesVertices) return {{}, Vec2(1)};
-    const Bounds box = entry.draw.mesh->LocalBounds().Transformed(entry.draw.matrix);
+    const std::optional<Bounds> reach = entry.Reach();
+    if (!reach) return {{}, Vec2(1)};
+    const Bounds box = reach->Transformed(entry.draw.matrix);
     if (box.IsEmpty()) return nowhere;
     Rect rect = nowhere;
     for (int i = 0; i < 8; ++i) {

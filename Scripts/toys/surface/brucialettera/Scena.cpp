@@ -86,6 +86,8 @@ ParticleSystem& Lingue(Object& fiamma, std::string nome, Vec3 posto, Color tinta
     // Most of a tongue's quad is clear air, which then costs no blending.
     materiale->Set(Property::cutoff, 1e-4f);
     auto& lingue = fiamma.AddChild(std::move(nome), posto).Add<ParticleSystem>(materiale);
+    // The shader only shrinks a tongue towards its foot, which is inside the quad.
+    lingue.vertexReach = 0;
     lingue.mesh = Mesh::Create(Shapes::Moved(MeshData::Quad({0.62f, 1}), {0, 0.34f, 0}));
     lingue.loops = true;
     lingue.source = {.direction = inSu, .spread = 15};
