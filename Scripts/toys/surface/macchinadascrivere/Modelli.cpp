@@ -151,9 +151,12 @@ MeshData ModelloTasto(int fila) {
 }
 
 MeshData ModelloMartelletto(float lunghezza) {
-    return Combine({Blocco({-0.02f, -0.03f, -lunghezza}, {0.02f, 0.04f, 0}, 0.015f, 0.2f),
-                    Blocco({-0.052f, -0.03f, -lunghezza - 0.12f}, {0.052f, 0.1f, 0.14f - lunghezza},
-                           0.03f, 0.2f)});
+    // The arm's far end lies inside the head, where nothing sees it.
+    const MeshData braccio =
+        Clipped(Blocco({-0.02f, -0.03f, -lunghezza}, {0.02f, 0.04f, 0}, 0.015f, 0.2f),
+                [=](Vec3 p) { return -lunghezza + 0.06f - p.z; });
+    return Combine({braccio, Blocco({-0.052f, -0.03f, -lunghezza - 0.12f},
+                                    {0.052f, 0.1f, 0.14f - lunghezza}, 0.03f, 0.2f)});
 }
 
 MeshData ModelloNastro() {
