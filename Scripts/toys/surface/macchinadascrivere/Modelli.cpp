@@ -55,8 +55,9 @@ MeshData Fianco() {
 
 MeshData FlangiaBobina() {
     Figure flangia{Circle(0.56f, {}, 0.7f)};
+    // Nineteen sides turn less at each corner than the bevel rounds, which would triple them.
     for (int i = 0; i < 5; ++i)
-        flangia.push_back(Circle(0.115f, 0.33f * Direction(72.0f * i), 0.35f));
+        flangia.push_back(Circle(0.115f, 0.33f * Direction(72.0f * i), 0.4f));
     return Moved(Combine({Disteso(Extrude(flangia, 0.04f, 0.015f, 0.2f), 0.2f),
                           Moved(Sphere(0.1f, 0.3f), {0, 0.22f, 0})}),
                  postoBobina);
@@ -150,9 +151,12 @@ MeshData ModelloTasto(int fila) {
 }
 
 MeshData ModelloMartelletto(float lunghezza) {
-    return Combine({Blocco({-0.02f, -0.03f, -lunghezza}, {0.02f, 0.04f, 0}, 0.015f, 0.2f),
-                    Blocco({-0.052f, -0.03f, -lunghezza - 0.12f}, {0.052f, 0.1f, 0.14f - lunghezza},
-                           0.03f, 0.2f)});
+    // The arm's far end lies inside the head, where nothing sees it.
+    const MeshData braccio =
+        Clipped(Blocco({-0.02f, -0.03f, -lunghezza}, {0.02f, 0.04f, 0}, 0.015f, 0.2f),
+                [=](Vec3 p) { return -lunghezza + 0.06f - p.z; });
+    return Combine({braccio, Blocco({-0.052f, -0.03f, -lunghezza - 0.12f},
+                                    {0.052f, 0.1f, 0.14f - lunghezza}, 0.03f, 0.2f)});
 }
 
 MeshData ModelloNastro() {
