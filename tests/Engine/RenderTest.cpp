@@ -89,6 +89,25 @@ TEST_F(RenderTest, ShadowsKeepUpWithCastersThatComeToRestAndLeaveAgain) {
     EXPECT_EQ(shaded(), ".xx");
 }
 
+TEST_F(RenderTest, AShadowStaysWhenAnotherCasterInTheSameLightLeaves) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    Object& upper = AddQuad({-1, 0, -2}, Vec2(1), Material::Lit()).Owner();
+    // Lower down the same ray of light, so that both shade the floor at (1, 0).
+    AddQuad({0, 0, -1}, Vec2(1), Material::Lit());
+    Object& busy = AddQuad({-4, 3, -2}, Vec2(0.5f), Material::Lit()).Owner();
+    for (int i = 0; i < 15; ++i) {
+        busy.Move({0, i % 2 ? 0.1f : -0.1f, 0});
+        runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    }
+    const float open = At({1, -3}).r;
+    upper.SetPosition({-1, -3, -2});
+    camera.Owner().Move({0, 0, 0.001f});
+    EXPECT_LT(At({1, 0}).r, open - 0.15f);
+    EXPECT_LT(At({1, -3}).r, open - 0.15f);
+}
+
 TEST_F(RenderTest, MasksNestTurnAndInvert) {
     Mask& diamond =
         Object::Create("diamond").SetLocalEuler({0, 0, 45}).SetLocalScale(3).Add<Mask>();

@@ -60,6 +60,14 @@ Rect OnMaps(const DrawList::Entry& entry, const Mat4& fromLight) {
     return rect;
 }
 
+bool IsEmpty(const Rect& rect) {
+    return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 Rect Grown(const Rect& rect, Vec2 by, float size) {
     return {glm::max(glm::floor(rect.min * size - by), 0.0f),
             glm::min(glm::ceil(rect.max * size + by), size)};
@@ -124,6 +132,7 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     std::vector<uint64_t> looks(list.entries.size()), settledNow;
     Hash all;
     all.Add(fromLight.viewProjection, light.shadowSoftness);
+    std::vector<Rect> places(list.entries.size(), nowhere);
     Rect moved = nowhere;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const DrawList::Entry& entry = list.entries[i];
@@ -137,34 +146,48 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
         moving[i] = !settled[i];
         if (settled[i]) settledNow.push_back(looks[i]);
         all.Add(settled[i], looks[i]);
-        if (moving[i]) moved = Union(moved, OnMaps(entry, fromLight.viewProjection));
+        places[i] = OnMaps(entry, fromLight.viewProjection);
+        if (moving[i]) moved = Union(moved, places[i]);
     }
     standing = std::move(seen);
     std::ranges::sort(settledNow);
 
-    // Casters that come to rest are added to the settled map; one that leaves it, or a new view,
-    // has the map drawn again.
+    // Casters that come to rest are added to the settled map. Where one has left it, that part is
+    // cleared and the settled casters that reach into it are drawn again. A new view has the whole
+    // map drawn again.
     const uint64_t view = Hash().Add(fromLight.viewProjection, light.shadowSoftness).Value();
     // Where the maps have changed: where what moves is now and was before, unless all is new.
     const Rect everything{{}, Vec2(1)};
-    Rect changed = Union(lastMoved, moved);
+    Rect changed = Union(lastMoved, moved), gone = nowhere;
     lastMoved = moved;
-    if (view != settledView || !std::ranges::includes(settledNow, settledLooks)) {
-        DrawDepth(*settledDepth, list, settled, fromLight, true);
-        changed = everything;
-    } else if (settledNow != settledLooks) {
+    for (const auto& [look, place] : settledPlaces)
+        if (!std::ranges::binary_search(settledNow, look)) gone = Union(gone, place);
+    const bool anyGone = !IsEmpty(gone), newView = view != settledView;
+    if (newView || anyGone) {
+        std::vector<bool> reaching(list.entries.size());
+        for (size_t i = 0; i < list.entries.size(); ++i)
+            reaching[i] = settled[i] && (newView || !IsEmpty(Intersection(places[i], gone)));
+        if (!newView) LimitTo(Grown(gone, Vec2(1), depthSize));
+        DrawDepth(*settledDepth, list, reaching, fromLight, true);
+        LimitTo({});
+        changed = newView ? everything : Union(changed, gone);
+    }
+    if (!newView) {
         std::vector<bool> added(list.entries.size());
         for (size_t i = 0; i < list.entries.size(); ++i)
             added[i] = settled[i] && !std::ranges::binary_search(settledLooks, looks[i]);
-        DrawDepth(*settledDepth, list, added, fromLight, false);
+        if (std::ranges::find(added, true) != added.end())
+            DrawDepth(*settledDepth, list, added, fromLight, false);
     }
     settledView = view;
     settledLooks = std::move(settledNow);
+    settledPlaces.clear();
+    for (size_t i = 0; i < list.entries.size(); ++i)
+        if (settled[i]) settledPlaces[looks[i]] = places[i];
     if (std::exchange(drawnHash, all.Value()) != all.Value()) {
         DrawDepth(*movingDepth, list, moving, fromLight, true);
         // What changed and cannot be placed is anywhere.
-        const bool placed = changed.min.x <= changed.max.x && changed.min.y <= changed.max.y;
-        Redraw(light.shadowSoftness, placed ? changed : everything);
+        Redraw(light.shadowSoftness, IsEmpty(changed) ? everything : changed);
     }
 
     const float texel = box.Size().x / momentsSize;

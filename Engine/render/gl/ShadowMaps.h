@@ -33,7 +33,8 @@ private:
                           bool clear);
 
     /// Casters that have stood still for a while are drawn into a depth map of their own, to
-    /// which those that come to rest are added; each redraw draws only those that move.
+    /// which those that come to rest are added and where one that moves again is taken out; each
+    /// redraw draws only those that move.
     std::shared_ptr<class DepthTexture> settledDepth;
     std::shared_ptr<class DepthTexture> movingDepth;
     /// The moments, as they come from depth, blurred across, and blurred both ways; and so the
@@ -50,6 +51,8 @@ private:
     std::unordered_map<uint64_t, int> standing;
     /// The looks of the casters in the settled map, in order, and the light's view that drew it.
     std::vector<uint64_t> settledLooks;
+    /// Where each of them lies on the maps, from 0 to 1.
+    std::unordered_map<uint64_t, Rect> settledPlaces;
     uint64_t settledView = 0;
     uint64_t drawnHash = 0;
 };
