@@ -201,6 +201,10 @@ void Fogli(ControllerTypewriter& macchina) {
 
     macchina.foglioDietro = AddPart(carrello, "FoglioDietro", ModelloFoglioDietro(),
                                     Carta(carrello, -1, Palette::white.Darker(0.04f)));
+    // The roller bends the paper up to a quarter turn about itself, and flattens what lies beyond,
+    // so no vertex goes farther than the roller's radius.
+    for (Object* foglio : {macchina.foglioDavanti.Get(), macchina.foglioDietro.Get()})
+        foglio->Get<MeshRenderer>()->vertexReach = raggioRullo;
     macchina.posizioneFoglioDietroSopra =
         carrello.AddChild("DietroSopra", {0, fuoriVista, zDietro});
     macchina.posizioneFoglioDietroInserito = carrello.AddChild("DietroInserito", {0, 0, zDietro});
