@@ -8,7 +8,6 @@ namespace Engine::Gl {
 namespace {
 
 const Rect everywhere{Vec2(-1), Vec2(1)};
-const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
 
 /// The rectangle around the part of a box that is ahead of the eye.
 Rect OnScreen(const Bounds& box, const Mat4& toClip) {

@@ -7,8 +7,19 @@
 
 namespace Engine::Gl {
 
+/// Covers nothing, so that a union with it is the other rectangle.
+inline const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
+
 inline Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+inline bool IsEmpty(const Rect& rect) {
+    return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
 }
 
 /// Finds the part of the screen that differs from the last frame. In most toys a finger moves one

@@ -44,8 +44,6 @@ RenderTexturePtr FloatMap(int size, TextureFormat format) {
     return map;
 }
 
-const Rect nowhere{Vec2(infinity), Vec2(-infinity)};
-
 /// Where a caster lies on the light's maps, from 0 to 1.
 Rect OnMaps(const DrawList::Entry& entry, const Mat4& fromLight) {
     const std::optional<Bounds> reach = entry.Reach();
@@ -58,14 +56,6 @@ Rect OnMaps(const DrawList::Entry& entry, const Mat4& fromLight) {
         rect = Union(rect, {point, point});
     }
     return rect;
-}
-
-bool IsEmpty(const Rect& rect) {
-    return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 Rect Grown(const Rect& rect, Vec2 by, float size) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "Engine/render/Light.h"
+#include "Engine/render/gl/Damage.h"
 #include "Engine/render/gl/Painter.h"
 
 namespace Engine::Gl {
@@ -46,7 +47,7 @@ private:
     RenderTexturePtr contactAcross;
     RenderTexturePtr contact;
     /// Where the casters that were moving lay on the maps, from 0 to 1; empty if none were.
-    Rect lastMoved{Vec2(infinity), Vec2(-infinity)};
+    Rect lastMoved = nowhere;
     /// For each caster's look: in how many frames in a row it has been seen.
     std::unordered_map<uint64_t, int> standing;
     /// The looks of the casters in the settled map, in order, and the light's view that drew it.
