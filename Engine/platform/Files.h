@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -17,8 +18,9 @@ struct Folders {
 
     /// Those of the running engine.
     static const Folders& Current() { return current; }
-    /// `appName` in the user's XDG data and cache folders.
-    static Folders OfUser(std::string_view appName);
+    /// `appName` in the user's XDG data and cache folders. Without $HOME they are found from the
+    /// account's home; when the system knows none either, there are none, with a warning.
+    static std::optional<Folders> OfUser(std::string_view appName);
     static Folders Inside(const std::filesystem::path& root) {
         return {root / "user", root / "cache"};
     }
@@ -49,5 +51,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Replaces the file in one step, making its folder if need be: however the app ends, the file
 /// holds the old content or the new. On failure it logs a warning and returns false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+/// The same without the warning: the cause of a failure, or no error.
+std::error_code TryWriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+/// Removes from `folder` the drafts that writers killed in the middle of a write have left: those
+/// of processes that are gone, and any that nobody has touched for an hour.
+void SweepStaleDrafts(const std::filesystem::path& folder);
 
 }  // namespace Engine
