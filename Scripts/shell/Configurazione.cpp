@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Engine/platform/Files.h"
+#include "Engine/platform/Json.h"
 
 namespace Shell {
 namespace {
@@ -87,7 +88,10 @@ Json Analizza(const std::filesystem::path& file) {
     const std::optional<std::string> testo = Engine::ReadFile(file);
     if (!testo) throw ErroreConfigurazione(file.string() + ": cannot be read");
     try {
-        return Json::parse(*testo);
+        return Engine::ParseJson(*testo);
+    } catch (const Engine::JsonTooDeep& errore) {
+        const std::string chiave = errore.key.empty() ? "" : fmt::format(" \"{}\"", errore.key);
+        throw ErroreConfigurazione(fmt::format("{}:{} {}", file.string(), chiave, errore.what()));
     } catch (const Json::exception& errore) {
         throw ErroreConfigurazione(file.string() + ": " + errore.what());
     }

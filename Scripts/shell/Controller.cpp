@@ -1,6 +1,8 @@
 // Start-up and the player's settings. ControllerScene.cpp opens and closes the toys.
 #include "Scripts/shell/Controller.h"
 
+#include <climits>
+
 #include "Engine/animation/Animate.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/input/Input.h"
@@ -62,7 +64,8 @@ Routine Controller::Avvio() {
 
     LeggiInterruttori();
     barraOpzioni->Inizializza(*this);
-    accensioni = Settings::GetInt("accensioni", accensioni) + 1;
+    // A count that has reached the largest stays there.
+    accensioni = std::min(Settings::GetInt("accensioni", accensioni), INT_MAX - 1) + 1;
     Settings::SetInt("accensioni", accensioni);
     if (impostazioniBuild.tipoBuild == TipoBuild::Storvia)
         StorviaManager::Instance()->Inizializza();
@@ -86,10 +89,14 @@ void Controller::NascondiLoaderIniziale() {
 }
 
 void Controller::LeggiInterruttori() {
+    // Missing, a switch is off; of another type, it takes its first-launch value with a warning.
+    const auto interruttore = [](const char* chiave, bool predefinito) {
+        return Settings::Has(chiave) && Settings::GetInt(chiave, predefinito) == 1;
+    };
     const bool primoAvvio = !Settings::Has("volume");
-    volume = primoAvvio || Settings::GetInt("volume") == 1;
-    vibrazione = primoAvvio || Settings::GetInt("vibrazione") == 1;
-    visualizzaTocchi = !primoAvvio && Settings::GetInt("visualizzaTocchi") == 1;
+    volume = primoAvvio || interruttore("volume", true);
+    vibrazione = primoAvvio || interruttore("vibrazione", true);
+    visualizzaTocchi = !primoAvvio && interruttore("visualizzaTocchi", false);
 }
 
 void Controller::MostraMoreGames() {

@@ -87,6 +87,9 @@ refuses 1 "no display" env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$ca
 refuses 1 "OpenGL ES 3.0" env MESA_GLES_VERSION_OVERRIDE=2.0 "$calmora"
 refuses 2 "540x960" "$calmora" --size large
 refuses 2 "missing.json" "$calmora" --config missing.json
+deep() { head -c 100000 /dev/zero | tr '\0' "$1"; }
+{ printf '{"listaGiochi": '; deep '['; deep ']'; printf '}'; } >deep.json
+refuses 2 '"listaGiochi" nests deeper' "$calmora" --config deep.json
 
 start
 # The hub at rest draws nothing new, and a hidden window runs nothing; the budget is 10% of a core.

@@ -1,3 +1,4 @@
+#include <climits>
 #include <list>
 #include <set>
 
@@ -45,6 +46,21 @@ TEST_F(ShellTest, ALaterStartReadsTheStoreAndNotesAnUpdate) {
     Shot("version");
     TapOn("ChiudiNota");
     EXPECT_FALSE(IsShown("NotaDiVersione"));
+}
+
+TEST_F(ShellTest, OddValuesInTheStoreStartOnTheDefaultsAndTheCountStaysAtItsLargest) {
+    const std::filesystem::path file = Folders::Current().user / "settings.json";
+    WriteFileAtomically(file, R"({"volume": true, "vibrazione": "on", "visualizzaTocchi": [1],
+                                  "accensioni": 2147483647})");
+    Settings::Open(file);
+    Boot();
+    EXPECT_TRUE(controller->volume && controller->vibrazione);
+    EXPECT_FALSE(controller->visualizzaTocchi);
+    EXPECT_EQ(controller->accensioni, INT_MAX);
+    for (const char* key : {"\"volume\"", "\"vibrazione\"", "\"visualizzaTocchi\""})
+        EXPECT_EQ(log.Count(key), 1) << key;
+    EXPECT_EQ(Settings::GetInt("volume"), 1);
+    EXPECT_EQ(Settings::GetInt("visualizzaTocchi", -1), 0);
 }
 
 TEST_F(ShellTest, ATapOpensAToyAndTheBackKeyLeadsOut) {
@@ -333,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(, BuildTypeTest,
 TEST(ConfigurazioneTest, ReadsAFileAndNamesWhatIsWrongWithIt) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "app.json";
-    const auto load = [&](const char* text) {
+    const auto load = [&](const std::string& text) {
         WriteFileAtomically(file, text);
         return Configurazione::Carica(file);
     };
@@ -344,17 +360,20 @@ TEST(ConfigurazioneTest, ReadsAFileAndNamesWhatIsWrongWithIt) {
     EXPECT_FALSE(read.impostazioniBuild.interstitialAdAttivi) << "there is no ad network";
     EXPECT_EQ(read.host, "http://a");
 
-    const std::pair<const char*, const char*> faults[] = {
+    const std::pair<std::string, const char*> faults[] = {
         {"{", "parse error"},
         {"[]", "object"},
         {R"({"tipoBuild": "Other"})", "tipoBuild"},
         {R"({"valutazioneAttiva": 1})", "valutazioneAttiva"},
         {R"({"host": "file:///etc"})", "host"},
-        {R"({"hots": ""})", "hots"}};
+        {R"({"hots": ""})", "hots"},
+        {R"({"host": "", "listaGiochi": )" + std::string(100'000, '[') + std::string(100'000, ']') +
+             "}",
+         "\"listaGiochi\" nests deeper"}};
     for (const auto& [text, word] : faults) {
         try {
             load(text);
-            ADD_FAILURE() << text;
+            ADD_FAILURE() << text.substr(0, 80);
         } catch (const ErroreConfigurazione& error) {
             const std::string message = error.what();
             EXPECT_TRUE(message.starts_with(file.string()) && message.find(word) != message.npos)
