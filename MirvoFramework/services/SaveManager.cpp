@@ -42,6 +42,7 @@ void SaveManager::Inizializza(TipoPercorsoSalvataggio percorsoSalvataggio,
     // A folder that cannot be made is reported by the first write.
     std::error_code ignorato;
     fs::create_directories(percorso, ignorato);
+    SweepStaleDrafts(percorso);
     inizializzatoPer = Folders::Current().user;
     Log::Info("SaveManager: Inizializzato");
 }

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "MirvoFramework/services/SaveManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -86,6 +89,16 @@ TEST_F(SaveManagerTest, ADamagedFileReadsAsTheDefaultAndIsLeftAlone) {
     }
     EXPECT_EQ(log.Count("Impossibile leggere <k>"), 3);
     EXPECT_EQ(log.Count("Caricato"), 0);
+}
+
+TEST_F(SaveManagerTest, WhatAKilledWriterLeftIsSweptAtStart) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto draft = Folders::Current().cache / "saveData" / fmt::format(".draft-{}", gone);
+    WriteFileAtomically(draft, "half a record");
+    SaveManager::Inizializza(TipoPercorsoSalvataggio::Manuale, Folders::Current().cache);
+    EXPECT_FALSE(exists(draft));
 }
 
 }  // namespace
