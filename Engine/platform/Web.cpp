@@ -123,11 +123,19 @@ Request Post(const std::string& url, const Form& form, float timeout) {
     return Start(url, std::move(encoded), timeout);
 }
 
-std::string PercentEncode(std::string_view text) {
-    if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> encoded(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return encoded.get();
+std::string PercentEncode(std::string_view text, std::string_view kept) {
+    constexpr std::string_view unreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char character : text) {
+        if (unreserved.find(character) != unreserved.npos || kept.find(character) != kept.npos) {
+            encoded += character;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        }
+    }
+    return encoded;
 }
 
 }  // namespace Engine::Web

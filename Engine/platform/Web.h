@@ -45,7 +45,9 @@ private:
 Request Get(const std::string& url, float timeout = 20);
 Request Post(const std::string& url, const Form& form, float timeout = 20);
 
-/// Makes `text` safe as one part of an address.
-std::string PercentEncode(std::string_view text);
+/// Makes `text` safe as one part of an address: every byte but letters, digits and "-._~" is
+/// written as %XX. Those of `kept` stand as they are, where that part allows them and means them
+/// as such, like the "@" of a mail address.
+std::string PercentEncode(std::string_view text, std::string_view kept = {});
 
 }  // namespace Engine::Web
