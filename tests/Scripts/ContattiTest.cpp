@@ -10,7 +10,9 @@ using namespace Shell;
 
 class ContattiTest : public ShellFixture {
 protected:
-    void SetUp() override { Boot({.host = server.Url(), .emailSupporto = "help@calmora.example"}); }
+    void SetUp() override {
+        Boot({.host = server.Url(), .emailSupporto = "tom&jerry?cc=all@calmora.example"});
+    }
     void Write(const std::string& text) {
         InputFeed::Type(text);
         Step();
@@ -66,7 +68,8 @@ TEST_F(ContattiTest, TheSupportButtonOpensAnEncodedMailLink) {
     TapOn("mail");
     EXPECT_EQ(
         device.openedUrls,
-        std::vector<std::string>{"mailto:help@calmora.example?subject=Calmora%20-%20Help&body="});
+        std::vector<std::string>{
+            "mailto:tom%26jerry%3Fcc%3Dall@calmora.example?subject=Calmora%20-%20Help&body="});
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ using namespace Engine;
 
 void Assistenza::Contatta() const {
     const auto& [mail, oggetto, messaggio] = parametriMail;
-    Device::Current().OpenUrl("mailto:" + mail + "?subject=" + Web::PercentEncode(oggetto) +
+    // Encoded, so that a "?" or "&" in any of them cannot begin another field of the mail.
+    Device::Current().OpenUrl("mailto:" + Web::PercentEncode(mail, "@") +
+                              "?subject=" + Web::PercentEncode(oggetto) +
                               "&body=" + Web::PercentEncode(messaggio));
 }
 
