@@ -32,11 +32,12 @@ std::optional<std::string> CommandLine::Text(std::string_view name) {
     return value;
 }
 
-std::optional<int> CommandLine::Number(std::string_view name) {
+std::optional<int> CommandLine::Number(std::string_view name, int largest) {
     const std::optional<std::string> text = Text(name);
     if (!text) return std::nullopt;
-    if (const int value = Parse(*text); value >= 0) return value;
-    throw UsageError(fmt::format("{} takes a whole number, not \"{}\"", name, *text));
+    if (const int value = Parse(*text); value >= 0 && value <= largest) return value;
+    throw UsageError(
+        fmt::format("{} takes a whole number from 0 to {}, not \"{}\"", name, largest, *text));
 }
 
 std::optional<Int2> CommandLine::Size(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,8 @@ public:
     bool Flag(std::string_view name);
     /// The word after `name`, or none when the option is not given.
     std::optional<std::string> Text(std::string_view name);
-    /// A whole number, 0 or more.
-    std::optional<int> Number(std::string_view name);
+    /// A whole number from 0 to `largest`.
+    std::optional<int> Number(std::string_view name, int largest = INT_MAX);
     /// Such as 540x960.
     std::optional<Int2> Size(std::string_view name);
 
