@@ -69,6 +69,16 @@ TEST_F(PlayTest, AMistakeIsNamedWithItsLine) {
          {"run Nothing --out a", "run Sound --out a --size 0x9", "list --all", ""}) {
         EXPECT_EQ(Execute(arguments), 2) << arguments;
     }
+    Write("file", "");
+    const std::pair<const char*, const char*> options[] = {
+        {"monkey Sound --seconds 3601", "--seconds takes a whole number from 0 to 3600"},
+        {"tour Sound --rounds 1001", "--rounds takes a whole number from 0 to 1000"},
+        {"run Sound --out file/a", "cannot write in --out file/a: Not a directory"},
+        {"monkey Sound --out file", "cannot write in --out file: Not a directory"}};
+    for (const auto& [arguments, message] : options) {
+        EXPECT_EQ(Execute(arguments), 2) << arguments;
+        EXPECT_TRUE(Said(message)) << output;
+    }
 }
 
 TEST_F(PlayTest, MonkeyAndTourPassASoundToy) {

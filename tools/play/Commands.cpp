@@ -1,5 +1,7 @@
 #include "tools/play/Commands.h"
 
+#include <unistd.h>
+
 #include "Engine/platform/CommandLine.h"
 #include "Engine/platform/Files.h"
 #include "Scripts/shell/Catalogo.h"
@@ -9,6 +11,11 @@
 
 namespace Headless {
 namespace {
+
+/// The most that `monkey --seconds` and `tour --rounds` take. The monkey writes its whole script
+/// first, which grows with its seconds.
+constexpr int mostMonkeySeconds = 3600;
+constexpr int mostTourRounds = 1000;
 
 constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or MENU for the hub.
 
@@ -21,7 +28,7 @@ constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or
   calmora-play bench [NAME...]
       Times each demo against the budgets and prints a table.
   calmora-play monkey NAME [--seed N] [--seconds 60] [--out DIR]
-      Plays at random. On a fault it saves a script that replays it.
+      Plays at random, for up to 3600 s. On a fault it saves a script that replays it in DIR.
   calmora-play tour [NAME...] [--rounds 10]
       Opens and leaves every toy in one process, printing memory after each round.
 
@@ -44,6 +51,17 @@ std::string OneToy(const CommandLine& line) {
     return names.front();
 }
 
+/// The folder of `--out`, made if need be. A mistake of the command when nothing can be written
+/// there.
+std::filesystem::path OutputFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    if (error)
+        throw UsageError(fmt::format("cannot write in --out {}: {}", folder, error.message()));
+    return folder;
+}
+
 Script ScriptIn(const std::string& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw UsageError("cannot read " + file);
@@ -61,10 +79,11 @@ Outcome RunCommand(CommandLine& line) {
     options.size = line.Size("--size").value_or(options.size);
     options.seed = line.Number("--seed").value_or(options.seed);
     options.fast = line.Flag("--fast");
-    options.out = line.Text("--out").value_or("");
+    const std::optional<std::string> out = line.Text("--out");
     const std::optional<std::string> file = line.Text("--script");
     const std::string name = OneToy(line);
-    if (options.out.empty()) throw UsageError("--out is missing");
+    if (!out || out->empty()) throw UsageError("--out is missing");
+    options.out = OutputFolder(*out);
 
     const Script script = file ? ScriptIn(*file) : Script::DemoOf(name);
     const std::optional<Report> report = InOwnProcess([&] { return Run(name, script, options); });
@@ -86,13 +105,14 @@ Outcome BenchCommand(CommandLine& line) {
 
 Outcome MonkeyCommand(CommandLine& line) {
     const int seed = line.Number("--seed").value_or(1);
-    const int seconds = line.Number("--seconds").value_or(60);
+    const int seconds = line.Number("--seconds", mostMonkeySeconds).value_or(60);
     const std::string folder = line.Text("--out").value_or(".");
-    return Monkey(OneToy(line), seed, seconds, folder);
+    const std::string name = OneToy(line);
+    return Monkey(name, seed, seconds, OutputFolder(folder));
 }
 
 Outcome TourCommand(CommandLine& line) {
-    const int rounds = line.Number("--rounds").value_or(10);
+    const int rounds = line.Number("--rounds", mostTourRounds).value_or(10);
     return Tour(ToysOrAll(line.Rest()), rounds);
 }
 
