@@ -57,6 +57,7 @@ Runtime::Runtime(const Options& options) {
     Folders::current =
         options.folders ? *options.folders : Folders::Inside(temporary.emplace().Path());
     Settings::Open(Folders::current.user / "settings.json");
+    SweepStaleDrafts(Folders::current.cache);
     Screen::SetSize(options.screenSize);
     SeedRandom(options.seed);
     Time::Loop::Reset();

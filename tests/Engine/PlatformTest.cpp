@@ -179,13 +179,16 @@ TEST_F(SettingsTest, TheDraftsOfKilledWritersAreSweptAndALiveOneIsKept) {
     const auto draft = [&](const auto& writer) {
         return options.folders->user / fmt::format(".draft-{}", writer);
     };
-    for (const auto& name : {draft(gone), draft(getpid()), draft(getppid()), draft(1), draft("x")})
+    const std::filesystem::path cached = options.folders->cache / fmt::format(".draft-{}", gone);
+    for (const auto& name :
+         {draft(gone), draft(getpid()), draft(getppid()), draft(1), draft("x"), cached})
         WriteFileAtomically(name, "draft");
     std::filesystem::last_write_time(
         draft(1), std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
 
     const Runtime runtime(options);
     EXPECT_FALSE(std::filesystem::exists(draft(gone)));
+    EXPECT_FALSE(std::filesystem::exists(cached));
     EXPECT_FALSE(std::filesystem::exists(draft(getpid()))) << "a number used again";
     EXPECT_FALSE(std::filesystem::exists(draft(1))) << "untouched for long";
     EXPECT_TRUE(std::filesystem::exists(draft(getppid()))) << "being written";
