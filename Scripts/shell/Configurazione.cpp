@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -12,6 +14,32 @@ namespace Shell {
 namespace {
 
 using Json = nlohmann::json;
+
+/// Whether an address names this machine's loopback: 127.0.0.0/8, localhost or [::1]. Only there
+/// may suggestions travel in the clear, since they never leave the machine.
+bool IsLoopback(std::string_view address) {
+    address.remove_prefix(address.find("://") + 3);
+    address = address.substr(0, address.find_first_of("/?#"));
+    if (address.starts_with("[")) {
+        const std::string_view port = address.substr(std::min(address.size(), size_t{5}));
+        return address.starts_with("[::1]") && (port.empty() || port.starts_with(':'));
+    }
+    address = address.substr(0, address.find(':'));
+    if (address == "localhost") return true;
+    // Four numbers from 0 to 255, the first of them 127.
+    int parts = 0;
+    for (std::string_view rest = address; parts < 4; ++parts) {
+        const std::string_view part = rest.substr(0, rest.find('.'));
+        int number = -1;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (error != std::errc() || end != part.data() + part.size() || number > 255 ||
+            (parts == 0 && number != 127))
+            return false;
+        rest.remove_prefix(std::min(rest.size(), part.size() + 1));
+        if (rest.empty()) return parts == 3 && address.back() != '.';
+    }
+    return false;
+}
 
 /// Takes the values out of one JSON object, so that what is left over is known to be a mistake.
 class Lettore {
@@ -129,9 +157,9 @@ Configurazione Configurazione::Carica(const std::filesystem::path& file) {
     build.Valida();
 
     lettore.Leggi("host", letta.host);
-    if (!letta.host.empty() && !letta.host.starts_with("http://") &&
-        !letta.host.starts_with("https://"))
-        lettore.Rifiuta("host", "must begin with http:// or https://");
+    if (!letta.host.empty() && !letta.host.starts_with("https://") &&
+        !(letta.host.starts_with("http://") && IsLoopback(letta.host)))
+        lettore.Rifiuta("host", "must begin with https://, or http:// on this machine's loopback");
     lettore.Leggi("emailSupporto", letta.emailSupporto);
 
     for (const Json& voce : lettore.Elenco("listaGiochi")) {

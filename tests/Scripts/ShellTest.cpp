@@ -355,10 +355,13 @@ TEST(ConfigurazioneTest, ReadsAFileAndNamesWhatIsWrongWithIt) {
     };
     EXPECT_THROW(Configurazione::Carica(file), ErroreConfigurazione);
     const Configurazione read =
-        load(R"({"tipoBuild": "Ombrix", "interstitialAdAttivi": true, "host": "http://a"})");
+        load(R"({"tipoBuild": "Ombrix", "interstitialAdAttivi": true, "host": "https://a"})");
     EXPECT_EQ(read.impostazioniBuild.tipoBuild, TipoBuild::Ombrix);
     EXPECT_FALSE(read.impostazioniBuild.interstitialAdAttivi) << "there is no ad network";
-    EXPECT_EQ(read.host, "http://a");
+    EXPECT_EQ(read.host, "https://a");
+    // Suggestions travel in the clear only where they never leave the machine.
+    for (const char* host : {"http://127.0.0.1:8080", "http://localhost/", "http://[::1]:9"})
+        EXPECT_EQ(load(fmt::format(R"({{"host": "{}"}})", host)).host, host);
 
     const std::pair<std::string, const char*> faults[] = {
         {"{", "parse error"},
@@ -366,6 +369,9 @@ TEST(ConfigurazioneTest, ReadsAFileAndNamesWhatIsWrongWithIt) {
         {R"({"tipoBuild": "Other"})", "tipoBuild"},
         {R"({"valutazioneAttiva": 1})", "valutazioneAttiva"},
         {R"({"host": "file:///etc"})", "host"},
+        {R"({"host": "http://example.org"})", "host"},
+        {R"({"host": "http://127.0.0.1.example.org"})", "host"},
+        {R"({"host": "http://[::1].example.org"})", "host"},
         {R"({"hots": ""})", "hots"},
         {R"({"host": "", "listaGiochi": )" + std::string(100'000, '[') + std::string(100'000, ']') +
              "}",
