@@ -43,7 +43,11 @@ void Tinte::Aggiungi(Component& visual, bool inAlbero) {
 
 void Tinte::AggiungiAlbero(const Object& radice) {
     for (const auto& componente : radice.GetAllInChildren<Component>(Search::All)) {
-        Aggiungi(*componente, true);
+        // An object with a sprite is tinted through the sprite alone, not its other renderers,
+        // such as a trail behind it.
+        const bool besideSprite = componente.As<Renderer>() && !componente.As<SpriteRenderer>() &&
+                                  componente->Owner().Get<SpriteRenderer>();
+        if (!besideSprite) Aggiungi(*componente, true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/render/Material.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "Engine/render/TrailRenderer.h"
 #include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Geometria.h"
 #include "MirvoFramework/tween/MirvoTween.h"
@@ -144,12 +145,15 @@ TEST_F(TweenTest, ValuesOvershootButAlphasAndVolumesDoNot) {
 
 TEST_F(TweenTest, AColourReachesEveryChildFromItsOwnStartAndSparesSharedMaterials) {
     auto& sprite = thing.AddChild("sprite").SetActive(false).Add<SpriteRenderer>();
+    // A sprite's object is tinted through the sprite alone, not the trail it leaves.
+    auto& trail = sprite.Owner().Add<TrailRenderer>(0.1f, Material::Unlit(Colors::green));
     auto& mesh = thing.AddChild("mesh").Add<MeshRenderer>();
     const MaterialPtr shared = Material::Unlit(Colors::blue);
     mesh.materials = {shared};
     MirvoTween::Colore(thing, Colors::red, 1);
     Ticks(8);
     EXPECT_EQ(sprite.color, (Color{1, 0.5f, 0.5f}));
+    EXPECT_EQ(trail.materials[0]->GetColor(), Colors::green);
     EXPECT_EQ(mesh.materials[0]->GetColor(), (Color{0.5f, 0, 0.5f}));
     EXPECT_EQ(shared->GetColor(), Colors::blue);
 
