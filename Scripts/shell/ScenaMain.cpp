@@ -44,6 +44,7 @@ void CostruisciLoader(Object& scena, Controller& controller) {
 void CostruisciCondivisione(Controller& controller) {
     ShareMio& share = controller.Owner().Add<ShareMio>();
     share.barraOpzioni = controller.opzioni;
+    share.menu = controller.menu;
     share.subject = "Calmora";
     share.text = Tradotto("A quiet moment with Calmora.", "Un momento di calma con Calmora.");
     controller.shareScript = share;

@@ -11,7 +11,6 @@ void ShareMio::Share() {
 }
 
 Routine ShareMio::TakeSSAndShare() {
-    const bool barraVisibile = barraOpzioni->IsActiveSelf();
     barraOpzioni->SetActive(false);
     co_await EndOfFrame();
 
@@ -19,7 +18,8 @@ Routine ShareMio::TakeSSAndShare() {
     const std::filesystem::path file = Folders::Current().cache / "shared img.png";
     if (WriteFileAtomically(file, Graphics::CaptureScreen().EncodePng()))
         Device::Current().Share({file, subject, text});
-    if (barraVisibile) barraOpzioni->SetActive(true);
+    // The app may have gone back to the hub meanwhile, where there is no bar.
+    barraOpzioni->SetActive(!menu->IsActiveSelf());
 }
 
 }  // namespace Shell

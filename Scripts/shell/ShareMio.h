@@ -12,6 +12,8 @@ using namespace Engine;
 class ShareMio : public Component {
 public:
     Handle<Object> barraOpzioni;
+    /// The hub: the bar shows only while it is away.
+    Handle<Object> menu;
     std::string subject;
     std::string text;
 

@@ -234,6 +234,17 @@ TEST_F(ShellTest, TheSharedPictureHasNoBarInIt) {
     EXPECT_TRUE(controller->barraOpzioni->isMenuAperto);
 }
 
+TEST_F(ShellTest, APictureSharedOnTheWayOutLeavesNoBarOverTheHub) {
+    Boot();
+    TapOn("Blank"), TapOn("menu");
+    controller->Share();
+    Press(Key::Back);
+    Wait(0.5);
+    EXPECT_TRUE(controller->menu->IsActiveSelf());
+    EXPECT_FALSE(controller->opzioni->IsActiveSelf());
+    EXPECT_EQ(device.shared.size(), 1u);
+}
+
 TEST_F(ShellTest, InterstitialsWaitForTheirTimeAndStopAtFour) {
     Boot({{.adNetwork = TipoAdNetwork::Ads, .interstitialAdAttivi = true}});
     controller->sogliaInterstitialAd = 6;
