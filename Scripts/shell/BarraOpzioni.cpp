@@ -164,7 +164,8 @@ void BarraOpzioni::BottoneSharePremuto() {
 }
 
 void BarraOpzioni::BottoneHomePremuto() {
-    controller->CreaScena(Controller::nomeMenu);
+    // Before the start routine has run there is no controller to go home with.
+    if (controller) controller->CreaScena(Controller::nomeMenu);
 }
 
 }  // namespace Shell

@@ -234,6 +234,19 @@ TEST_F(ShellTest, TheSharedPictureHasNoBarInIt) {
     EXPECT_TRUE(controller->barraOpzioni->isMenuAperto);
 }
 
+TEST_F(ShellTest, TheOptionsBarWaitsForItsControllerAtStart) {
+    // Its buttons may be pressed before the start routine has handed it the controller.
+    Shell::Avvia({});
+    ASSERT_TRUE(WaitUntil([] { return Shell::Controller::IsCreato(); }, 20));
+    const Handle<Shell::BarraOpzioni> bar = Find<Shell::BarraOpzioni>(Search::All);
+    ASSERT_TRUE(bar);
+    EXPECT_NO_THROW(bar->BottoneHomePremuto());
+    EXPECT_NO_THROW(bar->BottoneSharePremuto());
+    controller = Shell::Controller::Instance();
+    Settle();
+    EXPECT_TRUE(controller->menu->IsActiveSelf());
+}
+
 TEST_F(ShellTest, APictureSharedOnTheWayOutLeavesNoBarOverTheHub) {
     Boot();
     TapOn("Blank"), TapOn("menu");
