@@ -40,6 +40,16 @@ struct ScreenBuffer {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, targetSize.x, targetSize.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+
+    /// Only the pixels of `region`, into a target of the same size. A software driver resolves all
+    /// of the samples of a copy, whatever the scissor leaves out.
+    void CopyTo(GLuint target, const Rect& region) const {
+        const Int2 from = glm::floor(region.min), to = glm::ceil(region.max);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 };
 
 /// How the cameras' edges are smoothed: not at all, as there are none; by a filter; by sampling.
@@ -96,6 +106,26 @@ private:
     bool hurried = false;
 };
 
+/// What changes only with the clock, as a flicker or a hover that a shader makes, is drawn every
+/// other frame. At rest that is all that moves, and half of the frames are not missed.
+class Pacing {
+public:
+    std::optional<Rect> Choose(std::optional<Rect> region, bool byClockAlone) {
+        if (region && byClockAlone && !std::exchange(skipped, true)) {
+            owed = Gl::Union(owed.value_or(*region), *region);
+            return std::nullopt;
+        }
+        skipped = false;
+        if (owed) region = Gl::Union(region.value_or(*owed), *owed);
+        owed.reset();
+        return region;
+    }
+
+private:
+    std::optional<Rect> owed;
+    bool skipped = false;
+};
+
 /// Cameras draw with several samples a pixel. The overlay smooths its own edges, so it goes on top
 /// of the resolved picture at a quarter of the cost.
 struct ScreenBuffers {
@@ -117,9 +147,9 @@ struct ScreenBuffers {
     }
 
     /// Brings the cameras' picture into `resolved`, and leaves that bound.
-    void Resolve(Quality quality) {
+    void Resolve(Quality quality, const Rect& region) {
         resolved.Bind(0);
-        if (quality == Quality::Fine) multisampled.CopyTo(resolved.framebuffer, Screen::Size());
+        if (quality == Quality::Fine) multisampled.CopyTo(resolved.framebuffer, region);
         resolved.Bind(0);
         if (quality == Quality::Draft) Smooth();
     }
@@ -164,9 +194,12 @@ ScreenBuffers& Buffers() {
 struct Shot {
     const Camera* camera;
     DrawList list;
+    /// How each draw looks to the light, if the damage has been found.
+    std::vector<uint64_t> castings;
 };
 
 Gl::Damage damage;
+Pacing pacing;
 Drafting drafting;
 /// One for each texture camera: what it saw in the last frame, and the state it left its target in.
 std::vector<uint64_t> textureHashes;
@@ -313,7 +346,7 @@ void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     if (shadowed) {
         static Gl::ShadowMaps maps;
         Gl::LimitTo({});
-        maps.Update(shot.list, *shadowed, frame);
+        maps.Update(shot.list, *shadowed, frame, shot.castings);
     }
 
     bindTarget();
@@ -322,12 +355,13 @@ void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     Gl::Paint(shot.list, frame, shadowed ? Gl::Purpose::ShadowedScene : Gl::Purpose::Scene);
 }
 
-/// All that affects every pixel of the shots.
+/// All that affects every pixel of the shots, but for where they are seen from: that moves each
+/// draw, which the damage sees.
 uint64_t SettingOf(std::span<const Shot> shots) {
     Gl::Hash hash;
-    for (const auto& [camera, list] : shots) {
-        hash.Add(list.view.matrix, list.view.pixelSize, list.entries.empty(), camera->clearing,
-                 camera->background, camera->vignette);
+    for (const auto& [camera, list, castings] : shots) {
+        hash.Add(list.view.pixelSize, list.entries.empty(), camera->clearing, camera->background,
+                 camera->vignette);
     }
     if (const Handle<Light> light = Light::Current()) {
         hash.Add(light->Owner().Rotation(), light->key, light->ambientBelow, light->ambientAbove,
@@ -341,7 +375,7 @@ uint64_t SettingOf(std::span<const Shot> shots) {
 void DrawTexture(const Camera& camera, const std::vector<uint64_t>& drawnBefore) {
     const Shot shot = Gather(camera);
     Gl::Hash seen;
-    seen.Add(SettingOf({&shot, 1}));
+    seen.Add(SettingOf({&shot, 1}), shot.list.view.matrix);
     for (const DrawList::Entry& entry : shot.list.entries) Gl::AddToHash(seen, entry, shot.list);
     const auto state = [&] {
         return Gl::Hash().Add(seen.Value(), camera.target->Revision()).Value();
@@ -431,10 +465,11 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
         buffers.Rehearse(Quality::Fine);
     }
 
-    for (const Shot& shot : shots) damage.Add(shot.list, ShadowsOf(shot));
+    for (Shot& shot : shots) shot.castings = damage.Add(shot.list, ShadowsOf(shot));
     damage.Add(overlay, nullptr);
     const uint64_t setting = Gl::Hash().Add(SettingOf(shots), Screen::Size()).Value();
     std::optional<Rect> region = damage.Finish(setting, Screen::Size());
+    if (onlyIfChanged) region = pacing.Choose(region, damage.IsByClockAlone());
     const bool flat =
         std::ranges::all_of(shots, [](const Shot& shot) { return shot.list.entries.empty(); });
     const Quality quality = flat            ? Quality::Flat
@@ -475,7 +510,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     for (const Shot& shot : shots) DrawShot(shot, bindScene);
 
     Gl::LimitTo(shown);
-    buffers.Resolve(quality);
+    buffers.Resolve(quality, shown);
     Gl::FrameUniforms frame = UniformsFor(overlay.view);
     frame.screen.w = 1 / 255.0f;
     Gl::Paint(overlay, frame, Gl::Purpose::Overlay);
@@ -485,6 +520,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
 
 void Loop::Reset() {
     damage = {};
+    pacing = {};
     drafting = {};
     textureHashes.clear();
     preparations.clear();

@@ -67,7 +67,7 @@ TEST_F(RenderTest, ShadowsKeepUpWithCastersThatComeToRestAndLeaveAgain) {
     const float open = At({1, 1.5f}).r;
     // The shadow on the floor at each of three heights, all drawn again.
     const auto shaded = [&] {
-        camera.Owner().Move({0, 0, 0.001f});
+        runtime.Frame(frameSeconds, Runtime::Picture::Always);
         std::string marks;
         for (const float y : {-3.0f, 0.0f, 3.0f}) marks += At({1, y}).r < open - 0.15f ? 'x' : '.';
         return marks;
@@ -103,7 +103,7 @@ TEST_F(RenderTest, AShadowStaysWhenAnotherCasterInTheSameLightLeaves) {
     }
     const float open = At({1, -3}).r;
     upper.SetPosition({-1, -3, -2});
-    camera.Owner().Move({0, 0, 0.001f});
+    runtime.Frame(frameSeconds, Runtime::Picture::Always);
     EXPECT_LT(At({1, 0}).r, open - 0.15f);
     EXPECT_LT(At({1, -3}).r, open - 0.15f);
 }
@@ -183,6 +183,107 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItDiffers) {
     EXPECT_TRUE(draws());
     EXPECT_FALSE(draws() || quad.IsVisible());
     EXPECT_EQ(changes, 1);
+}
+
+/// The camera sees ten units across 960 pixels.
+constexpr float pixel = 10.0f / 960;
+
+TEST_F(RenderTest, WhatTremblesByAFractionOfAPixelIsNotDrawnAgainButWhatMovesIs) {
+    Object& quad = AddQuad({}, Vec2(1), Material::Lit()).Owner();
+    AddQuad({2, 2, 0}, Vec2(1), Material::Unlit());
+    const auto draws = [&] { return runtime.Frame(frameSeconds, Runtime::Picture::IfChanged); };
+    // Until the first picture has been refined.
+    for (int i = 0; i < 40; ++i) draws();
+    struct Case {
+        const char* name;
+        std::function<void(int frame)> move;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"trembling",
+         [&](int i) {
+             quad.Move({(i % 2 ? 1 : -1) * pixel / 200, 0, 0});
+         },
+         0},
+        // Its corners, by a 200th of a pixel.
+        {"turning by a hair",
+         [&](int i) {
+             quad.SetLocalEuler({0, 0, i % 2 ? 0.004f : 0});
+         },
+         0},
+        {"the camera trembling",
+         [&](int i) {
+             camera.Owner().Move({0, (i % 2 ? 1 : -1) * pixel / 200, 0});
+         },
+         0},
+        {"moving by half a pixel a frame",
+         [&](int) {
+             quad.Move({pixel / 2, 0, 0});
+         },
+         12},
+        {"the camera moving",
+         [&](int) {
+             camera.Owner().Move({0, pixel / 2, 0});
+         },
+         12},
+        // A slow motion adds up until it shows.
+        {"creeping",
+         [&](int) {
+             quad.Move({pixel / 150, 0, 0});
+         },
+         4},
+    };
+    for (const Case& test : cases) {
+        int drawn = 0;
+        for (int i = 0; i < 12; ++i) {
+            test.move(i);
+            drawn += draws();
+        }
+        EXPECT_EQ(drawn, test.drawn) << test.name;
+        quad.SetPosition({});
+        quad.SetLocalEuler({});
+        camera.Owner().SetPosition({0, 0, -10});
+        draws();
+    }
+}
+
+TEST_F(RenderTest, AnAnimationByTheClockAloneIsDrawnEveryOtherFrame) {
+    const ShaderPtr flickering = Shader::FromText(
+        Shader::Kind::Unlit, "void Shade(inout Surface s) { s.color *= 0.5 + 0.5 * sin(uTime); }");
+    Object& animated = AddQuad({-3, 0, 0}, Vec2(1), Material::Create(flickering)).Owner();
+    Object& other = AddQuad({3, 0, 0}, Vec2(1), Material::Unlit()).Owner();
+    // Out of twelve frames.
+    const auto drawn = [&](Object* moving) {
+        int frames = 0;
+        for (int i = 0; i < 12; ++i) {
+            if (moving) moving->Move({0, pixel, 0});
+            frames += runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        }
+        return frames;
+    };
+    // Until the first picture has been refined.
+    for (int i = 0; i < 4; ++i) drawn(nullptr);
+    EXPECT_EQ(drawn(nullptr), 6);
+    EXPECT_EQ(drawn(&other), 12);
+    EXPECT_EQ(drawn(&animated), 12);
+}
+
+TEST_F(RenderTest, TheShadowMapsAreMadeAgainOnlyWhenACasterMovesByATexel) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    Object& caster = AddQuad({-1, 0, -2}, Vec2(1), Material::Lit()).Owner();
+    // The maps are a little over ten units across.
+    const float texel = 10.6f / 512;
+    const auto drawCalls = [&](float by) {
+        for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        caster.Move({0, by, 0});
+        EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+        return Graphics::CurrentStatistics().drawCalls;
+    };
+    // A map made again takes a draw for the depth and six passes for the rest.
+    const int withinATexel = drawCalls(texel / 4), beyond = drawCalls(texel * 2);
+    EXPECT_GE(beyond, withinATexel + 7);
 }
 
 TEST_F(RenderTest, AShaderThatMovesVerticesIsDrawnAgainOnlyAsFarAsTheyReach) {

@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
+#include "Engine/render/gl/Painter.h"
 #include "Engine/render/gl/ShadowMaps.h"
+#include "Engine/scene/Time.h"
 
 namespace Engine::Gl {
 namespace {
@@ -41,17 +43,21 @@ Bounds ShadowReach(const Bounds& caster, const Bounds& receiver, Vec3 direction,
             glm::min(wide.max + glm::max(from, to), receiver.max)};
 }
 
-uint64_t LookOf(const DrawList::Entry& entry, const DrawList& list) {
-    Hash hash;
-    AddToHash(hash, entry, list);
+/// Whether a draw's change of pose can be seen on screen.
+bool Shows(const DrawList::Entry& entry, const DrawList& list, const SteadyPoses::Pose& kept,
+           const SteadyPoses::Pose& now, float most) {
+    const Vec2 half = Vec2(list.view.pixelSize) / 2.0f;
     // Among blended things the renderer's distance decides what covers what.
-    if (entry.draw.material->state.blend != Blend::Opaque) hash.Add(entry.placement.distance);
-    return hash.Add(list.view.matrix).Value();
+    const bool blended = entry.draw.material->state.blend != Blend::Opaque;
+    if (blended && std::abs(kept.distance - now.distance) > 1e-3f * entry.placement.radius)
+        return true;
+    return SteadyPoses::MovesBeyond(entry.draw.mesh->LocalBounds(), kept.view * kept.matrix,
+                                    now.view * now.matrix, {half, half.y}, most);
 }
 
 }  // namespace
 
-void Damage::Add(const DrawList& list, const Light* shadows) {
+std::vector<uint64_t> Damage::Add(const DrawList& list, const Light* shadows) {
     const auto inWorld = [](const DrawList::Entry& entry) {
         return entry.Reach()
             .value_or(entry.draw.mesh->LocalBounds())
@@ -67,14 +73,42 @@ void Damage::Add(const DrawList& list, const Light* shadows) {
     const bool hasShadows = !lit.boxes.empty();
     if (hasShadows) receivers.push_back(std::move(lit));
 
-    for (const DrawList::Entry& entry : list.entries) {
+    // A caster's shadow moves as it does, by texels of the light's maps.
+    const float texel = shadows ? ShadowMaps::TexelSize(*shadows) : 0;
+    std::vector<uint64_t> castings(list.entries.size());
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        const DrawList::Entry& entry = list.entries[i];
         const Bounds box = inWorld(entry);
         const bool unbounded = !entry.Reach();
         const bool casts = hasShadows && entry.placement.castsShadow;
-        marks.push_back({LookOf(entry, list),
-                         unbounded ? everywhere : OnScreen(box, list.view.matrix), box,
-                         casts ? static_cast<int>(receivers.size()) - 1 : -1});
+        Hash alike;
+        AddAllButPoseToHash(alike, entry, list);
+        const SteadyPoses::Pose pose{entry.draw.matrix, list.view.matrix, entry.placement.distance};
+        const bool animated = entry.draw.material->GetShader().isAnimated;
+        const SteadyPoses::Taken seen =
+            onScreen.Look(alike.Value(), pose, [&](const auto& kept, const auto& now) {
+                return Shows(entry, list, kept, now, unseenMotion);
+            });
+        Hash look;
+        look.Add(seen.look);
+        bool stood = seen.stood;
+        if (casts) {
+            const SteadyPoses::Taken lit =
+                toLight.Look(alike.Value(), {pose.matrix}, [&](const auto& kept, const auto& now) {
+                    return SteadyPoses::MovesBeyond(entry.draw.mesh->LocalBounds(), kept.matrix,
+                                                    now.matrix, Vec3(1 / texel), 1);
+                });
+            // What changes with the clock changes its shadow too.
+            castings[i] = animated ? Hash().Add(lit.look, Time::Now()).Value() : lit.look;
+            look.Add(lit.look);
+            stood &= lit.stood;
+        }
+        if (animated) look.Add(Time::Now());
+        marks.push_back({look.Value(), unbounded ? everywhere : OnScreen(box, list.view.matrix),
+                         box, casts ? static_cast<int>(receivers.size()) - 1 : -1,
+                         animated && stood});
     }
+    return castings;
 }
 
 Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) {
@@ -91,10 +125,15 @@ Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) 
 
 std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     Rect damage = std::exchange(lastSetting, setting) == setting ? nowhere : everywhere;
+    byClockAlone = IsEmpty(damage);
+    const auto add = [&](const Mark& mark, const std::vector<Receivers>& lit) {
+        damage = Union(damage, ReachOf(mark, lit));
+        byClockAlone &= mark.clocked;
+    };
 
     // What only one of the two frames has is damage. So is what both have, but in another order.
-    const auto common = [&damage](const std::vector<Mark>& these, const std::vector<Mark>& those,
-                                  const std::vector<Receivers>& lit) {
+    const auto common = [&add](const std::vector<Mark>& these, const std::vector<Mark>& those,
+                               const std::vector<Receivers>& lit) {
         std::unordered_map<uint64_t, int> unmatched(those.size());
         for (const Mark& mark : those) ++unmatched[mark.look];
         std::vector<const Mark*> kept;
@@ -102,7 +141,7 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
             if (unmatched[mark.look]-- > 0) {
                 kept.push_back(&mark);
             } else {
-                damage = Union(damage, ReachOf(mark, lit));
+                add(mark, lit);
             }
         }
         return kept;
@@ -110,8 +149,10 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     const auto now = common(marks, lastMarks, receivers);
     const auto before = common(lastMarks, marks, lastReceivers);
     for (size_t i = 0; i < now.size(); ++i) {
-        if (now[i]->look != before[i]->look) damage = Union(damage, ReachOf(*now[i], receivers));
+        if (now[i]->look != before[i]->look) add(*now[i], receivers);
     }
+    onScreen.EndFrame();
+    toLight.EndFrame();
     lastMarks = std::exchange(marks, {});
     lastReceivers = std::exchange(receivers, {});
 

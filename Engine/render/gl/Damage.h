@@ -4,6 +4,7 @@
 
 #include "Engine/render/DrawList.h"
 #include "Engine/render/Light.h"
+#include "Engine/render/gl/Steady.h"
 
 namespace Engine::Gl {
 
@@ -27,10 +28,15 @@ inline bool IsEmpty(const Rect& rect) {
 class Damage {
 public:
     /// Notes what one camera or the overlay draws in this frame; `shadows` is null if it has none.
-    void Add(const DrawList& list, const Light* shadows);
+    /// Returns, for each draw, how it looks to the light: the same while it moves by less than a
+    /// texel of the shadow maps.
+    std::vector<uint64_t> Add(const DrawList& list, const Light* shadows);
     /// Ends the frame and gives the pixels to draw again, if any. A change of `setting`, a hash of
     /// all that affects every pixel, damages everything.
     std::optional<Rect> Finish(uint64_t setting, Int2 screenSize);
+
+    /// Whether all that `Finish` found to differ is drawn by shaders that change with the clock.
+    bool IsByClockAlone() const { return byClockAlone; }
 
     /// Hides the draws that cannot touch `region`; they still cast their shadows.
     static void Cull(DrawList& list, const Rect& region);
@@ -51,15 +57,23 @@ private:
         Bounds box = {};
         /// Into the frame's `receivers`, for a caster; otherwise -1.
         int casting = -1;
+        /// Drawn by a shader that changes with the clock, and standing still.
+        bool clocked = false;
     };
 
     static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers);
 
+    /// A draw that moves by less than this, in pixels, is taken to stand still.
+    static constexpr float unseenMotion = 1.0f / 64;
+
+    SteadyPoses onScreen;
+    SteadyPoses toLight;
     std::vector<Mark> marks;
     std::vector<Mark> lastMarks;
     std::vector<Receivers> receivers;
     std::vector<Receivers> lastReceivers;
     uint64_t lastSetting = 0;
+    bool byClockAlone = false;
 };
 
 }  // namespace Engine::Gl

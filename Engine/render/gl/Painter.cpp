@@ -231,11 +231,17 @@ void SetClip(const DrawList& list, int clip) {
 }  // namespace
 
 void AddToHash(Hash& hash, const Entry& entry, const DrawList& list) {
+    AddAllButPoseToHash(hash, entry, list);
+    hash.Add(entry.draw.matrix);
+    if (entry.draw.material->GetShader().isAnimated) hash.Add(Time::Now());
+}
+
+void AddAllButPoseToHash(Hash& hash, const Entry& entry, const DrawList& list) {
     const Draw& draw = entry.draw;
     const DrawList::Placement& placement = entry.placement;
     hash.Add(draw.mesh->Revision(), draw.section, draw.material->BatchKey(),
-             draw.material->GetColor(), draw.matrix, draw.tint, draw.uv, draw.custom,
-             placement.layer, placement.order, placement.castsShadow, placement.receivesShadow);
+             draw.material->GetColor(), draw.tint, draw.uv, draw.custom, placement.layer,
+             placement.order, placement.castsShadow, placement.receivesShadow);
     if (draw.texture) hash.Add(draw.texture->Revision());
     for (const Material::Value& value : draw.material->Values()) {
         if (value.texture) hash.Add(value.texture->Revision());
@@ -245,7 +251,6 @@ void AddToHash(Hash& hash, const Entry& entry, const DrawList& list) {
         hash.Add(shape.matrix, shape.texture ? shape.texture->Revision() : 0, shape.uv,
                  shape.inverted);
     }
-    if (draw.material->GetShader().isAnimated) hash.Add(Time::Now());
 }
 
 void BindTarget(GLuint framebuffer, Int2 size) {

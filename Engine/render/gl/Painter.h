@@ -19,6 +19,8 @@ enum class Purpose {
 
 /// Adds all that decides how the entry looks; an animated one is different in every frame.
 void AddToHash(Hash& hash, const DrawList::Entry& entry, const DrawList& list);
+/// The same but for the draw's matrix and the clock.
+void AddAllButPoseToHash(Hash& hash, const DrawList::Entry& entry, const DrawList& list);
 
 void BindTarget(GLuint framebuffer, Int2 size);
 /// Keeps the clears, paints and copies that follow inside some pixels; none lifts the limit.

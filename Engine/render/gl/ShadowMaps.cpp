@@ -108,7 +108,12 @@ float ShadowMaps::BlurRadius(const Light& light) {
     return LightBox(light).Size().x * 4.5f / contactSize;
 }
 
-void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms& frame) {
+float ShadowMaps::TexelSize(const Light& light) {
+    return LightBox(light).Size().x / depthSize;
+}
+
+void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms& frame,
+                        const std::vector<uint64_t>& given) {
     const Bounds box = LightBox(light);
     FrameUniforms fromLight = frame;
     fromLight.viewProjection =
@@ -127,15 +132,19 @@ void ShadowMaps::Update(const DrawList& list, const Light& light, FrameUniforms&
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const DrawList::Entry& entry = list.entries[i];
         if (!entry.placement.castsShadow) continue;
-        Hash look;
-        AddToHash(look, entry, list);
-        looks[i] = look.Value();
+        if (given.empty()) {
+            Hash look;
+            AddToHash(look, entry, list);
+            looks[i] = look.Value();
+        } else {
+            looks[i] = given[i];
+        }
         const auto before = standing.find(looks[i]);
         const int frames = seen[looks[i]] = before == standing.end() ? 0 : before->second + 1;
         settled[i] = frames >= settlingFrames;
         moving[i] = !settled[i];
         if (settled[i]) settledNow.push_back(looks[i]);
-        all.Add(settled[i], looks[i]);
+        all.Add(static_cast<bool>(settled[i]), looks[i]);
         places[i] = OnMaps(entry, fromLight.viewProjection);
         if (moving[i]) moved = Union(moved, places[i]);
     }

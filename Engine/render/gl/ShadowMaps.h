@@ -21,8 +21,14 @@ public:
     /// How far to the side of a caster its shadow and contact shade can reach, in world units.
     static float BlurRadius(const Light& light);
 
+    /// The side of a texel of the depth maps, in world units.
+    static float TexelSize(const Light& light);
+
     /// Redraws the maps if a caster or the light has changed, binds them, and fills in `frame`.
-    void Update(const DrawList& list, const Light& light, FrameUniforms& frame);
+    /// `looks` tells, for each draw, how it looks to the light; if it is empty, every change of
+    /// pose counts.
+    void Update(const DrawList& list, const Light& light, FrameUniforms& frame,
+                const std::vector<uint64_t>& looks = {});
 
 private:
     /// Redraws the maps made from the depth maps where they have `changed`, from 0 to 1.

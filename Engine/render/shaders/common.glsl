@@ -14,7 +14,7 @@ layout(std140) uniform Frame {
     vec4 uKey, uAmbientBelow, uAmbientAbove;
     vec4 uShadow;
     vec4 uScreen;
-    float uTime;   // Scaled seconds. A shader that reads it is drawn in every frame.
+    float uTime;   // Scaled seconds. A shader that reads it is drawn again as time passes.
     float uDelta;
 };
 
