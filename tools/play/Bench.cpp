@@ -25,11 +25,13 @@ constexpr int budgetCores = 8;
 constexpr float hubMemoryBudget = 180;
 constexpr float medianFloorsBudget = 3;
 constexpr double tourGrowthBudget = 1.05;
+/// A toy left alone after its demo is measured for this long, once it has settled.
+constexpr double restSeconds = 5;
 constexpr Column columns[] = {
     {"median ms", "frame_ms_p50"},    {"p95 ms", "frame_ms_p95", 16.7f},
     {"worst ms", "frame_ms_max", 50}, {"no drawing p99 ms", "sim_ms_p99", 4},
     {"load ms", "load_ms", 200},      {"draw calls", "draw_calls_max"},
-    {"peak MB", "peak_rss_mb", 300}};
+    {"peak MB", "peak_rss_mb", 300},  {"at rest % of a core", "rest_cpu_pct", 5}};
 
 /// The median frame of an empty stage: one lit pass over the whole screen.
 Report MeasureFloor() {
@@ -43,7 +45,7 @@ Report MeasureFloor() {
     player.drawsEveryFrame = true;
     for (int frame = 0; frame < 120; ++frame) {
         // A moved camera has the whole screen drawn again.
-        Camera::Main()->Owner().Move({0, 0, 0.001f});
+        Camera::Main()->Owner().Move({frame % 2 ? 0.1f : -0.1f, 0, 0});
         player.Step();
     }
     return Percentile(player.Measured().frames, 0.5f);
@@ -116,7 +118,8 @@ Outcome Bench(const std::vector<std::string>& names) {
         const Script demo = Script::DemoOf(name);
         // Warms the driver's cache of shaders.
         InOwnProcess([&] { return Run(name, demo, {.fast = true}); });
-        const std::optional<Report> report = InOwnProcess([&] { return Run(name, demo, {}); });
+        const std::optional<Report> report =
+            InOwnProcess([&] { return Run(name, demo, {.restSeconds = restSeconds}); });
         if (!report || report->at("errors") != 0) {
             fmt::print("| {:<24} | failed |\n", name);
             outcome = failed;

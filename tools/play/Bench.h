@@ -5,8 +5,9 @@
 
 namespace Headless {
 
-/// Plays each demo, drawn in full, in a process of its own, and prints a Markdown table with the
-/// figures over budget marked. Only a fault makes it fail; slowness does not.
+/// Plays each demo, drawn in full, in a process of its own, then leaves the toy alone for a while
+/// to measure the processor time it takes at rest, and prints a Markdown table with the figures
+/// over budget marked. Only a fault makes it fail; slowness does not.
 Outcome Bench(const std::vector<std::string>& names);
 
 /// Opens and leaves the toys `rounds` times in one process, printing memory after each round. It

@@ -26,7 +26,8 @@ constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or
   calmora-play icons [NAME...]
       Writes the `shot icon` of each demo as icon.png in the toy's source folder.
   calmora-play bench [NAME...]
-      Times each demo against the budgets and prints a table.
+      Times each demo against the budgets, and what the toy costs in the 5 s after it has been
+      left alone for 3, and prints a table.
   calmora-play monkey NAME [--seed N] [--seconds 60] [--out DIR]
       Plays at random, for up to 3600 s. On a fault it saves a script that replays it in DIR.
   calmora-play tour [NAME...] [--rounds 10]

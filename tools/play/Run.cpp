@@ -19,6 +19,14 @@ double ToHundredths(double value) {
     return std::round(value * 100) / 100;
 }
 
+/// The processor time of all of this process's threads.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -58,7 +66,16 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
     const fs::path sound = options.out / "sound.wav";
     if (writes) ExpectWritten(Audio::WriteWav(sound, Audio::StopRecording()), sound);
 
-    const Player::Measures& measures = player.Measured();
+    // The figures are of the script alone.
+    const Player::Measures measures = player.Measured();
+    double restingShare = 0;
+    if (opened && options.restSeconds > 0) {
+        player.drawsEveryFrame = true;
+        player.Wait(options.settlingSeconds);
+        const double before = ProcessorSeconds();
+        player.Wait(options.restSeconds);
+        restingShare = (ProcessorSeconds() - before) / options.restSeconds;
+    }
     Report report{{"frames", measures.simulation.size()},
                   {"load_ms", ToHundredths(measures.load)},
                   {"frame_ms_p50", ToHundredths(Percentile(measures.frames, 0.5f))},
@@ -67,6 +84,7 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
                   {"sim_ms_p99", ToHundredths(Percentile(measures.simulation, 0.99f))},
                   {"draw_calls_max", measures.mostDrawCalls},
                   {"triangles_max", measures.mostTriangles},
+                  {"rest_cpu_pct", ToHundredths(100 * restingShare)},
                   {"sounds", player.Sounds()},
                   {"vibrations", player.Vibrations()}};
     report["leaked_objects"] = player.ReturnToHub()["objects"];

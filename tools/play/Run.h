@@ -37,6 +37,10 @@ struct RunOptions {
     bool fast = false;
     /// Receives the shots, sound.wav and report.json. Empty writes nothing.
     std::filesystem::path out;
+    /// How long the toy is then left alone, drawn as a window would draw it, to measure what it
+    /// costs at rest. It is first left for `settlingSeconds`, so that a last flick can end.
+    double restSeconds = 0;
+    double settlingSeconds = 3;
 };
 
 /// Opens the toy, plays the script and returns to the hub. Returns the content of report.json.
