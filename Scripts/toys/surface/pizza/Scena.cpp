@@ -119,11 +119,13 @@ void Pasta(Object& root, ControllerPizza& toy) {
     toy.triggerImpasto = trigger;
 }
 
-/// A bowl that waits off screen, and the marker of its place.
+/// A bowl that waits off screen, even one twice as wide as it is high, and the marker of its place.
 std::pair<Handle<Object>, Handle<Object>> CiotolaPer(Object& root, const std::string& nome,
                                                      Vec3 posto, Color smalto) {
     constexpr int pareti = 10;
-    Object& ciotola = root.AddChild("Ciotola" + nome, posto + Vec3(15 * Sign(posto.x), 0, 0));
+    constexpr float fuoriVista = 30;
+    Object& ciotola =
+        root.AddChild("Ciotola" + nome, posto + Vec3(fuoriVista * Sign(posto.x), 0, 0));
     Ciotola(ciotola, smalto);
     ciotola.Add<ConvexCollider>(Disco(raggioCiotola, -0.5f, fondoCiotola));
     for (int i = 0; i < pareti; ++i) {

@@ -162,5 +162,39 @@ TEST_F(PizzaTest, ToppingsOnThePizzaAreBakedWithItAndTheResultIsShared) {
     EXPECT_EQ(device.shared.size(), 1u);
 }
 
+// Before the toppings every bowl waits out of sight; then each stands whole on the screen, and the
+// button to bake stands clear of them, of the board and of the options button.
+TEST_F(PizzaTest, EveryBowlAndButtonStandsWholeAndClearAtEveryShape) {
+    const std::array bowls{condimenti->ciotolaOlive, condimenti->ciotolaFunghetti,
+                           condimenti->ciotolaSalame, condimenti->ciotolaSugo,
+                           condimenti->ciotolaMozzarella};
+    for (const Int2& shape : Shapes()) {
+        Resize(shape);
+        Step(2);
+        for (const Handle<Object>& bowl : bowls) {
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), Whole()))
+                << bowl->name << " at " << shape.x << " x " << shape.y;
+        }
+    }
+    Resize(Shapes().front());
+    ReachToppings();
+    for (const Int2& shape : Shapes()) {
+        SCOPED_TRACE(fmt::format("at {} x {}", shape.x, shape.y));
+        Resize(shape);
+        Step(2);
+        Shot(fmt::format("{}x{}", shape.x, shape.y));
+        const Rect options = OnScreen(*OptionsButton());
+        const Rect button = OnScreen(toy->bottoneFineCondimento->Owner());
+        EXPECT_TRUE(Within(button, Whole()));
+        EXPECT_FALSE(Overlap(button, options));
+        EXPECT_FALSE(Overlap(button, OnScreen(*toy->bloccoPizza)));
+        for (const Handle<Object>& bowl : bowls) {
+            EXPECT_TRUE(Within(OnScreen(*bowl), Whole())) << bowl->name;
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), options)) << bowl->name;
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), button)) << bowl->name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Pizza
