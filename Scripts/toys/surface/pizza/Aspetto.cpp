@@ -1,5 +1,6 @@
 #include "Scripts/toys/surface/pizza/Aspetto.h"
 
+#include "Engine/physics/Physics.h"
 #include "Engine/scene/Time.h"
 #include "Scripts/toys/surface/pizza/ControllerPizza.h"
 
@@ -24,7 +25,16 @@ void PellePasta::OnKeep(Tocco& tocco) {
     premuta = true;
 }
 
+std::optional<float> PellePasta::AltezzaSotto(Vec3 punto) const {
+    constexpr float sopra = 3;
+    const auto colpo = Physics::CastRay({punto + Axis::up * sopra, Axis::down}, 2 * sopra,
+                                        LayerBit(superficie->Owner().Layer()));
+    return colpo ? std::optional(colpo->point.y) : std::nullopt;
+}
+
 void PellePasta::OnLateFrame() {
+    // Nothing rests on it while it is kneaded, and remaking the collider every frame would be slow.
+    if (!pasta->IsEnabled() && std::exchange(superficieVecchia, false)) superficie->SetMesh(mesh);
     const float prima = impronta;
     impronta = std::exchange(premuta, false) ? MoveTowards(impronta, 1, Time::Delta() * 14)
                                              : MoveTowards(impronta, 0, Time::Delta() * 2.5f);
@@ -35,6 +45,7 @@ void PellePasta::OnLateFrame() {
     stesuraMostrata = pasta->stesuraPasta;
     cotturaMostrata = cottura;
     Modella();
+    superficieVecchia = true;
 }
 
 float PellePasta::RaggioVerso(float gradi, float apertura) const {
@@ -106,9 +117,14 @@ void CotturaCondimenti::OnLateFrame() {
     if (avanzamento == 0) return;
     for (const MaterialPtr& materiale : materiali) materiale->Set(proprietaCottura, cottura);
 
+    // A heap sinks as it melts, but nothing sinks into the crust, which rises as it puffs up.
+    constexpr float appoggio = 0.05f;
     for (const Handle<Body>& corpo : condimenti->PrendiRigidbodySullaPizza()) {
-        const float sollevato = corpo->Owner().LocalPosition().y - PellePasta::spessore;
-        corpo->Owner().Move(Axis::down * (std::max(sollevato - 0.05f, 0.0f) * avanzamento * 1.2f));
+        Object& pezzo = corpo->Owner();
+        const std::optional<float> suolo = pelle->AltezzaSotto(pezzo.Position());
+        if (!suolo) continue;
+        const float sollevato = pezzo.Position().y - *suolo - appoggio;
+        pezzo.Move(Axis::down * (sollevato > 0 ? sollevato * avanzamento * 1.2f : sollevato));
     }
 
     const float fusa = SmoothStep(0, 0.7f, cottura);

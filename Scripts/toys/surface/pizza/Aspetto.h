@@ -1,6 +1,7 @@
 // What only shows the state of the pizza: the dough's skin, and toppings that cook with it.
 #pragma once
 
+#include "Engine/physics/Collider.h"
 #include "Engine/render/Material.h"
 #include "Engine/render/Mesh.h"
 #include "Scripts/toys/surface/pizza/CondimentiPizza.h"
@@ -17,8 +18,13 @@ public:
 
     Handle<PastaPizza> pasta;
     MeshPtr mesh = Mesh::Create();
+    /// Takes the skin's shape once the kneading is over, so that a topping rests on the crust where
+    /// it is dropped, and not sunk in it. Alone on its layer.
+    Handle<MeshCollider> superficie;
 
     void OnKeep(Tocco& tocco);
+    /// The height of the skin under a point, in the world; none beyond the dough.
+    std::optional<float> AltezzaSotto(Vec3 punto) const;
 
 private:
     void OnLateFrame() override;
@@ -35,6 +41,8 @@ private:
     float stesuraMostrata = -1;
     /// How far the baking that it shows has gone, 0..1.
     float cotturaMostrata = 0;
+    /// The collider is older than the mesh.
+    bool superficieVecchia = true;
 };
 
 /// Browns the toppings along with the pizza, melts the mozzarella and lets the heaps sink.
@@ -47,6 +55,7 @@ public:
     };
 
     Handle<CondimentiPizza> condimenti;
+    Handle<PellePasta> pelle;
     MaterialPtr materialePizza;
     std::vector<MaterialPtr> materiali;
     std::vector<Mozzarella> mozzarelle;

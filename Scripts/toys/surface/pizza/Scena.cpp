@@ -10,6 +10,7 @@
 #include "Scripts/toys/surface/pizza/Aspetto.h"
 #include "Scripts/toys/surface/pizza/ControllerPizza.h"
 #include "Scripts/toys/surface/pizza/Modelli.h"
+#include "Scripts/toys/surface/pizza/PresaCiotola.h"
 
 namespace Toys::Pizza {
 namespace {
@@ -18,6 +19,7 @@ using namespace Modelli;
 
 constexpr int layerCondimenti = Layers::firstFree;
 constexpr int layerTrasporto = Layers::firstFree + 1;
+constexpr int layerSuperficie = Layers::firstFree + 2;
 
 constexpr float latoMaschera = 2 * raggioPala;
 /// The height at which toppings and the ladle are carried, clear of the bowls.
@@ -106,7 +108,9 @@ void Pasta(Object& root, ControllerPizza& toy) {
     pelle.pasta = pasta;
     toy.materialePizza = MaterialePizza(latoMaschera);
     oggetto.Add<MeshRenderer>(pelle.mesh, toy.materialePizza);
-    oggetto.Add<ConvexCollider>(Disco(raggioPala, -spessorePala, PellePasta::spessore));
+    // The board, and over it the dough as it is spread.
+    oggetto.Add<ConvexCollider>(Disco(raggioPala, -spessorePala, 0.01f));
+    pelle.superficie = oggetto.AddChild("Superficie").SetLayer(layerSuperficie).Add<MeshCollider>();
     AggiungiSuperficie(
         oggetto, {.dimensioni = Vec2(latoMaschera), .sguardo = Axis::down, .risoluzione = 256})
         .eventoInizializzato.Bind(toy, &ControllerPizza::InizializzaSplatMap);
@@ -213,6 +217,21 @@ std::vector<Handle<Object>> Riempi(Object& ciotola, const Ingrediente& ingredien
     return pezzi;
 }
 
+/// Lets a finger that lands anywhere on the heap take a piece of it.
+void Presa(Object& ciotola, const std::vector<Handle<Object>>& pezzi) {
+    Object& area = ciotola.AddChild("Presa").SetLayer(Layers::touch);
+    area.Add<ConvexCollider>(Disco(raggioCiotola, 0, altezzaCiotola + 0.4f));
+    auto& presa = area.Add<PresaCiotola>();
+    presa.raggio = raggioCiotola;
+    presa.layerPezzi = LayerBit(layerCondimenti);
+    for (const Handle<Object>& pezzo : pezzi)
+        presa.pezzi.push_back(pezzo->Parent()->Get<Draggable>());
+    EventiTocco& eventi = RendiToccabile(area).eventiTocco;
+    eventi.onPress.Bind(presa, &PresaCiotola::OnPress);
+    eventi.onKeep.Bind(presa, &PresaCiotola::OnKeep);
+    eventi.onRelease.Bind(presa, &PresaCiotola::OnRelease);
+}
+
 /// Gives each slice the pool that it melts into, and every other one a leaf of basil.
 void RendiFondenti(const std::vector<Handle<Object>>& fette, CotturaCondimenti& cottura) {
     const MeshPtr foglia = Mesh::Create(Basilico());
@@ -295,12 +314,17 @@ void Condimenti(Object& root, ControllerPizza& toy) {
     auto& cottura = root.Add<CotturaCondimenti>();
     cottura.materialePizza = toy.materialePizza;
     cottura.condimenti = c;
-    Riempi(*c.ciotolaFunghetti, {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}, toy);
-    Riempi(*c.ciotolaOlive, {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}, toy);
-    Riempi(*c.ciotolaSalame, {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}, toy);
-    RendiFondenti(Riempi(*c.ciotolaMozzarella,
-                         {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}, toy),
-                  cottura);
+    cottura.pelle = toy.scriptPastaPizza->Owner().Get<PellePasta>();
+    const std::pair<Handle<Object>, Ingrediente> ingredienti[] = {
+        {c.ciotolaFunghetti, {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}},
+        {c.ciotolaOlive, {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}},
+        {c.ciotolaSalame, {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}},
+        {c.ciotolaMozzarella, {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}}};
+    for (const auto& [ciotola, ingrediente] : ingredienti) {
+        const std::vector<Handle<Object>> pezzi = Riempi(*ciotola, ingrediente, toy);
+        Presa(*ciotola, pezzi);
+        if (ciotola == c.ciotolaMozzarella) RendiFondenti(pezzi, cottura);
+    }
     SugoEMestolo(root, toy);
 }
 
