@@ -131,8 +131,7 @@ void Costruisci(Object& root) {
     pallina.racchettaSud->pallina = pallina.racchettaNord->pallina = pallina;
     Tavolo(root);
     pallina.scrittaPunti =
-        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo}))
-            .Add<TextRenderer>("0 - 0", 2, Palette::white);
+        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo})).punteggio;
 }
 
 const Giocattolo giocattolo({.nome = "PingPong", .titolo = "Ping-pong", .ordine = 100}, Costruisci);
