@@ -11,6 +11,11 @@ constexpr int spicchi = 80, anelli = 22;
 /// Half the crust's width, which is also how far the dough reaches beyond its bones.
 constexpr float cornicione = 0.32f;
 
+/// How much higher the oven makes the skin at a distance from the rim, once it has baked that far.
+float Gonfiore(float dalBordo, float cottura) {
+    return 1 + 0.2f * cottura * SmoothStep(0.75f, 0.4f, dalBordo);
+}
+
 /// A quarter of a circle that stands upright at 0 and is level at 1.
 float Tondo(float t) {
     return std::sqrt(std::max(t * (2 - t), 0.0f));
@@ -29,7 +34,11 @@ std::optional<float> PellePasta::AltezzaSotto(Vec3 punto) const {
     constexpr float sopra = 3;
     const auto colpo = Physics::CastRay({punto + Axis::up * sopra, Axis::down}, 2 * sopra,
                                         LayerBit(superficie->Owner().Layer()));
-    return colpo ? std::optional(colpo->point.y) : std::nullopt;
+    if (!colpo) return {};
+    // The collider keeps the shape from before the oven, which puffs the crust up.
+    Vec3 sopraIlFondo = Owner().PointToLocal(colpo->point);
+    sopraIlFondo.y *= Gonfiore(colpo->uv.x, cotturaMostrata);
+    return Owner().PointToWorld(sopraIlFondo).y;
 }
 
 void PellePasta::OnLateFrame() {
@@ -38,6 +47,7 @@ void PellePasta::OnLateFrame() {
     const float prima = impronta;
     impronta = std::exchange(premuta, false) ? MoveTowards(impronta, 1, Time::Delta() * 14)
                                              : MoveTowards(impronta, 0, Time::Delta() * 2.5f);
+    const bool rimodellata = prima + impronta > 0 || stesuraMostrata != pasta->stesuraPasta;
     const float cottura = pasta->controller->materialePizza->GetFloat(proprietaCottura);
     if (prima + impronta == 0 && stesuraMostrata == pasta->stesuraPasta &&
         cotturaMostrata == cottura)
@@ -45,7 +55,7 @@ void PellePasta::OnLateFrame() {
     stesuraMostrata = pasta->stesuraPasta;
     cotturaMostrata = cottura;
     Modella();
-    superficieVecchia = true;
+    superficieVecchia |= rimodellata;
 }
 
 float PellePasta::RaggioVerso(float gradi, float apertura) const {
@@ -108,7 +118,7 @@ void PellePasta::Modella() {
     dati.RecalculateNormals();
     // The oven puffs the crust up, after the normals, which keep the shape that the fingers gave.
     for (Vertex& vertice : dati.vertices)
-        vertice.position.y *= 1 + 0.2f * cotturaMostrata * SmoothStep(0.75f, 0.4f, vertice.uv.x);
+        vertice.position.y *= Gonfiore(vertice.uv.x, cotturaMostrata);
 }
 
 void CotturaCondimenti::OnLateFrame() {
