@@ -113,6 +113,14 @@ TEST_F(PingPongTest, TheCardsHoldTheScoreAtAnySize) {
         Move(Vec3(0, 0, -12));
         ASSERT_TRUE(WaitUntil([&] { return Ball() == serve; }));
     }
+    Up();
+    for (const Int2& shape : Shapes()) {
+        Resize(shape);
+        Step(2);
+        const Rect stand = OnScreen(*Find("Quadro"));
+        EXPECT_TRUE(Within(stand, Whole())) << shape.x << " x " << shape.y;
+        EXPECT_FALSE(Overlap(stand, OnScreen(*OptionsButton()))) << shape.x << " x " << shape.y;
+    }
 }
 
 TEST_F(PingPongTest, FlightsStillTakeTimeLateInALongMatch) {
