@@ -32,6 +32,7 @@ void PellePasta::OnKeep(Tocco& tocco) {
 
 std::optional<float> PellePasta::AltezzaSotto(Vec3 punto) const {
     constexpr float sopra = 3;
+    if (!superficie) return {};
     const auto colpo = Physics::CastRay({punto + Axis::up * sopra, Axis::down}, 2 * sopra,
                                         LayerBit(superficie->Owner().Layer()));
     if (!colpo) return {};
@@ -42,8 +43,15 @@ std::optional<float> PellePasta::AltezzaSotto(Vec3 punto) const {
 }
 
 void PellePasta::OnLateFrame() {
-    // Nothing rests on it while it is kneaded, and remaking the collider every frame would be slow.
-    if (!pasta->IsEnabled() && std::exchange(superficieVecchia, false)) superficie->SetMesh(mesh);
+    // Nothing rests on it while it is kneaded, and remaking the collider is slow: it is made once,
+    // when the last dent has filled.
+    if (!pasta->IsEnabled() && impronta == 0 && std::exchange(superficieVecchia, false)) {
+        if (!superficie) {
+            superficie =
+                Owner().AddChild("Superficie").SetLayer(layerSuperficie).Add<MeshCollider>();
+        }
+        superficie->SetMesh(Mesh::Create(Sagoma()));
+    }
     const float prima = impronta;
     impronta = std::exchange(premuta, false) ? MoveTowards(impronta, 1, Time::Delta() * 14)
                                              : MoveTowards(impronta, 0, Time::Delta() * 2.5f);
@@ -56,6 +64,27 @@ void PellePasta::OnLateFrame() {
     cotturaMostrata = cottura;
     Modella();
     superficieVecchia |= rimodellata;
+}
+
+MeshData PellePasta::Sagoma() const {
+    // Every other slice, and the rings that shape the crust: a sixth of the triangles.
+    constexpr std::array anelliTenuti{0, 1, 2, 4, 7, 11, 16, anelli - 1};
+    constexpr int ogni = 2, fette = spicchi / ogni, tenuti = anelliTenuti.size();
+    const MeshData& pelle = mesh->Data();
+    MeshData sagoma;
+    for (int s = 0; s < fette; ++s) {
+        for (const int a : anelliTenuti)
+            sagoma.vertices.push_back(pelle.vertices[s * ogni * anelli + a]);
+    }
+    const uint32_t centro = sagoma.vertices.size();
+    sagoma.vertices.push_back(pelle.vertices.back());
+    for (uint32_t s = 0; s < fette; ++s) {
+        const uint32_t qui = s * tenuti, dopo = (s + 1) % fette * tenuti;
+        for (uint32_t a = 0; a + 1 < tenuti; ++a)
+            sagoma.AddQuad(qui + a, qui + a + 1, dopo + a + 1, dopo + a);
+        sagoma.AddTriangle(qui + tenuti - 1, centro, dopo + tenuti - 1);
+    }
+    return sagoma;
 }
 
 float PellePasta::RaggioVerso(float gradi, float apertura) const {

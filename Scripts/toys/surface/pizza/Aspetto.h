@@ -18,8 +18,9 @@ public:
 
     Handle<PastaPizza> pasta;
     MeshPtr mesh = Mesh::Create();
-    /// Takes the skin's shape once the kneading is over, so that a topping rests on the crust where
-    /// it is dropped, and not sunk in it. Alone on its layer.
+    /// Of the collider that takes the skin's shape once the kneading is over, so that a topping
+    /// rests on the crust where it is dropped, and not sunk in it. It is alone on the layer.
+    int layerSuperficie = 0;
     Handle<MeshCollider> superficie;
 
     void OnKeep(Tocco& tocco);
@@ -32,6 +33,8 @@ private:
     /// The mean radius of the bones within about `apertura` degrees of a direction.
     float RaggioVerso(float gradi, float apertura) const;
     void Modella();
+    /// The skin in fewer triangles, for the collider.
+    MeshData Sagoma() const;
 
     Vec2 dito;
     bool premuta = false;

@@ -110,7 +110,7 @@ void Pasta(Object& root, ControllerPizza& toy) {
     oggetto.Add<MeshRenderer>(pelle.mesh, toy.materialePizza);
     // The board, and over it the dough as it is spread.
     oggetto.Add<ConvexCollider>(Disco(raggioPala, -spessorePala, 0.01f));
-    pelle.superficie = oggetto.AddChild("Superficie").SetLayer(layerSuperficie).Add<MeshCollider>();
+    pelle.layerSuperficie = layerSuperficie;
     AggiungiSuperficie(
         oggetto, {.dimensioni = Vec2(latoMaschera), .sguardo = Axis::down, .risoluzione = 256})
         .eventoInizializzato.Bind(toy, &ControllerPizza::InizializzaSplatMap);
@@ -217,10 +217,14 @@ std::vector<Handle<Object>> Riempi(Object& ciotola, const Ingrediente& ingredien
     return pezzi;
 }
 
-/// Lets a finger that lands anywhere on the heap take a piece of it.
-void Presa(Object& ciotola, const std::vector<Handle<Object>>& pezzi) {
-    Object& area = ciotola.AddChild("Presa").SetLayer(Layers::touch);
-    area.Add<ConvexCollider>(Disco(raggioCiotola, 0, altezzaCiotola + 0.4f));
+/// Lets a finger that lands anywhere on the heap take a piece of it, from where the bowl stands
+/// during the stage. It goes with `piano`, which is there only then.
+void Presa(Object& piano, const Object& posto, const std::vector<Handle<Object>>& pezzi) {
+    Object& area =
+        piano.AddChild("Presa", posto.Position() - piano.Position()).SetLayer(Layers::touch);
+    // A lid over the heap, which the pieces do not reach: one that held them would cost the
+    // physics dearly while they settle.
+    area.Add<ConvexCollider>(Disco(raggioCiotola, altezzaCiotola + 0.3f, altezzaCiotola + 0.34f));
     auto& presa = area.Add<PresaCiotola>();
     presa.raggio = raggioCiotola;
     presa.layerPezzi = LayerBit(layerCondimenti);
@@ -315,14 +319,22 @@ void Condimenti(Object& root, ControllerPizza& toy) {
     cottura.materialePizza = toy.materialePizza;
     cottura.condimenti = c;
     cottura.pelle = toy.scriptPastaPizza->Owner().Get<PellePasta>();
-    const std::pair<Handle<Object>, Ingrediente> ingredienti[] = {
-        {c.ciotolaFunghetti, {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}},
-        {c.ciotolaOlive, {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}},
-        {c.ciotolaSalame, {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}},
-        {c.ciotolaMozzarella, {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}}};
-    for (const auto& [ciotola, ingrediente] : ingredienti) {
+    const std::tuple<Handle<Object>, Handle<Object>, Ingrediente> ingredienti[] = {
+        {c.ciotolaFunghetti,
+         c.posizioneFinaleCiotolaFunghetti,
+         {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}},
+        {c.ciotolaOlive,
+         c.posizioneFinaleCiotolaOlive,
+         {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}},
+        {c.ciotolaSalame,
+         c.posizioneFinaleCiotolaSalame,
+         {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}},
+        {c.ciotolaMozzarella,
+         c.posizioneFinaleCiotolaMozzarella,
+         {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}}};
+    for (const auto& [ciotola, posto, ingrediente] : ingredienti) {
         const std::vector<Handle<Object>> pezzi = Riempi(*ciotola, ingrediente, toy);
-        Presa(*ciotola, pezzi);
+        Presa(piano, *posto, pezzi);
         if (ciotola == c.ciotolaMozzarella) RendiFondenti(pezzi, cottura);
     }
     SugoEMestolo(root, toy);
