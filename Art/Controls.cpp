@@ -80,6 +80,26 @@ TexturePtr Icon(std::string_view name) {
     return Texture::Load(fmt::format("/Art/icons/{}.svg", name));
 }
 
+ControlBands BandsOf(const Object& owner) {
+    constexpr float room = 14;
+    ControlBands bands;
+    for (const Handle<Object>& canvas : owner.Children()) {
+        if (canvas->name != "Controls" || !canvas->Get<Canvas>()) continue;
+        for (const Handle<Object>& control : canvas->Children()) {
+            const Handle<UiRect> frame = control->Get<UiRect>();
+            if (!frame) continue;
+            const UiLayout layout = frame->Layout();
+            if (layout.anchorMin.y != layout.anchorMax.y) continue;
+            const float height = layout.extraSize.y;
+            const float bottom = layout.position.y - layout.pivot.y * height;
+            if (layout.anchorMin.y == 0)
+                bands.bottom = std::max(bands.bottom, bottom + height + room);
+            if (layout.anchorMin.y == 1) bands.top = std::max(bands.top, room - bottom);
+        }
+    }
+    return bands;
+}
+
 Object& ControlsOf(Object& owner) {
     if (owner.GetInParents<Canvas>()) return owner;
     for (const Handle<Object>& child : owner.Children()) {
@@ -115,8 +135,7 @@ UiButton& AddPictureButton(Object& owner, TexturePtr picture, ControlSpot spot,
 }
 
 UiText& AddCounter(Object& owner, std::string text, ControlSpot spot) {
-    UiImage& pill =
-        Ui::AddDisc(ControlsOf(owner), "Counter", LayoutAt(spot, {}), Palette::white);
+    UiImage& pill = Ui::AddDisc(ControlsOf(owner), "Counter", LayoutAt(spot, {}), Palette::white);
     pill.shadow = {Palette::ink.WithAlpha(0.16f), {0, -3}, 9};
     pill.takesPointers = false;
     UiText& label =

@@ -40,6 +40,16 @@ inline constexpr int controlsOrder = -10;
 /// A white drawing from Art/icons, by the name of its file: "reset", "sound-on".
 TexturePtr Icon(std::string_view name);
 
+/// How far the controls of a toy reach in from the top and bottom edges of the screen, in canvas
+/// units and with a finger's breadth of room; 0 where it has none.
+struct ControlBands {
+    float top = 0;
+    float bottom = 0;
+};
+/// Of the controls on `owner`'s canvas, shown or hidden, that hang from the top or stand on the
+/// bottom edge. It makes no canvas.
+ControlBands BandsOf(const Object& owner);
+
 /// The canvas that `owner`'s controls go on: the one that it is part of, else a child overlay that
 /// is made on first use.
 Object& ControlsOf(Object& owner);

@@ -1,5 +1,6 @@
 #include "Art/Stage.h"
 
+#include "Art/Controls.h"
 #include "Art/Shapes.h"
 
 namespace Art {
@@ -7,6 +8,12 @@ namespace {
 
 /// The backdrop and the far plane, in lengths of the play area.
 constexpr float reach = 30;
+
+/// The height of the screen in units of the controls' canvas, which always holds 540 by 960.
+float ControlsCanvasHeight(float aspect) {
+    constexpr Vec2 reference{540, 960};
+    return reference.y * std::max(1.0f, reference.x / reference.y / aspect);
+}
 
 Light& AddDaylight(Object& root, const StageOptions& options) {
     // Over a table seen from above, the upper left is behind the toy; seen from the front, that
@@ -42,25 +49,108 @@ void CameraFit::OnFrame() {
     if (Owner().Get<Camera>()->Aspect() != fittedAspect) Fit();
 }
 
+namespace {
+
+/// Where a camera must stand for an area to fit a shape of screen.
+struct Framing {
+    /// From the area's centre, back along the camera's view; for an orthographic camera, the
+    /// view's half height.
+    float distance = 0;
+    /// Of the camera above the area's centre, across its view.
+    float rise = 0;
+    /// The lowest and highest that the area shows, -1 at the bottom of the screen to 1 at the top.
+    float bottom = 0, top = 0;
+};
+
+/// The nearest framing that shows every corner (in the camera's space, about the area's centre)
+/// within `width` of the middle across and between `lowest` and `highest` up the screen, as near
+/// to the middle as those let it be. `slope` is the tangent of half the field of view, 0 for an
+/// orthographic camera.
+Framing Frame(const std::array<Vec3, 8>& corners, float slope, float width, float lowest,
+              float highest) {
+    // The half height of the view at a corner's depth.
+    const auto halfView = [&](const Vec3& corner, float distance) {
+        return slope > 0 ? (distance + corner.z) * slope : distance;
+    };
+    // The camera's heights that keep every corner within the allowed heights; empty when none.
+    const auto heights = [&](float distance) {
+        float low = -infinity, high = infinity;
+        for (const Vec3& corner : corners) {
+            low = std::max(low, corner.y - highest * halfView(corner, distance));
+            high = std::min(high, corner.y - lowest * halfView(corner, distance));
+        }
+        return std::pair(low, high);
+    };
+    const auto fits = [&](float distance) {
+        const auto [low, high] = heights(distance);
+        return low <= high;
+    };
+
+    // The nearest distance at which the width fits, then further until the height does too.
+    float nearest = 0;
+    for (const Vec3& corner : corners) {
+        nearest = std::max(
+            nearest, slope > 0 ? std::max(std::abs(corner.x) / width / slope, 1e-3f) - corner.z
+                               : std::abs(corner.x) / width);
+    }
+    Framing framing{.distance = nearest};
+    if (!fits(nearest)) {
+        float far = std::max(nearest, 1e-3f);
+        for (int i = 0; i < 60 && !fits(far); ++i) far *= 2;
+        for (int i = 0; i < 40; ++i) {
+            const float middle = (nearest + far) / 2;
+            (fits(middle) ? far : nearest) = middle;
+        }
+        framing.distance = far;
+    }
+    const auto [low, high] = heights(framing.distance);
+    framing.rise = low <= high ? Clamp(0.0f, low, high) : (low + high) / 2;
+    framing.bottom = infinity;
+    framing.top = -infinity;
+    for (const Vec3& corner : corners) {
+        const float seen = (corner.y - framing.rise) / halfView(corner, framing.distance);
+        framing.bottom = std::min(framing.bottom, seen);
+        framing.top = std::max(framing.top, seen);
+    }
+    return framing;
+}
+
+}  // namespace
+
 void CameraFit::Fit() {
     Camera& camera = *Owner().Get<Camera>();
     fittedAspect = camera.Aspect();
     const Quat aim = Owner().LocalRotation();
-    const Vec2 window = fill * Vec2(fittedAspect, 1);
-    const float slope = std::tan(Radians(camera.fieldOfView) / 2);
-    const float length = Length(area.Size());
+    const float slope = camera.orthographic ? 0 : std::tan(Radians(camera.fieldOfView) / 2);
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) corners[i] = Inverse(aim) * (area.Corner(i) - area.Centre());
 
-    float halfHeight = 0, distance = 0;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner = Inverse(aim) * (area.Corner(i) - area.Centre());
-        const float needed = std::max(std::abs(corner.x) / window.x, std::abs(corner.y) / window.y);
-        halfHeight = std::max(halfHeight, needed);
-        distance = std::max(distance, camera.orthographic ? 2 * length : needed / slope - corner.z);
+    Framing framing = Frame(corners, slope, fill.x * fittedAspect, -fill.y, fill.y);
+    if (toy) {
+        // What of the area lies under the bands at the shape the toy is drawn for is margin that
+        // its author allowed; at any other shape the area reaches no further into them.
+        const ControlBands bands = BandsOf(*toy);
+        const auto edges = [&](float aspect) {
+            const float units = 2 / ControlsCanvasHeight(aspect);
+            return std::pair(bands.bottom * units - 1, 1 - bands.top * units);
+        };
+        const auto [drawnBottom, drawnTop] = edges(drawnFor);
+        const Framing drawn = Frame(corners, slope, fill.x * drawnFor, -fill.y, fill.y);
+        const auto [bottom, top] = edges(fittedAspect);
+        const float lowest = bottom - std::max(drawnBottom - drawn.bottom, 0.0f);
+        const float highest = top + std::max(drawn.top - drawnTop, 0.0f);
+        if (framing.bottom < lowest || framing.top > highest) {
+            framing = Frame(corners, slope, fill.x * fittedAspect, std::max(lowest, -fill.y),
+                            std::min(highest, fill.y));
+        }
     }
-    camera.orthographicSize = halfHeight;
-    camera.nearPlane = distance / 20;
-    camera.farPlane = distance + reach * length;
-    Owner().SetLocalPosition(area.Centre() + aim * Axis::back * distance);
+
+    const float length = Length(area.Size());
+    const float away = camera.orthographic ? 2 * length : framing.distance;
+    if (camera.orthographic) camera.orthographicSize = framing.distance;
+    camera.nearPlane = away / 20;
+    camera.farPlane = away + reach * length;
+    Owner().SetLocalPosition(area.Centre() + aim * (Axis::back * away + Axis::up * framing.rise));
 }
 
 Stage AddStage(Object& root, const StageOptions& options) {
@@ -75,6 +165,7 @@ Stage AddStage(Object& root, const StageOptions& options) {
     CameraFit& fit = eye.Add<CameraFit>();
     fit.area = options.area;
     fit.fill = options.fill;
+    fit.toy = root;
     fit.Fit();
     return {camera, AddDaylight(root, options), AddBackdrop(root, options)};
 }

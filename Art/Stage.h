@@ -25,13 +25,20 @@ struct StageOptions {
     Color color = Palette::linen;
 };
 
-/// Stands its camera as near as it can while the whole area stays in view. It moves the camera only
-/// when the window changes shape, so to shake or steer the view, move the camera's parent.
+/// Stands its camera as near as it can while the whole area stays in view, and out of the bands
+/// along the top and bottom that the toy's controls take, so that no control lies on the toy. It
+/// moves the camera only when the window changes shape, so to shake or steer the view, move the
+/// camera's parent.
 class CameraFit : public Component {
 public:
     /// In the space of the camera's parent.
     Bounds area;
     Vec2 fill{1};
+    /// Whose controls (`ControlsOf`) the area keeps clear of; none keeps it only within `fill`.
+    Handle<Object> toy;
+    /// The shape, width over height, at which whatever of the area lies under a control is taken
+    /// to be margin: at other shapes it reaches no further under them.
+    float drawnFor = 540.0f / 960;
 
     void Fit();
 

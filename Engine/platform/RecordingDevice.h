@@ -39,6 +39,8 @@ public:
     std::set<std::string> installedApps;
     bool refusesAppQueries = false;
     bool supportsAds = true;
+    /// As a device with nothing to open a link with.
+    bool refusesUrls = false;
 
     /// A cancellation is noted as a vibration with no timings.
     std::vector<Vibration> vibrations;
@@ -54,7 +56,7 @@ public:
         if (refusesAppQueries) throw std::runtime_error("the list of apps is not available");
         return installedApps.contains(appId);
     }
-    bool OpenUrl(const std::string& url) override { return Note(openedUrls, url); }
+    bool OpenUrl(const std::string& url) override { return !refusesUrls && Note(openedUrls, url); }
     bool Share(const SharedFile& file) override { return Note(shared, file); }
     Advertising* Ads() override { return supportsAds ? &ads : nullptr; }
     bool SendAnalytics(const std::string& event) override { return Note(analytics, event); }

@@ -1,4 +1,5 @@
 #include "Engine/input/InputFeed.h"
+#include "Scripts/shell/contatti/Assistenza.h"
 #include "Scripts/shell/contatti/Suggestion.h"
 #include "tests/Scripts/ShellFixture.h"
 #include "tests/support/HttpServer.h"
@@ -70,6 +71,29 @@ TEST_F(ContattiTest, TheSupportButtonOpensAnEncodedMailLink) {
         device.openedUrls,
         std::vector<std::string>{
             "mailto:tom%26jerry%3Fcc%3Dall@calmora.example?subject=Calmora%20-%20Help&body="});
+}
+
+TEST_F(ContattiTest, TheSupportButtonSaysSoWhenNoMailCanBeWritten) {
+    const Handle<Shell::Assistenza> assistenza = Find<Shell::Assistenza>(Search::All);
+    const struct {
+        const char* why;
+        std::string address;
+        bool refused;
+        const char* says;
+    } cases[] = {{"no address", "", false, "no support address"},
+                 {"no mail app", "help@calmora.example", true, "Write to help@calmora.example"}};
+    for (const auto& [why, address, refused, says] : cases) {
+        SCOPED_TRACE(why);
+        assistenza->parametriMail.mail = address;
+        device.refusesUrls = refused;
+        TapOn("mail");
+        EXPECT_TRUE(IsShown("Toast"));
+        EXPECT_NE(controller->toast_scritta->text.find(says), std::string::npos);
+        EXPECT_TRUE(device.openedUrls.empty());
+        Shot(std::string("no-mail-") + (refused ? "app" : "address"));
+        Wait(3);
+        EXPECT_FALSE(IsShown("Toast"));
+    }
 }
 
 }  // namespace

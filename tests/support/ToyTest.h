@@ -44,6 +44,19 @@ protected:
     /// Draws the screen. To look at it, set CALMORA_SHOTS to a folder, and it is saved there.
     Image Shot(const std::string& name = "shot") const;
 
+    /// Where an object and all below it show, in pixels from the bottom left: a control by its
+    /// rectangle, a thing in the scene by its renderers' bounds as the main camera sees them.
+    Rect OnScreen(const Object& object) const;
+    /// The screen's rectangle.
+    static Rect Whole();
+    static bool Overlap(const Rect& a, const Rect& b);
+    static bool Within(const Rect& inner, const Rect& outer);
+    /// The frames of the toy's controls, and the shell's options button, that are shown.
+    std::vector<Handle<Object>> ShownControls() const;
+    Handle<Object> OptionsButton() const;
+    /// Shapes from 9:21 to 2:1, by width and height; 540 by 960 comes first.
+    static const std::vector<Int2>& Shapes();
+
     void TearDown() override { ReturnToHub(); }
 };
 

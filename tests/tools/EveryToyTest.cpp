@@ -34,6 +34,31 @@ TEST_P(EveryToyTest, SurvivesRandomPlay) {
     Script(MonkeyScript(GetParam(), 1, 6), "monkey").Perform(*this);
 }
 
+// Whatever it shows at start: each control whole, and clear of the options button and of the
+// others.
+TEST_P(EveryToyTest, KeepsItsControlsWholeAndClearAtEveryShape) {
+    if (GetParam() == Player::hub) return;
+    ASSERT_TRUE(Open(GetParam()));
+    Wait(1.5);
+    for (const Int2& shape : Shapes()) {
+        SCOPED_TRACE(fmt::format("at {} x {}", shape.x, shape.y));
+        Resize(shape);
+        Step(3);
+        const Rect options = OnScreen(*OptionsButton());
+        ASSERT_TRUE(Within(options, Whole()));
+        const std::vector<Handle<Object>> controls = ShownControls();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Rect control = OnScreen(*controls[i]);
+            EXPECT_TRUE(Within(control, Whole())) << controls[i]->name;
+            EXPECT_FALSE(Overlap(control, options)) << controls[i]->name;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(Overlap(control, OnScreen(*controls[j])))
+                    << controls[i]->name << " and " << controls[j]->name;
+            }
+        }
+    }
+}
+
 std::vector<std::string> HubAndToys() {
     std::vector<std::string> names{Player::hub};
     for (const Shell::Giocattolo* toy : Shell::Catalogo::Giocattoli())

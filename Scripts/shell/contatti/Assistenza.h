@@ -6,7 +6,8 @@
 
 namespace Shell {
 
-/// Opens the device's mail app on a message to the support address.
+/// Opens the device's mail app on a message to the support address, and says so on screen when it
+/// cannot: no address is set, or nothing answers the link.
 class Assistenza : public Engine::Component {
 public:
     struct ParametriMail {

@@ -55,16 +55,17 @@ MeshData Fascia(float da, float a, float sporgenza, Color colore) {
 }
 
 MeshData Insegna() {
-    MeshData stelle;
-    for (int i = -1; i <= 1; ++i) {
-        const float raggio = i == 0 ? 0.62f : 0.42f;
-        Append(stelle, Placed(Extrude(Star(5, raggio, raggio * 0.52f, 0.09f), 0.24f, 0.1f, 0.6f),
-                              {1.5f * i, altezzaNicchia + 2.35f - 0.15f * std::abs(i), zParete},
-                              {0, 0, -14.0f * i}));
-    }
-    return Combine({Fascia(0, 0.85f, 0.25f, Palette::coral),
-                    Fascia(0.8f, 1.5f, 0.12f, Palette::butter), Fascia(1.3f, 20, 0, Palette::teal),
-                    Painted(std::move(stelle), Palette::white)});
+    // A wave that runs the width of the hall, so that nothing on the wall can be read as a count.
+    constexpr float quota = altezzaNicchia + 1.95f, onda = 0.09f, spessore = 0.22f, passo = 2.2f;
+    Outline nastro;
+    for (float x = -mezzaSala; x <= mezzaSala; x += 0.1f)
+        nastro.emplace_back(x, quota + onda * std::sin(2 * pi * x / passo));
+    for (float x = mezzaSala; x >= -mezzaSala; x -= 0.1f)
+        nastro.emplace_back(x, quota - spessore + onda * std::sin(2 * pi * x / passo));
+    return Combine(
+        {Fascia(0, 0.85f, 0.25f, Palette::coral), Fascia(0.8f, 1.5f, 0.12f, Palette::butter),
+         Fascia(1.3f, 20, 0, Palette::teal),
+         Painted(Moved(Extrude(nastro, 0.08f, 0.02f), {0, 0, zParete}), Palette::white)});
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ Object& OmbraPallina(Object& genitore) {
 }
 
 // Two cards on rings, one in each paddle's colour, in a frame on the scorer's little table.
-Object& Segnapunti(Object& genitore) {
+Cartellini& Segnapunti(Object& genitore) {
     constexpr Vec2 carta{2.1f, 2.6f};
     constexpr Vec3 ripiano{7.4f, 0.34f, 2.8f};
     constexpr float altezza = 4.7f;
@@ -202,7 +202,19 @@ Object& Segnapunti(Object& genitore) {
                          Moved(anello, posto + Vec3(0.55f, carta.y / 2 + 0.1f, 0.07f))}),
                 Materials::Steel());
     }
-    return quadro.AddChild("Punti", {0, -0.05f, -0.06f});
+    Object& punti = quadro.AddChild("Punti", {0, -0.05f, -0.06f});
+    auto& cartellini = punti.Add<Cartellini>();
+    cartellini.punteggio = punti.Add<TextRenderer>("0 - 0", 2, Palette::white);
+    cartellini.punteggio->SetEnabled(false);
+    cartellini.larghezza = carta.x - 0.45f;
+    cartellini.grandezza = 2;
+    for (const float verso : {-1.0f, 1.0f}) {
+        Object& numero =
+            punti.AddChild(verso < 0 ? "Sud" : "Nord", {verso * (carta.x / 2 + 0.07f), 0, 0});
+        (verso < 0 ? cartellini.sud : cartellini.nord) =
+            numero.Add<TextRenderer>("0", 2, Palette::white);
+    }
+    return cartellini;
 }
 
 Clips Rimbalzi() {

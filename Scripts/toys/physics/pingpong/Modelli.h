@@ -5,6 +5,7 @@
 #include "Engine/math/Color.h"
 #include "Engine/render/Material.h"
 #include "Engine/scene/Object.h"
+#include "Scripts/toys/physics/pingpong/Cartellini.h"
 
 namespace Toys::PingPong::Modelli {
 
@@ -30,8 +31,8 @@ Object& Racchetta(Object& genitore, Color gomma);
 Object& Pallina(Object& genitore);
 /// A soft dark spot for under the ball, one unit across.
 Object& OmbraPallina(Object& genitore);
-/// A flip stand that stands on its origin; returns the middle of its card.
-Object& Segnapunti(Object& genitore);
+/// A flip stand that stands on its origin, with the score on its cards.
+Cartellini& Segnapunti(Object& genitore);
 
 /// The ball on the table: short, bright and hollow.
 Clips Rimbalzi();

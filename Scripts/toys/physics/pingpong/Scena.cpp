@@ -18,11 +18,13 @@ constexpr float fineCampo = fondo + 8;
 constexpr float altezzaRacchette = 1.9f;
 
 void Sala(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-5, pavimento, -10.5f}, {5, 2, 11}},
-                                        .pitch = 32,
-                                        .fieldOfView = 36,
-                                        .fill = {0.88f, 0.8f},
-                                        .color = Color::Hex(0xDCA684)});
+    // The score stand at the far end is a counter, so it is kept in view too.
+    const Stage stage =
+        AddStage(root, {.area = {{-5, pavimento, -10.5f}, {5, 4.9f, fineCampo + 1.4f}},
+                        .pitch = 32,
+                        .fieldOfView = 36,
+                        .fill = {0.88f, 0.8f},
+                        .color = Color::Hex(0xDCA684)});
     stage.backdrop->materials = {Modelli::MaterialePavimento()};
     stage.light.shadowBounds = {{-13, pavimento - 1, -16}, {13, 5, 18}};
     stage.light.shadowSoftness = 1.1f;
@@ -131,8 +133,7 @@ void Costruisci(Object& root) {
     pallina.racchettaSud->pallina = pallina.racchettaNord->pallina = pallina;
     Tavolo(root);
     pallina.scrittaPunti =
-        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo}))
-            .Add<TextRenderer>("0 - 0", 2, Palette::white);
+        Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo})).punteggio;
 }
 
 const Giocattolo giocattolo({.nome = "PingPong", .titolo = "Ping-pong", .ordine = 100}, Costruisci);

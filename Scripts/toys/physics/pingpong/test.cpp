@@ -1,4 +1,6 @@
 #include "Engine/render/Camera.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/ui/TextRenderer.h"
 #include "Scripts/toys/physics/pingpong/PallinaPingPong.h"
 #include "tests/support/ToyTest.h"
 
@@ -76,6 +78,49 @@ TEST_F(PingPongTest, AWildFlickSidewaysMissesTheTable) {
     EXPECT_EQ(ball->ultimoCollisoreCheHaColpito, RacchettaSud);
     EXPECT_GT(Ball().x, 5);
     EXPECT_EQ(ball->scrittaPunti->text, "0 - 1");
+}
+
+// However long the match, each number stands within its card.
+TEST_F(PingPongTest, TheCardsHoldTheScoreAtAnySize) {
+    const auto cards = Find("Quadro")->GetAllInChildren<MeshRenderer>();
+    const auto card = [&](float side) {
+        for (const Handle<MeshRenderer>& renderer : cards) {
+            const Bounds bounds = renderer->WorldBounds();
+            if (renderer->Owner().name == "Carta" && Sign(bounds.Centre().x) == side) return bounds;
+        }
+        return Bounds{};
+    };
+    const auto within = [](const Bounds& inner, const Bounds& outer) {
+        return inner.min.x > outer.min.x && inner.max.x < outer.max.x &&
+               inner.Centre().y > outer.min.y && inner.Centre().y < outer.max.y;
+    };
+    for (const int points : {9, 99, 999, 9999}) {
+        SCOPED_TRACE(points);
+        ball->puntiSud = ball->puntiNord = points;
+        // A flick that sends the ball wide of the table.
+        Move(Vec3(-5, 0, -12));
+        Move(Vec3(-5, 0, serve.z));
+        Move(Vec3(5, 0, serve.z), 0.1);
+        ASSERT_TRUE(WaitUntil([&] { return ball->puntiNord > points; }));
+        Wait(0.6);
+        Shot(std::to_string(points + 1));
+        const Handle<TextRenderer> south = Find("Sud")->Get<TextRenderer>();
+        const Handle<TextRenderer> north = Find("Nord")->Get<TextRenderer>();
+        EXPECT_EQ(south->text, std::to_string(points));
+        EXPECT_EQ(north->text, std::to_string(points + 1));
+        EXPECT_TRUE(within(south->WorldBounds(), card(-1)));
+        EXPECT_TRUE(within(north->WorldBounds(), card(1)));
+        Move(Vec3(0, 0, -12));
+        ASSERT_TRUE(WaitUntil([&] { return Ball() == serve; }));
+    }
+    Up();
+    for (const Int2& shape : Shapes()) {
+        Resize(shape);
+        Step(2);
+        const Rect stand = OnScreen(*Find("Quadro"));
+        EXPECT_TRUE(Within(stand, Whole())) << shape.x << " x " << shape.y;
+        EXPECT_FALSE(Overlap(stand, OnScreen(*OptionsButton()))) << shape.x << " x " << shape.y;
+    }
 }
 
 TEST_F(PingPongTest, FlightsStillTakeTimeLateInALongMatch) {

@@ -108,7 +108,9 @@ Cacciavite& Attrezzo(Object& root) {
     gioco.velocitaLerpMovimento = 30;
     gioco.velocitaAvvitamento = 620;
     gioco.modificatoreAvvitamento = gradiPerUnita;
-    gioco.distanzaMassimaVitePerEsserePresa = 0.62f;
+    // Just past a head's rim: the screw under the point is taken, and neither the one beside it
+    // nor, at a quick release, the one that the lagging tool is still over.
+    gioco.distanzaMassimaVitePerEsserePresa = raggioTesta + 0.05f;
     gioco.ombra = Mirino(root, attrezzo);
     gioco.intervalloAltezzaOmbra = {-3, 3};
     gioco.intervalloScalaOmbra = {1, 0.85f};

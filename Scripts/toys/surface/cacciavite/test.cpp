@@ -1,4 +1,5 @@
 #include "Scripts/toys/surface/cacciavite/Cacciavite.h"
+#include "Scripts/toys/surface/cacciavite/Modelli.h"
 #include "tests/support/ToyTest.h"
 
 namespace Toys::Cacciavite {
@@ -92,6 +93,40 @@ TEST_F(CacciaviteTest, OneHandMayHoldTheToolWhileTheOtherWorksTheButton) {
     Tieni("Avvita", 0.8);
     EXPECT_EQ(gioco->viteAttuale, vite);
     EXPECT_NEAR(vite->percentualeAvvitamento, 0.5f, 0.03f);
+}
+
+// From screw to screw of every layout, slowly or at a flick, and aimed anywhere on the head, the
+// point goes into the screw that it was brought over.
+TEST_F(CacciaviteTest, ThePointTakesTheScrewThatItIsBroughtOver) {
+    std::set<int> layouts;
+    for (int seed = 0; seed < 16 && layouts.size() < gioco->schemi.size(); ++seed) {
+        ASSERT_TRUE(Open("Cacciavite", seed));
+        gioco = Find<Cacciavite>();
+        if (!layouts.insert(gioco->schemaCorrente).second) continue;
+        const float z = Find("PianoDiTocco")->Position().z;
+        int aim = 0;
+        for (const auto& [across, seconds] : {std::pair(0.0f, 0.4),
+                                              {0.7f, 0.4},
+                                              {0.9f, 0.4},
+                                              {0.0f, 0.12},
+                                              {0.7f, 0.12},
+                                              {0.9f, 0.12}}) {
+            for (const Handle<Vite>& vite : gioco->viti) {
+                const Vec2 screw(vite->Owner().Position());
+                const Vec2 off = Direction(aim++ * 137.5f) * (raggioTesta * across);
+                SCOPED_TRACE(fmt::format("layout {}, screw at {}, {}, aimed {}, {} in {} s",
+                                         gioco->schemaCorrente, screw.x, screw.y, off.x, off.y,
+                                         seconds));
+                Down(Vec3(Vec2(Punta()), z));
+                Move(Vec3(screw + off, z), seconds);
+                if (seconds > 0.2) Wait(0.2);
+                Up();
+                Wait(0.3);
+                EXPECT_EQ(gioco->viteAttuale, vite);
+            }
+        }
+    }
+    EXPECT_EQ(layouts.size(), gioco->schemi.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Scripts/toys/surface/pizza/Aspetto.h"
 
+#include "Engine/physics/Physics.h"
 #include "Engine/scene/Time.h"
 #include "Scripts/toys/surface/pizza/ControllerPizza.h"
 
@@ -9,6 +10,11 @@ namespace {
 constexpr int spicchi = 80, anelli = 22;
 /// Half the crust's width, which is also how far the dough reaches beyond its bones.
 constexpr float cornicione = 0.32f;
+
+/// How much higher the oven makes the skin at a distance from the rim, once it has baked that far.
+float Gonfiore(float dalBordo, float cottura) {
+    return 1 + 0.2f * cottura * SmoothStep(0.75f, 0.4f, dalBordo);
+}
 
 /// A quarter of a circle that stands upright at 0 and is level at 1.
 float Tondo(float t) {
@@ -24,10 +30,32 @@ void PellePasta::OnKeep(Tocco& tocco) {
     premuta = true;
 }
 
+std::optional<float> PellePasta::AltezzaSotto(Vec3 punto) const {
+    constexpr float sopra = 3;
+    if (!superficie) return {};
+    const auto colpo = Physics::CastRay({punto + Axis::up * sopra, Axis::down}, 2 * sopra,
+                                        LayerBit(superficie->Owner().Layer()));
+    if (!colpo) return {};
+    // The collider keeps the shape from before the oven, which puffs the crust up.
+    Vec3 sopraIlFondo = Owner().PointToLocal(colpo->point);
+    sopraIlFondo.y *= Gonfiore(colpo->uv.x, cotturaMostrata);
+    return Owner().PointToWorld(sopraIlFondo).y;
+}
+
 void PellePasta::OnLateFrame() {
+    // Nothing rests on it while it is kneaded, and remaking the collider is slow: it is made once,
+    // when the last dent has filled.
+    if (!pasta->IsEnabled() && impronta == 0 && std::exchange(superficieVecchia, false)) {
+        if (!superficie) {
+            superficie =
+                Owner().AddChild("Superficie").SetLayer(layerSuperficie).Add<MeshCollider>();
+        }
+        superficie->SetMesh(Mesh::Create(Sagoma()));
+    }
     const float prima = impronta;
     impronta = std::exchange(premuta, false) ? MoveTowards(impronta, 1, Time::Delta() * 14)
                                              : MoveTowards(impronta, 0, Time::Delta() * 2.5f);
+    const bool rimodellata = prima + impronta > 0 || stesuraMostrata != pasta->stesuraPasta;
     const float cottura = pasta->controller->materialePizza->GetFloat(proprietaCottura);
     if (prima + impronta == 0 && stesuraMostrata == pasta->stesuraPasta &&
         cotturaMostrata == cottura)
@@ -35,6 +63,28 @@ void PellePasta::OnLateFrame() {
     stesuraMostrata = pasta->stesuraPasta;
     cotturaMostrata = cottura;
     Modella();
+    superficieVecchia |= rimodellata;
+}
+
+MeshData PellePasta::Sagoma() const {
+    // Every other slice, and the rings that shape the crust: a sixth of the triangles.
+    constexpr std::array anelliTenuti{0, 1, 2, 4, 7, 11, 16, anelli - 1};
+    constexpr int ogni = 2, fette = spicchi / ogni, tenuti = anelliTenuti.size();
+    const MeshData& pelle = mesh->Data();
+    MeshData sagoma;
+    for (int s = 0; s < fette; ++s) {
+        for (const int a : anelliTenuti)
+            sagoma.vertices.push_back(pelle.vertices[s * ogni * anelli + a]);
+    }
+    const uint32_t centro = sagoma.vertices.size();
+    sagoma.vertices.push_back(pelle.vertices.back());
+    for (uint32_t s = 0; s < fette; ++s) {
+        const uint32_t qui = s * tenuti, dopo = (s + 1) % fette * tenuti;
+        for (uint32_t a = 0; a + 1 < tenuti; ++a)
+            sagoma.AddQuad(qui + a, qui + a + 1, dopo + a + 1, dopo + a);
+        sagoma.AddTriangle(qui + tenuti - 1, centro, dopo + tenuti - 1);
+    }
+    return sagoma;
 }
 
 float PellePasta::RaggioVerso(float gradi, float apertura) const {
@@ -97,7 +147,7 @@ void PellePasta::Modella() {
     dati.RecalculateNormals();
     // The oven puffs the crust up, after the normals, which keep the shape that the fingers gave.
     for (Vertex& vertice : dati.vertices)
-        vertice.position.y *= 1 + 0.2f * cotturaMostrata * SmoothStep(0.75f, 0.4f, vertice.uv.x);
+        vertice.position.y *= Gonfiore(vertice.uv.x, cotturaMostrata);
 }
 
 void CotturaCondimenti::OnLateFrame() {
@@ -106,9 +156,14 @@ void CotturaCondimenti::OnLateFrame() {
     if (avanzamento == 0) return;
     for (const MaterialPtr& materiale : materiali) materiale->Set(proprietaCottura, cottura);
 
+    // A heap sinks as it melts, but nothing sinks into the crust, which rises as it puffs up.
+    constexpr float appoggio = 0.05f;
     for (const Handle<Body>& corpo : condimenti->PrendiRigidbodySullaPizza()) {
-        const float sollevato = corpo->Owner().LocalPosition().y - PellePasta::spessore;
-        corpo->Owner().Move(Axis::down * (std::max(sollevato - 0.05f, 0.0f) * avanzamento * 1.2f));
+        Object& pezzo = corpo->Owner();
+        const std::optional<float> suolo = pelle->AltezzaSotto(pezzo.Position());
+        if (!suolo) continue;
+        const float sollevato = pezzo.Position().y - *suolo - appoggio;
+        pezzo.Move(Axis::down * (sollevato > 0 ? sollevato * avanzamento * 1.2f : sollevato));
     }
 
     const float fusa = SmoothStep(0, 0.7f, cottura);

@@ -1,6 +1,7 @@
 // What only shows the state of the pizza: the dough's skin, and toppings that cook with it.
 #pragma once
 
+#include "Engine/physics/Collider.h"
 #include "Engine/render/Material.h"
 #include "Engine/render/Mesh.h"
 #include "Scripts/toys/surface/pizza/CondimentiPizza.h"
@@ -17,8 +18,14 @@ public:
 
     Handle<PastaPizza> pasta;
     MeshPtr mesh = Mesh::Create();
+    /// Of the collider that takes the skin's shape once the kneading is over, so that a topping
+    /// rests on the crust where it is dropped, and not sunk in it. It is alone on the layer.
+    int layerSuperficie = 0;
+    Handle<MeshCollider> superficie;
 
     void OnKeep(Tocco& tocco);
+    /// The height of the skin under a point, in the world; none beyond the dough.
+    std::optional<float> AltezzaSotto(Vec3 punto) const;
 
 private:
     void OnLateFrame() override;
@@ -26,6 +33,8 @@ private:
     /// The mean radius of the bones within about `apertura` degrees of a direction.
     float RaggioVerso(float gradi, float apertura) const;
     void Modella();
+    /// The skin in fewer triangles, for the collider.
+    MeshData Sagoma() const;
 
     Vec2 dito;
     bool premuta = false;
@@ -35,6 +44,8 @@ private:
     float stesuraMostrata = -1;
     /// How far the baking that it shows has gone, 0..1.
     float cotturaMostrata = 0;
+    /// The collider is older than the mesh.
+    bool superficieVecchia = true;
 };
 
 /// Browns the toppings along with the pizza, melts the mozzarella and lets the heaps sink.
@@ -47,6 +58,7 @@ public:
     };
 
     Handle<CondimentiPizza> condimenti;
+    Handle<PellePasta> pelle;
     MaterialPtr materialePizza;
     std::vector<MaterialPtr> materiali;
     std::vector<Mozzarella> mozzarelle;

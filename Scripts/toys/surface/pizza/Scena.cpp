@@ -10,6 +10,7 @@
 #include "Scripts/toys/surface/pizza/Aspetto.h"
 #include "Scripts/toys/surface/pizza/ControllerPizza.h"
 #include "Scripts/toys/surface/pizza/Modelli.h"
+#include "Scripts/toys/surface/pizza/PresaCiotola.h"
 
 namespace Toys::Pizza {
 namespace {
@@ -18,6 +19,7 @@ using namespace Modelli;
 
 constexpr int layerCondimenti = Layers::firstFree;
 constexpr int layerTrasporto = Layers::firstFree + 1;
+constexpr int layerSuperficie = Layers::firstFree + 2;
 
 constexpr float latoMaschera = 2 * raggioPala;
 /// The height at which toppings and the ladle are carried, clear of the bowls.
@@ -106,7 +108,9 @@ void Pasta(Object& root, ControllerPizza& toy) {
     pelle.pasta = pasta;
     toy.materialePizza = MaterialePizza(latoMaschera);
     oggetto.Add<MeshRenderer>(pelle.mesh, toy.materialePizza);
-    oggetto.Add<ConvexCollider>(Disco(raggioPala, -spessorePala, PellePasta::spessore));
+    // The board, and over it the dough as it is spread.
+    oggetto.Add<ConvexCollider>(Disco(raggioPala, -spessorePala, 0.01f));
+    pelle.layerSuperficie = layerSuperficie;
     AggiungiSuperficie(
         oggetto, {.dimensioni = Vec2(latoMaschera), .sguardo = Axis::down, .risoluzione = 256})
         .eventoInizializzato.Bind(toy, &ControllerPizza::InizializzaSplatMap);
@@ -119,11 +123,13 @@ void Pasta(Object& root, ControllerPizza& toy) {
     toy.triggerImpasto = trigger;
 }
 
-/// A bowl that waits off screen, and the marker of its place.
+/// A bowl that waits off screen, even one twice as wide as it is high, and the marker of its place.
 std::pair<Handle<Object>, Handle<Object>> CiotolaPer(Object& root, const std::string& nome,
                                                      Vec3 posto, Color smalto) {
     constexpr int pareti = 10;
-    Object& ciotola = root.AddChild("Ciotola" + nome, posto + Vec3(15 * Sign(posto.x), 0, 0));
+    constexpr float fuoriVista = 30;
+    Object& ciotola =
+        root.AddChild("Ciotola" + nome, posto + Vec3(fuoriVista * Sign(posto.x), 0, 0));
     Ciotola(ciotola, smalto);
     ciotola.Add<ConvexCollider>(Disco(raggioCiotola, -0.5f, fondoCiotola));
     for (int i = 0; i < pareti; ++i) {
@@ -211,6 +217,25 @@ std::vector<Handle<Object>> Riempi(Object& ciotola, const Ingrediente& ingredien
     return pezzi;
 }
 
+/// Lets a finger that lands anywhere on the heap take a piece of it, from where the bowl stands
+/// during the stage. It goes with `piano`, which is there only then.
+void Presa(Object& piano, const Object& posto, const std::vector<Handle<Object>>& pezzi) {
+    Object& area =
+        piano.AddChild("Presa", posto.Position() - piano.Position()).SetLayer(Layers::touch);
+    // A lid over the heap, which the pieces do not reach: one that held them would cost the
+    // physics dearly while they settle.
+    area.Add<ConvexCollider>(Disco(raggioCiotola, altezzaCiotola + 0.3f, altezzaCiotola + 0.34f));
+    auto& presa = area.Add<PresaCiotola>();
+    presa.raggio = raggioCiotola;
+    presa.layerPezzi = LayerBit(layerCondimenti);
+    for (const Handle<Object>& pezzo : pezzi)
+        presa.pezzi.push_back(pezzo->Parent()->Get<Draggable>());
+    EventiTocco& eventi = RendiToccabile(area).eventiTocco;
+    eventi.onPress.Bind(presa, &PresaCiotola::OnPress);
+    eventi.onKeep.Bind(presa, &PresaCiotola::OnKeep);
+    eventi.onRelease.Bind(presa, &PresaCiotola::OnRelease);
+}
+
 /// Gives each slice the pool that it melts into, and every other one a leaf of basil.
 void RendiFondenti(const std::vector<Handle<Object>>& fette, CotturaCondimenti& cottura) {
     const MeshPtr foglia = Mesh::Create(Basilico());
@@ -293,12 +318,25 @@ void Condimenti(Object& root, ControllerPizza& toy) {
     auto& cottura = root.Add<CotturaCondimenti>();
     cottura.materialePizza = toy.materialePizza;
     cottura.condimenti = c;
-    Riempi(*c.ciotolaFunghetti, {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}, toy);
-    Riempi(*c.ciotolaOlive, {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}, toy);
-    Riempi(*c.ciotolaSalame, {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}, toy);
-    RendiFondenti(Riempi(*c.ciotolaMozzarella,
-                         {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}, toy),
-                  cottura);
+    cottura.pelle = toy.scriptPastaPizza->Owner().Get<PellePasta>();
+    const std::tuple<Handle<Object>, Handle<Object>, Ingrediente> ingredienti[] = {
+        {c.ciotolaFunghetti,
+         c.posizioneFinaleCiotolaFunghetti,
+         {"Funghetto", Funghetto(), MaterialeCondimento(0.55f), 3, 3}},
+        {c.ciotolaOlive,
+         c.posizioneFinaleCiotolaOlive,
+         {"Oliva", Oliva(), MaterialeCondimento(0.28f), 8, 2}},
+        {c.ciotolaSalame,
+         c.posizioneFinaleCiotolaSalame,
+         {"Salame", Salame(), MaterialeCondimento(0.42f, 1), 2, 4}},
+        {c.ciotolaMozzarella,
+         c.posizioneFinaleCiotolaMozzarella,
+         {"Mozzarella", Mozzarella(), MaterialeCondimento(0.35f), 3, 3}}};
+    for (const auto& [ciotola, posto, ingrediente] : ingredienti) {
+        const std::vector<Handle<Object>> pezzi = Riempi(*ciotola, ingrediente, toy);
+        Presa(piano, *posto, pezzi);
+        if (ciotola == c.ciotolaMozzarella) RendiFondenti(pezzi, cottura);
+    }
     SugoEMestolo(root, toy);
 }
 

@@ -1,4 +1,5 @@
 #include "MirvoFramework/services/CameraDrawTexture.h"
+#include "Scripts/toys/surface/pizza/Aspetto.h"
 #include "Scripts/toys/surface/pizza/ControllerPizza.h"
 #include "tests/support/ToyTest.h"
 
@@ -160,6 +161,104 @@ TEST_F(PizzaTest, ToppingsOnThePizzaAreBakedWithItAndTheResultIsShared) {
     Tap(toy->bottoneShare);
     Step(2);
     EXPECT_EQ(device.shared.size(), 1u);
+}
+
+// Wherever a finger lands on a heap, between the pieces or by the rim, it comes away with one.
+TEST_F(PizzaTest, ADragBegunOnABowlsToppingsTakesOne) {
+    ReachToppings();
+    const auto onThePizza = [&] { return condimenti->PrendiRigidbodySullaPizza().size(); };
+    int drag = 0;
+    for (const Handle<Object>& bowl : {condimenti->ciotolaOlive, condimenti->ciotolaFunghetti,
+                                       condimenti->ciotolaSalame, condimenti->ciotolaMozzarella}) {
+        for (const Vec2 spot : {Vec2(0), Vec2(0.45f, 0.1f), Vec2(-0.3f, -0.5f), Vec2(0.8f, 0),
+                                Vec2(-0.75f, 0.25f), Vec2(0.1f, 0.8f), Vec2(-0.2f, -0.8f)}) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", bowl->name, spot.x, spot.y));
+            const size_t before = onThePizza();
+            const Vec3 heap = bowl->Position() + Vec3(spot.x, 0.45f, spot.y);
+            Down(heap);
+            Move(OnPizza(1.9f, drag++ * 47.0f), 0.3);
+            Wait(0.2);
+            Up();
+            Wait(0.4);
+            EXPECT_EQ(onThePizza(), before + 1);
+        }
+    }
+}
+
+// Dropped on the crust, a piece lies on it, and is still on it after the oven has puffed it up.
+TEST_F(PizzaTest, AToppingRestsOnTheSurfaceWhereItIsDropped) {
+    ReachToppings();
+    const Handle<PellePasta> skin = pasta->Owner().Get<PellePasta>();
+    // As it is drawn: the height of the skin's nearest vertex.
+    const auto surface = [&](Vec3 point) {
+        const Object& dough = pasta->Owner();
+        const Vec3 local = dough.PointToLocal(point);
+        float nearest = infinity, height = 0;
+        for (const Vertex& vertex : skin->mesh->Data().vertices) {
+            const float away =
+                Distance(Vec2(vertex.position.x, vertex.position.z), Vec2(local.x, local.z));
+            if (away < nearest) std::tie(nearest, height) = std::pair(away, vertex.position.y);
+        }
+        return dough.PointToWorld({local.x, height, local.z}).y;
+    };
+    std::vector<Handle<Object>> served;
+    for (const float degrees : {20.0f, 140.0f, 260.0f}) {
+        float crust = 1;
+        for (float radius = 1; radius < 3.4f; radius += 0.05f) {
+            if (surface(OnPizza(radius, degrees)) > surface(OnPizza(crust, degrees)))
+                crust = radius;
+        }
+        served.push_back(Serve(condimenti->ciotolaSalame, OnPizza(crust, degrees)));
+        served.push_back(Serve(condimenti->ciotolaOlive, OnPizza(1.2f, degrees)));
+    }
+    Wait(1);
+    Shot("on-the-crust");
+    for (const Handle<Object>& piece : served) {
+        const Vec3 place = piece->Position();
+        EXPECT_GT(place.y, surface(place))
+            << piece->name << " at " << Length(Vec2(place.x, place.z));
+    }
+    Tap(toy->bottoneFineCondimento);
+    AwaitTurn();
+    Shot("on-the-baked-crust");
+    for (const Handle<Object>& piece : served) {
+        const Vec3 place = piece->Position();
+        EXPECT_GT(place.y, surface(place)) << piece->name;
+    }
+}
+
+// Before the toppings every bowl waits out of sight; then each stands whole on the screen, and the
+// button to bake stands clear of them, of the board and of the options button.
+TEST_F(PizzaTest, EveryBowlAndButtonStandsWholeAndClearAtEveryShape) {
+    const std::array bowls{condimenti->ciotolaOlive, condimenti->ciotolaFunghetti,
+                           condimenti->ciotolaSalame, condimenti->ciotolaSugo,
+                           condimenti->ciotolaMozzarella};
+    for (const Int2& shape : Shapes()) {
+        Resize(shape);
+        Step(2);
+        for (const Handle<Object>& bowl : bowls) {
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), Whole()))
+                << bowl->name << " at " << shape.x << " x " << shape.y;
+        }
+    }
+    Resize(Shapes().front());
+    ReachToppings();
+    for (const Int2& shape : Shapes()) {
+        SCOPED_TRACE(fmt::format("at {} x {}", shape.x, shape.y));
+        Resize(shape);
+        Step(2);
+        Shot(fmt::format("{}x{}", shape.x, shape.y));
+        const Rect options = OnScreen(*OptionsButton());
+        const Rect button = OnScreen(toy->bottoneFineCondimento->Owner());
+        EXPECT_TRUE(Within(button, Whole()));
+        EXPECT_FALSE(Overlap(button, options));
+        EXPECT_FALSE(Overlap(button, OnScreen(*toy->bloccoPizza)));
+        for (const Handle<Object>& bowl : bowls) {
+            EXPECT_TRUE(Within(OnScreen(*bowl), Whole())) << bowl->name;
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), options)) << bowl->name;
+            EXPECT_FALSE(Overlap(OnScreen(*bowl), button)) << bowl->name;
+        }
+    }
 }
 
 }  // namespace
