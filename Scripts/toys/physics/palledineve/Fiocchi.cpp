@@ -8,7 +8,7 @@ namespace {
 
 /// Per second: how soon a flake takes up the water's speed.
 constexpr float attrito = 1.6f;
-/// A flake's own half thickness, and the most it waits to be placed.
+/// A flake's own half thickness, and the longest that a moving one waits to be placed again.
 constexpr float spessore = 0.015f;
 constexpr float attesaMassima = 1.0f / 12;
 
@@ -59,8 +59,9 @@ void Fiocchi::OnFrame() {
         mosso = true;
     }
     if (!mosso) return;
-    // A sinking flake moves less than a pixel in a frame: it is placed again when the fastest one
-    // has gone about one, and not more often than the frames come.
+    // A sinking flake moves less than a pixel in a frame, and each frame that moves one draws the
+    // whole globe again: so they are all placed again when the fastest has gone about a pixel,
+    // which in still water is twelve times a second, and in every frame after a shake.
     daPorre += dt;
     if (daPorre < std::min(passo / std::max(velocita, 1e-3f), attesaMassima)) return;
     daPorre = 0;
@@ -71,7 +72,7 @@ float Fiocchi::Muovi(Fiocco& fiocco, float dt, float ora) {
     const Vec3 acqua(deriva.x + 0.08f * std::sin(0.9f * ora + fiocco.fase), -velocitaCaduta,
                      0.06f * std::cos(0.7f * ora + 2 * fiocco.fase));
     fiocco.velocita = Mix(acqua, fiocco.velocita, std::exp(-attrito * dt));
-    fiocco.giro = Mix(fiocco.giro > 0 ? 40.0f : -40.0f, fiocco.giro, std::exp(-attrito * dt));
+    fiocco.giro = Mix(fiocco.giro > 0 ? 20.0f : -20.0f, fiocco.giro, std::exp(-attrito * dt));
     fiocco.posto += fiocco.velocita * dt;
     fiocco.angolo += fiocco.giro * dt;
 

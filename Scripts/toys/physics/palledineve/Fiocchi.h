@@ -20,7 +20,7 @@ public:
     /// The drift that a tilt gives the water, per unit of tilt force.
     float derivaInclinazione = 0.06f;
     /// The world distance that counts as a pixel's move, at which the flakes are placed again.
-    float passo = 0.012f;
+    float passo = 0.016f;
 
     /// Adds a flake, somewhere in the water.
     void Aggiungi(Object& fiocco);

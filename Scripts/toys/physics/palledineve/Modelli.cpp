@@ -149,15 +149,40 @@ MeshData ModelloTesta() {
 }
 
 MeshData ModelloPalla() {
-    return Painted(Roughened(Sphere(1, 0.6f), 0.08f, 0.55f), neve);
+    return Painted(Roughened(Sphere(1, 0.5f), 0.08f, 0.55f), neve);
 }
 
 MeshData ModelloFiocco() {
-    // Six long arms, and between them six short ones, a little thicker so that they stand proud.
-    const MeshData lunghi = Extrude(Star(6, 0.5f, 0.09f, 0.02f), 0.05f, 0.015f, 0.3f);
-    const MeshData corti =
-        Turned(Extrude(Star(6, 0.27f, 0.1f, 0.02f), 0.07f, 0.02f, 0.3f), {0, 0, 30});
-    return Painted(Combine({lunghi, corti}), Color::Hex(0xFDFEFF));
+    // A hundred of them fall at once, so each is one flat star of long and short arms, drawn on
+    // both faces: 48 triangles.
+    Outline stella;
+    for (int braccio = 0; braccio < 6; ++braccio) {
+        for (const auto& [gradi, raggio] :
+             {std::pair{0.0f, 0.5f}, {15.0f, 0.085f}, {30.0f, 0.25f}, {45.0f, 0.085f}}) {
+            const float angolo = Radians(60.0f * braccio + gradi);
+            stella.push_back(Vec2(std::cos(angolo), std::sin(angolo)) * raggio);
+        }
+    }
+    MeshData fiocco;
+    for (const float faccia : {-1.0f, 1.0f}) {
+        const auto primo = static_cast<uint32_t>(fiocco.vertices.size());
+        fiocco.vertices.push_back({.normal = {0, 0, faccia}, .color = Color::Hex(0xFDFEFF)});
+        for (const Vec2& punto : stella) {
+            // Leaning outwards, so that the arms take the light unlike the middle.
+            const Vec3 normale = Normalized(Vec3(punto * 0.7f, faccia));
+            fiocco.vertices.push_back(
+                {.position = Vec3(punto, 0), .normal = normale, .color = Color::Hex(0xFDFEFF)});
+        }
+        const auto n = static_cast<uint32_t>(stella.size());
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t a = primo + 1 + i, b = primo + 1 + (i + 1) % n;
+            if (faccia < 0)
+                fiocco.AddTriangle(primo, a, b);
+            else
+                fiocco.AddTriangle(primo, b, a);
+        }
+    }
+    return fiocco;
 }
 
 }  // namespace Toys::PalleDiNeve
