@@ -91,7 +91,11 @@ MeshData ModelloOttoni() {
 float AltezzaNeve(Vec2 punto) {
     const float distanza = std::min(Length(punto) / raggioNeve, 1.0f);
     const float cumulo = SmoothStep(-0.75f, 0.3f, punto.y) * SmoothStep(0, 0.45f, 1 - distanza);
-    return yNeve + 0.5f * cumulo;
+    // In front of the balls the snow has drifted against the glass, in three soft waves.
+    const float onde = 0.75f + 0.25f * std::cos(3.4f * std::atan2(punto.x, -punto.y));
+    const float deriva = SmoothStep(-1.05f, -1.7f, punto.y) * SmoothStep(0.55f, 0.92f, distanza) *
+                         SmoothStep(0, 0.06f, 1 - distanza) * onde;
+    return yNeve + 0.5f * cumulo + 0.3f * deriva;
 }
 
 MeshData ModelloPaesaggio() {
