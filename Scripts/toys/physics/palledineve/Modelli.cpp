@@ -157,36 +157,13 @@ MeshData ModelloPalla() {
 }
 
 MeshData ModelloFiocco() {
-    // A hundred of them fall at once, so each is one flat star of long and short arms, drawn on
-    // both faces: 48 triangles.
-    Outline stella;
-    for (int braccio = 0; braccio < 6; ++braccio) {
-        for (const auto& [gradi, raggio] :
-             {std::pair{0.0f, 0.5f}, {15.0f, 0.085f}, {30.0f, 0.25f}, {45.0f, 0.085f}}) {
-            const float angolo = Radians(60.0f * braccio + gradi);
-            stella.push_back(Vec2(std::cos(angolo), std::sin(angolo)) * raggio);
-        }
-    }
-    MeshData fiocco;
-    for (const float faccia : {-1.0f, 1.0f}) {
-        const auto primo = static_cast<uint32_t>(fiocco.vertices.size());
-        fiocco.vertices.push_back({.normal = {0, 0, faccia}, .color = Color::Hex(0xFDFEFF)});
-        for (const Vec2& punto : stella) {
-            // Leaning outwards, so that the arms take the light unlike the middle.
-            const Vec3 normale = Normalized(Vec3(punto * 0.7f, faccia));
-            fiocco.vertices.push_back(
-                {.position = Vec3(punto, 0), .normal = normale, .color = Color::Hex(0xFDFEFF)});
-        }
-        const auto n = static_cast<uint32_t>(stella.size());
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t a = primo + 1 + i, b = primo + 1 + (i + 1) % n;
-            if (faccia < 0)
-                fiocco.AddTriangle(primo, a, b);
-            else
-                fiocco.AddTriangle(primo, b, a);
-        }
-    }
-    return fiocco;
+    // Flat, with both faces, as a hundred of them fall at once.
+    const MeshData faccia = Fill(Snowflake(0.5f));
+    MeshData fiocco = Combine({faccia, Turned(faccia, {0, 180, 0})});
+    // Normals that lean outwards make the arms take the light unlike the middle.
+    for (Vertex& vertice : fiocco.vertices)
+        vertice.normal = Normalized(vertice.normal + 0.7f * Vec3(Vec2(vertice.position), 0));
+    return Painted(fiocco, Color::Hex(0xFDFEFF));
 }
 
 }  // namespace Toys::PalleDiNeve

@@ -27,7 +27,7 @@ MeshData ModelloCorpo();
 MeshData ModelloTesta();
 /// Of radius 1.
 MeshData ModelloPalla();
-/// Six long arms and six short ones, 1 across, flat in x and y.
+/// 1 across, flat in x and y.
 MeshData ModelloFiocco();
 
 }  // namespace Toys::PalleDiNeve
