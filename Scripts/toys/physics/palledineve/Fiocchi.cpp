@@ -65,7 +65,9 @@ void Fiocchi::OnFrame() {
     daPorre += dt;
     if (daPorre < std::min(passo / std::max(velocita, 1e-3f), attesaMassima)) return;
     daPorre = 0;
-    for (const Fiocco& fiocco : fiocchi) Poni(fiocco);
+    for (const Fiocco& fiocco : fiocchi) {
+        if (!fiocco.posato) Poni(fiocco);
+    }
 }
 
 float Fiocchi::Muovi(Fiocco& fiocco, float dt, float ora) {
