@@ -8,9 +8,12 @@ namespace {
 
 /// Per second: how soon a flake takes up the water's speed.
 constexpr float attrito = 1.6f;
-/// A flake's own half thickness, and the longest that a moving one waits to be placed again.
+/// How high a flake's middle lies over the snow.
 constexpr float spessore = 0.015f;
+/// The longest that moving flakes wait to be placed again, in seconds.
 constexpr float attesaMassima = 1.0f / 12;
+/// About the reach of a flake's arms, in world units.
+constexpr float braccio = 0.08f;
 
 /// Mostly towards the viewer, so that a turning flake shows its face and flutters.
 Vec3 Asse(Dice& dadi) {
@@ -95,8 +98,8 @@ float Fiocchi::Muovi(Fiocco& fiocco, float dt, float ora) {
         Poni(fiocco);
         return 0;
     }
-    // A turning flake's tips move about as fast as its middle.
-    return Length(fiocco.velocita) + std::abs(Radians(fiocco.giro)) * 0.08f;
+    // Its tips go round its middle as well as along with it.
+    return Length(fiocco.velocita) + std::abs(Radians(fiocco.giro)) * braccio;
 }
 
 void Fiocchi::Poni(const Fiocco& fiocco) {
