@@ -88,6 +88,15 @@ Outline Heart(float width) {
     return Fitted(heart, width).front();
 }
 
+Outline Snowflake(float radius) {
+    // Out along a long arm, in between, out along a short one, in again.
+    constexpr float reach[] = {1, 0.17f, 0.5f, 0.17f};
+    Outline points;
+    for (int i = 0; i < 24; ++i)
+        points.push_back(radius * reach[i % 4] * Direction(90 + 15.0f * i));
+    return points;
+}
+
 Outline RoundCorners(const Outline& corners, float radius, Ends ends, float detail) {
     const Outline points = WithoutRepeats(corners, ends);
     const size_t count = points.size();

@@ -34,6 +34,9 @@ Outline RegularPolygon(int sides, float radius, float rounding = 0);
 /// With a point at the top.
 Outline Star(int points, float outerRadius, float innerRadius, float rounding = 0);
 Outline Heart(float width);
+/// Six long arms with a short one between each two, a long one at the top: a flake's outline, which
+/// `Fill` makes into a few dozen triangles, so that hundreds can fall at once.
+Outline Snowflake(float radius);
 
 /// Replaces each corner by an arc, smaller than `radius` where the sides are too short for it.
 /// Bends of less than 20 degrees are taken for parts of a curve and stay.

@@ -100,7 +100,7 @@ TEST(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
 TEST(Shapes, PicturesAreNotMirroredOnAnyFace) {
     for (const MeshData& mesh :
          {Sphere(1), RoundedBox(Vec3(1)), Plane({1, 2}), Grid({1, 2}, {2, 2}), Fill(Heart(1)),
-          Tube({{0, 0, 0}, {1, 1, 0}, {1, 2, 1}}, 0.1f)}) {
+          Fill(Snowflake(1)), Tube({{0, 0, 0}, {1, 1, 0}, {1, 2, 1}}, 0.1f)}) {
         int mirrored = 0;
         ForEachTriangle(mesh, [&](const Vertex& a, const Vertex& b, const Vertex& c, Vec3) {
             mirrored += SignedArea({a.uv, b.uv, c.uv}) > 1e-6f;
@@ -108,6 +108,17 @@ TEST(Shapes, PicturesAreNotMirroredOnAnyFace) {
         EXPECT_EQ(mirrored, 0);
         EXPECT_LT(BadlyShaded(mesh), 0.01f);
     }
+}
+
+TEST(Shapes, ASnowflakeIsSixfoldAndFewTriangles) {
+    const Outline flake = Snowflake(2);
+    ASSERT_EQ(flake.size(), 24u);
+    for (size_t i = 0; i < flake.size(); ++i) {
+        const Vec2 turned(Euler(0, 0, 60) * Vec3(flake[i], 0));
+        EXPECT_LT(Distance(turned, flake[(i + 4) % 24]), 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(Length(flake[0]), 2);
+    EXPECT_LE(Fill(flake).indices.size() / 3, 24u);
 }
 
 TEST(Shapes, EveryLetterIsFilledExactlyAndSurvivesABevelWiderThanItsStroke) {

@@ -43,21 +43,45 @@ private:
     }
 };
 
+/// The table under the cube, 0.7 below it, so that the corners of a turning slice clear it.
+constexpr float yTavolo = -2.2f;
+constexpr float imbardata = -36;
+
+/// A felt mat on a wooden table before a wall, which fill the window at any shape.
 void Palco(Object& root) {
+    constexpr Color parete = Color::Hex(0xF3DDD0);
     const Stage stage = AddStage(root, {.area = Bounds::Around({0, -0.15f, 0}, {3, 3.3f, 3}),
                                         .pitch = 30,
-                                        .yaw = -36,
+                                        .yaw = imbardata,
                                         .fill = {0.86f, 0.72f},
-                                        .color = Color::Hex(0xF3DDD0)});
-    // The cube hovers, so that the corners of a turning slice clear the table.
-    stage.backdrop->Owner().SetLocalPosition({0, -2.2f, 0});
-    stage.light.Owner().SetLocalRotation(LookRotation({-0.02f, -0.9f, 0.42f}));
+                                        .color = parete});
+    stage.backdrop->Owner().SetLocalPosition({0, yTavolo, 0});
+    // The boards run along the wall.
+    const Quat versoParete = Euler(0, imbardata, 0);
+    stage.backdrop->materials = {Materials::Wood(
+        {.along = versoParete * Axis::right, .scale = 1.2f, .grain = 0.6f, .boards = 2.6f})};
+    // From high on the left, so that the shadow falls beside the cube, on the mat.
+    stage.light.Owner().SetLocalRotation(LookRotation(versoParete * Vec3(0.42f, -0.86f, 0.1f)));
     stage.light.shadowBounds = Bounds::Around({0, -0.2f, 0.8f}, {14, 5, 14});
-    stage.light.shadowSoftness = 1.6f;
-    stage.light.shadowStrength = 0.55f;
+    stage.light.shadowSoftness = 1.2f;
+    stage.light.shadowStrength = 0.7f;
     // Brighter than usual from the side, or the shaded face's colours would be hard to match.
     stage.light.ambientBelow *= 1.7f;
     stage.light.key *= 0.92f;
+
+    Object& tappetino =
+        AddPart(root, "Tappetino", Shapes::RoundedBox({4.6f, 0.05f, 4.6f}, 0.025f),
+                Materials::Cloth(Color::Hex(0x7FA38C), 1.5f), {0, yTavolo + 0.025f, 0});
+    tappetino.Get<MeshRenderer>()->castsShadow = false;
+
+    // Square to the camera, far enough behind that the cube stands clear of it.
+    Object& muro = root.AddChild("Parete", versoParete * Vec3(0, 0, 14) + Vec3(0, yTavolo, 0));
+    muro.SetLocalRotation(versoParete);
+    AddPart(muro, "Intonaco", MeshData::Quad({60, 30}), Materials::Matte(parete), {0, 15, 0})
+        .Get<MeshRenderer>()
+        ->castsShadow = false;
+    AddPart(muro, "Battiscopa", Shapes::RoundedBox({60, 0.5f, 0.16f}, 0.05f),
+            Materials::PaintedWood(Palette::white), {0, 0.25f, -0.08f});
 }
 
 void Perni(Vortel& vortel) {

@@ -1,3 +1,4 @@
+#include "Engine/render/MeshRenderer.h"
 #include "Scripts/toys/music/cubo/Vortel.h"
 #include "tests/support/ToyTest.h"
 
@@ -35,6 +36,14 @@ protected:
             turning = true;
         }
         turning &= cube->isRotating;
+        for (const auto& cubelet : cube->cubettiTrans) {
+            for (const Vec3 corner :
+                 {Vec3(-1, -1, -1), Vec3(-1, -1, 1), Vec3(1, -1, -1), Vec3(1, -1, 1),
+                  Vec3(-1, 1, -1), Vec3(-1, 1, 1), Vec3(1, 1, -1), Vec3(1, 1, 1)}) {
+                lowest =
+                    std::min(lowest, (cubelet->Position() + cubelet->Rotation() * corner * 0.5f).y);
+            }
+        }
     }
 
     std::vector<Turn> WatchScramble() {
@@ -62,6 +71,8 @@ protected:
     Handle<Vortel> cube;
     std::vector<Turn> turns;
     bool turning = false;
+    /// The lowest that a corner of a cubelet has been.
+    float lowest = infinity;
 };
 
 TEST_F(CuboTest, EveryKindOfStrokeTurnsItsOwnSliceOnceFromEveryFaceInView) {
@@ -83,6 +94,9 @@ TEST_F(CuboTest, EveryKindOfStrokeTurnsItsOwnSliceOnceFromEveryFaceInView) {
     EXPECT_EQ(Stroke({0, 0, -1.5f}, {0.8f, 0.82f, 0}, 4), (std::vector<Turn>{{Axis::down, 0}}));
     for (const auto& cubelet : cube->cubettiTrans)
         EXPECT_LT(Distance(cubelet->Position(), glm::round(cubelet->Position())), 0.001f);
+    // The cube hovers over its mat just high enough for the corners of a turning slice.
+    EXPECT_LT(lowest, -2);
+    EXPECT_GT(lowest, Find("Tappetino")->Get<MeshRenderer>()->WorldBounds().max.y);
 }
 
 TEST_F(CuboTest, UndoingTheScrambleWinsAndBringsALongerOneUpToThirtyMoves) {

@@ -10,7 +10,11 @@ void ControllerPalleNeve::OnStart() {
 }
 
 void ControllerPalleNeve::OnFrame() {
-    if (!ScuotiSeAgitato(palleRigid)) potenzaInclinazione = potenzaInclinazioneIniziale;
+    const bool agitato = ScuotiSeAgitato(palleRigid);
+    if (!agitato) potenzaInclinazione = potenzaInclinazioneIniziale;
+    if (!fiocchi) return;
+    if (agitato) fiocchi->Scuoti();
+    fiocchi->Inclina(Vec2(inclinazione));
 }
 
 void ControllerPalleNeve::ScalaTesta(float scala) {

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Object.h"
 #include "Scripts/toys/physics/common/ForzeInclinazione.h"
+#include "Scripts/toys/physics/palledineve/Fiocchi.h"
 
 namespace Toys::PalleDiNeve {
 
@@ -11,6 +12,8 @@ class ControllerPalleNeve : public Component, public ForzeInclinazione {
 public:
     std::vector<Handle<Body2D>> palleRigid;
     Handle<Object> testaPupazzo;
+    /// The flakes in the water, which a shake stirs up and a tilt drifts.
+    Handle<Fiocchi> fiocchi;
 
     void PupazzoPremuto() { ScalaTesta(1.1f); }
     void PupazzoLasciato() { ScalaTesta(1); }

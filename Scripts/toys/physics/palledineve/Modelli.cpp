@@ -14,6 +14,8 @@ constexpr Color neve = Color::Hex(0xF3F7FC);
 constexpr Color carbone = Color::Hex(0x2E3640);
 constexpr Color lana = Color::Hex(0xE0604F);
 constexpr float yOrlo = -2.02f;
+/// Where the snow meets the glass, seen from above.
+const float raggioNeve = std::sqrt(raggioGlobo * raggioGlobo - yNeve * yNeve) - 0.03f;
 
 MeshData Perla(Vec3 posto, float raggio, Color colore) {
     return Painted(Moved(Sphere(raggio, 0.25f), posto), colore);
@@ -86,14 +88,22 @@ MeshData ModelloOttoni() {
     return ottoni;
 }
 
+float AltezzaNeve(Vec2 punto) {
+    const float distanza = std::min(Length(punto) / raggioNeve, 1.0f);
+    const float cumulo = SmoothStep(-0.75f, 0.3f, punto.y) * SmoothStep(0, 0.45f, 1 - distanza);
+    // In front of the balls the snow has drifted against the glass, in three soft waves.
+    const float onde = 0.75f + 0.25f * std::cos(3.4f * std::atan2(punto.x, -punto.y));
+    const float deriva = SmoothStep(-1.05f, -1.7f, punto.y) * SmoothStep(0.55f, 0.92f, distanza) *
+                         SmoothStep(0, 0.06f, 1 - distanza) * onde;
+    return yNeve + 0.5f * cumulo + 0.3f * deriva;
+}
+
 MeshData ModelloPaesaggio() {
-    const float raggio = std::sqrt(raggioGlobo * raggioGlobo - yNeve * yNeve) - 0.03f;
     const MeshData suolo = Surface({56, 12}, [=](Vec2 uv) {
         const float distanza = std::min((1 - uv.y) * 1.09f, 1.0f);
-        Vec3 punto = Euler(0, -360 * uv.x, 0) * Axis::forward * (raggio * distanza);
-        const float cumulo = SmoothStep(-0.75f, 0.3f, punto.z) * SmoothStep(0, 0.45f, 1 - distanza);
+        Vec3 punto = Euler(0, -360 * uv.x, 0) * Axis::forward * (raggioNeve * distanza);
         // The outermost ring drops into the base.
-        punto.y = yNeve + 0.5f * cumulo - 2.5f * std::max(0.085f - uv.y, 0.0f);
+        punto.y = AltezzaNeve(Vec2(punto.x, punto.z)) - 2.5f * std::max(0.085f - uv.y, 0.0f);
         return punto;
     });
     return Combine({Painted(suolo, neve), Moved(Scaled(Abete(), 1.05f), {-1.6f, -1.65f, 0.95f}),
@@ -143,7 +153,17 @@ MeshData ModelloTesta() {
 }
 
 MeshData ModelloPalla() {
-    return Painted(Roughened(Sphere(1, 0.5f), 0.035f, 0.8f), neve);
+    return Painted(Roughened(Sphere(1, 0.5f), 0.08f, 0.55f), neve);
+}
+
+MeshData ModelloFiocco() {
+    // Flat, with both faces, as a hundred of them fall at once.
+    const MeshData faccia = Fill(Snowflake(0.5f));
+    MeshData fiocco = Combine({faccia, Turned(faccia, {0, 180, 0})});
+    // Normals that lean outwards make the arms take the light unlike the middle.
+    for (Vertex& vertice : fiocco.vertices)
+        vertice.normal = Normalized(vertice.normal + 0.7f * Vec3(Vec2(vertice.position), 0));
+    return Painted(fiocco, Color::Hex(0xFDFEFF));
 }
 
 }  // namespace Toys::PalleDiNeve

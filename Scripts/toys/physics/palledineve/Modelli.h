@@ -17,6 +17,8 @@ inline constexpr float altezzaCollo = 1.9f;
 MeshData ModelloBase();
 /// The base's rings and stars.
 MeshData ModelloOttoni();
+/// The height of the snow's surface at a point (x, z) inside the glass.
+float AltezzaNeve(Vec2 punto);
 /// The snow on the ground, level in front and banked up behind, with its fir trees.
 MeshData ModelloPaesaggio();
 /// Standing on its origin, with arms, buttons and scarf.
@@ -25,5 +27,7 @@ MeshData ModelloCorpo();
 MeshData ModelloTesta();
 /// Of radius 1.
 MeshData ModelloPalla();
+/// 1 across, flat in x and y.
+MeshData ModelloFiocco();
 
 }  // namespace Toys::PalleDiNeve

@@ -88,6 +88,21 @@ void Palle(Object& root, ControllerPalleNeve& toy, const MaterialPtr& neve) {
     }
 }
 
+void NeveCheCade(Object& root, ControllerPalleNeve& toy) {
+    constexpr int numero = 110;
+    const MeshPtr modello = Mesh::Create(ModelloFiocco());
+    const MaterialPtr cristallo = Material::Lit(
+        {.color = Palette::white, .roughness = 0.3f, .emission = Color::Hex(0x2A3140)});
+    Fiocchi& fiocchi = root.AddChild("Fiocchi").Add<Fiocchi>();
+    Dice dadi(5);
+    for (int i = 0; i < numero; ++i) {
+        Object& fiocco = AddPart(fiocchi.Owner(), "Fiocco", modello, cristallo);
+        fiocco.SetLocalScale(dadi.Range(0.16f, 0.3f)).Get<MeshRenderer>()->castsShadow = false;
+        fiocchi.Aggiungi(fiocco);
+    }
+    toy.fiocchi = fiocchi;
+}
+
 void Costruisci(Object& root) {
     const MaterialPtr neve = Material::Lit({.roughness = 0.7f}, Shader::Lit("neve.glsl"));
     auto& toy = root.Add<ControllerPalleNeve>();
@@ -96,6 +111,7 @@ void Costruisci(Object& root) {
     Globo(root, neve);
     Pupazzo(root, toy, neve);
     Palle(root, toy, neve);
+    NeveCheCade(root, toy);
     Shell::SuggerisciTasti(root, Shell::Movimento::InclinaEScuoti);
 }
 

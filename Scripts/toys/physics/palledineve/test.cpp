@@ -49,6 +49,37 @@ TEST_F(PalleDiNeveTest, AShakeThrowsTheBallsAboutButNeverOutOfTheGlobe) {
     }
 }
 
+TEST_F(PalleDiNeveTest, AShakeStirsTheFlakesUpAndTheySettleOnTheSnowAgain) {
+    const Handle<Fiocchi> fiocchi = toy->fiocchi;
+    const auto flakes = fiocchi->Owner().Children();
+    const auto settled = [&] { return fiocchi->Posati() == fiocchi->Numero(); };
+    ASSERT_TRUE(WaitUntil(settled, 60));
+    Shake(0.5);
+    EXPECT_LT(fiocchi->Posati(), fiocchi->Numero() / 10);
+
+    // Sinking in still water, they are placed again a dozen times a second, not in every frame.
+    Wait(4);
+    int framesThatMoved = 0;
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 before = flakes.front()->Position() + flakes.back()->Position();
+        Step();
+        framesThatMoved += flakes.front()->Position() + flakes.back()->Position() != before;
+        for (const auto& flake : flakes) {
+            EXPECT_LT(Length(flake->Position()), raggioGlobo);
+            const Vec3 at = flake->Position();
+            EXPECT_GT(at.y, AltezzaNeve({at.x, at.z}) - 0.01f);
+        }
+    }
+    EXPECT_GT(framesThatMoved, 10);
+    EXPECT_LT(framesThatMoved, 40);
+
+    // Once down, they lie still.
+    ASSERT_TRUE(WaitUntil(settled, 60));
+    const Vec3 resting = flakes[7]->Position();
+    Wait(1);
+    EXPECT_EQ(flakes[7]->Position(), resting);
+}
+
 TEST_F(PalleDiNeveTest, TheHeadSwellsOnlyWhileItIsPressed) {
     const Handle<Object> head = toy->testaPupazzo;
     Down(head);
