@@ -1,0 +1,131 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Controls.h"
+#include "Engine/ui/Ui.h"
+#include "Scripts/toykit/EffettiVelocita.h"
+#include "Scripts/toys/surface/fornello/ControllerGas.h"
+#include "Scripts/toys/surface/fornello/Modelli.h"
+
+namespace Toys::Fornello {
+namespace {
+
+/// The sponge rides just over the grates.
+constexpr float ySpugna = altezzaGriglie + 0.02f;
+/// How far the sponge's middle may pass the plate's edge, so that its mark easily reaches the
+/// corners.
+constexpr float margineSpugna = 0.25f;
+/// How far the touch area reaches past the plate, so that a finger that overshoots the edge still
+/// steers the sponge.
+constexpr float margineTocco = 0.8f;
+
+void Fornello(Object& container, ControllerGas& gioco) {
+    gioco.materialeFornello =
+        Material::Lit({.roughness = 0.3f, .metal = 1}, Shader::Lit("fornello.glsl"));
+    gioco.materialeFornello->Set("_Dimensioni", Vec4(dimensioniPiano, 0, 0));
+    gioco.materialeSporco = Material::Create(Shader::Pass("sporco.glsl"));
+    gioco.materialeSporco->Set("_Dimensioni", Vec4(dimensioniPiano, 0, 0))
+        .Set("_Fuochi", Vec4(fuochi[1].centro.x, fuochi[0].centro.y, fuochi[2].centro.y, 0));
+    gioco.textureSporco = RenderTexture::Create(Int2(dimensioniPiano * 40.0f));
+    AddPart(container, "Piano", ModelloPiano(), gioco.materialeFornello)
+        .Get<Renderer>()
+        ->receivesShadow = true;
+
+    AddPart(container, "Bruciatori", ModelloBruciatori(), {}).Get<Renderer>()->materials = {
+        Materials::Metal(Palette::white, 0.42f), Materials::Ceramic(Palette::white)};
+    const MeshPtr griglia = Mesh::Create(ModelloGriglia());
+    const MaterialPtr ghisa = Materials::Metal(Color::Hex(0x303033), 0.55f);
+    for (const Fuoco& fuoco : fuochi)
+        AddPart(container, "Griglia", griglia, ghisa, {fuoco.centro.x, 0, fuoco.centro.y});
+
+    const std::vector manopola{Materials::Chrome(), Materials::Plastic(Palette::white)};
+    const float angoli[]{-35, 0, 120, -90};
+    for (int i = 0; i < 4; ++i) {
+        AddPart(container, "Manopola", ModelloManopola(angoli[i]), {},
+                {1.4f * (i - 1.5f), yPiano, zManopole})
+            .Get<Renderer>()
+            ->materials = manopola;
+    }
+}
+
+void Pulizia(Object& root, ControllerGas& gioco) {
+    auto& superficie =
+        AggiungiSuperficie(root, {.dimensioni = dimensioniPiano,
+                                  .sguardo = Axis::down,
+                                  .risoluzione = 256,
+                                  .passaggio = Material::Create(Shader::Pass("pulizia.glsl"))});
+    // Slow drying takes away less in a frame than eight bits can hold.
+    superficie.formatoRenderTexture = TextureFormat::RgbaHalf;
+    superficie.eventoInizializzato.Bind(gioco, &ControllerGas::Inizializza);
+    gioco.scriptCheDisegna = superficie;
+
+    const Vec2 meta = dimensioniPiano / 2.0f + margineSpugna;
+    gioco.areaSpugna = Box(Vec3(-meta.x, ySpugna, -meta.y), Vec3(meta.x, ySpugna, meta.y));
+
+    Object& trigger = root.AddChild("Trigger", {0, altezzaGriglie / 2, 0});
+    const Vec2 area = dimensioniPiano + 2 * margineTocco;
+    trigger.Add<BoxCollider>(Vec3(area.x, altezzaGriglie, area.y));
+    EventiTocco& eventi = RendiToccabile(trigger).eventiTocco;
+    eventi.onPress.Bind(gioco, &ControllerGas::OnPress);
+    eventi.onKeep.Bind(gioco, &ControllerGas::OnKeep);
+    eventi.onRelease.Bind(gioco, &ControllerGas::OnRelease);
+    gioco.trigger = trigger;
+}
+
+void Spugna(Object& root, ControllerGas& gioco) {
+    Object& spugna = root.AddChild("Spugna", {0.3f, ySpugna, 0.5f});
+    AddPart(spugna, "Modello", ModelloSpugna(), {}).Get<Renderer>()->materials = {
+        Materials::Matte(), Materials::Cloth(Palette::white, 0.3f)};
+    gioco.spugna = spugna;
+    // Brisker than a hand that presses, so that it keeps up with a scrubbing finger.
+    gioco.lerp = 8;
+
+    SpriteRenderer& punta =
+        AggiungiPunta(spugna, {.larghezza = 1.5f, .morbidezza = 0.3f, .colore = Colors::red});
+    // Where soft marks overlap they must not add up, or a slow stroke would be a hard one.
+    punta.SharedMaterial()->state.blend = Blend::Lighten;
+    gioco.pennello = punta.Owner();
+
+    auto& fruscio = spugna.Add<ToyKit::SuonoVariaConVelocita>();
+    fruscio.target = spugna;
+    fruscio.audioSource =
+        root.Add<SoundSource>(SoundSource::Looping(Sounds::Rubbing(Sounds::Scourer)));
+    fruscio.deltaPosizionePerVariazioneMassima = 0.12f;
+    fruscio.volumeMassimo = 0.8f;
+    fruscio.pitch = true;
+    fruscio.pitchMinimo = 0.85f;
+    fruscio.pitchMassimo = 1.15f;
+}
+
+void Percentuale(Object& root, ControllerGas& gioco) {
+    gioco.scrittaPercentuale = AddCounter(root, "0");
+    Object& pillola = *gioco.scrittaPercentuale->Owner().Parent();
+    gioco.labelPercentuale = Ui::AddText(
+        pillola, "Segno", UiLayout::At(UiAnchor::right, {16, 0}, {30, 40}), "%", 24, Palette::ink);
+    gioco.coloreScrittaAttiva = Palette::ink;
+    gioco.coloreScrittaDisattivata = Palette::ink.WithAlpha(0.55f);
+}
+
+void Costruisci(Object& root) {
+    const Stage stage = AddStage(root, {.area = {{-3.25f, 0, -3.6f}, {3.25f, 0.6f, 3.6f}},
+                                        .pitch = 62,
+                                        .fill = {0.94f, 0.86f},
+                                        .color = Color::Hex(0xB8CCD0)});
+    stage.backdrop->materials = {Materials::Wood({.scale = 1.6f, .grain = 0.6f, .boards = 2.6f})};
+
+    auto& gioco = root.Add<ControllerGas>();
+    gioco.containerSfondo = root.AddChild("Fornello");
+    Fornello(*gioco.containerSfondo, gioco);
+    Pulizia(root, gioco);
+    Spugna(root, gioco);
+    Percentuale(root, gioco);
+    gioco.suonoCompletato = Sounds::Sparkle();
+    gioco.suoniSpugna = Sounds::Squish(0.25f);
+    gioco.suoniScorre = Sounds::Whoosh(0.45f);
+}
+
+const Giocattolo giocattolo(
+    {.nome = "Fornello", .titolo = "Gas stove", .titoloItaliano = "Fornello", .ordine = 72},
+    Costruisci);
+
+}  // namespace
+}  // namespace Toys::Fornello
