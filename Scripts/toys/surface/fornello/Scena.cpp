@@ -1,7 +1,6 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
-#include "Engine/ui/Ui.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/fornello/ControllerGas.h"
 #include "Scripts/toys/surface/fornello/Modelli.h"
@@ -98,9 +97,7 @@ void Spugna(Object& root, ControllerGas& gioco) {
 
 void Percentuale(Object& root, ControllerGas& gioco) {
     gioco.scrittaPercentuale = AddCounter(root, "0");
-    Object& pillola = *gioco.scrittaPercentuale->Owner().Parent();
-    gioco.labelPercentuale = Ui::AddText(
-        pillola, "Segno", UiLayout::At(UiAnchor::right, {16, 0}, {30, 40}), "%", 24, Palette::ink);
+    gioco.labelPercentuale = AddUnit(*gioco.scrittaPercentuale, "%");
     gioco.coloreScrittaAttiva = Palette::ink;
     gioco.coloreScrittaDisattivata = Palette::ink.WithAlpha(0.55f);
 }
