@@ -84,15 +84,7 @@ void Spugna(Object& root, ControllerGas& gioco) {
     punta.SharedMaterial()->state.blend = Blend::Lighten;
     gioco.pennello = punta.Owner();
 
-    auto& fruscio = spugna.Add<ToyKit::SuonoVariaConVelocita>();
-    fruscio.target = spugna;
-    fruscio.audioSource =
-        root.Add<SoundSource>(SoundSource::Looping(Sounds::Rubbing(Sounds::Scourer)));
-    fruscio.deltaPosizionePerVariazioneMassima = 0.12f;
-    fruscio.volumeMassimo = 0.8f;
-    fruscio.pitch = true;
-    fruscio.pitchMinimo = 0.85f;
-    fruscio.pitchMassimo = 1.15f;
+    ToyKit::AggiungiFruscio(spugna, Sounds::Rubbing(Sounds::Scourer), 0.12f);
 }
 
 void Percentuale(Object& root, ControllerGas& gioco) {
