@@ -84,6 +84,20 @@ MeshData ModelloErba() {
         return erba.Darker(0.08f * std::sin(tau * p.x / 3) + 0.06f).Lighter(0.5f * p.y);
     });
     std::vector<MeshData> pezzi{prato};
+    // Clumps of daisies in the foreground, each on a tuft of leaves.
+    const Vec3 mazzi[]{{-4.6f, 0, -3.2f}, {-0.8f, 0, -4.4f}, {2.9f, 0, -2.9f}, {5.1f, 0, -4.9f}};
+    for (const Vec3& mazzo : mazzi) {
+        pezzi.push_back(
+            Painted(Moved(Ellipsoid({0.55f, 0.22f, 0.4f}, 0.4f), mazzo), Color::Hex(0x5E9E4E)));
+        for (int k = 0; k < 4; ++k) {
+            const Vec3 fiore = mazzo + Vec3(0.3f * std::sin(k * 2.4f), 0.22f + 0.05f * (k % 2),
+                                            0.2f * std::cos(k * 2.4f));
+            pezzi.push_back(Painted(Moved(Ellipsoid({0.13f, 0.04f, 0.13f}, 0.3f), fiore),
+                                    k == 3 ? Palette::butter : Palette::white));
+            pezzi.push_back(
+                Painted(Moved(Sphere(0.045f, 0.2f), fiore + Vec3(0, 0.03f, 0)), Palette::apricot));
+        }
+    }
     const Color colori[]{Palette::white, Palette::butter, Palette::white, Palette::rose};
     for (int i = 0; i < 9; ++i) {
         const float x = periodoPaesaggio * (i + 0.37f * (i % 3)) / 9 - periodoPaesaggio / 2;
@@ -106,6 +120,16 @@ MeshData ModelloColline() {
     for (const Vec3& albero : alberi)
         pezzi.push_back(Albero({albero.x, Collina(albero.x, albero.z), albero.z}, 1.3f));
     return Ripetuto(Combine(pezzi), 2, 3);
+}
+
+MeshData ModelloMonti() {
+    const Color vicino = Color::Hex(0x9CC3A6), lontano = Color::Hex(0xB9D3D6);
+    MeshData monti = HeightField({420, 40}, {84, 4}, [](Vec2 p) {
+        const float salita = SmoothStep(-20, 10, p.y);
+        return salita * (9 + 4 * std::sin(p.x * 0.05f) + 2.5f * std::sin(p.x * 0.13f + 1));
+    });
+    return Painted(Moved(monti, {0, 0, 150}),
+                   [&](Vec3 p) { return Mix(vicino, lontano, p.y / 15); });
 }
 
 MeshData ModelloNuvole() {

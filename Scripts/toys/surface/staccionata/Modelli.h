@@ -25,6 +25,8 @@ MeshData ModelloPennello();
 MeshData ModelloErba();
 /// Rolling hills with round trees, far behind. Painted.
 MeshData ModelloColline();
+/// The blue hills on the horizon, which are too far away to move. Painted.
+MeshData ModelloMonti();
 /// Puffs of cloud high above the hills. Painted.
 MeshData ModelloNuvole();
 /// An open tin of the paint, standing on its origin, with the metal in the second section.

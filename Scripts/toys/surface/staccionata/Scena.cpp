@@ -22,6 +22,7 @@ void Paesaggio(Object& root, ControllerStaccionata& gioco) {
     AddPart(root, "Prato", Shapes::Plane({400, 400}),
             Material::Lit({Color::Hex(0x86BE67), 0.9f}, Shader::Lit("prato.glsl")),
             {0, -0.01f, 150});
+    AddPart(root, "Monti", ModelloMonti(), Materials::Matte()).Get<Renderer>()->castsShadow = false;
     gioco.livelloErba = AddPart(root, "Erba", ModelloErba(), Materials::Matte());
     gioco.livelloSfondo = AddPart(root, "Colline", ModelloColline(), Materials::Matte());
     gioco.livelloNuvole = AddPart(root, "Nuvole", ModelloNuvole(), Material::Unlit());
@@ -102,8 +103,8 @@ void Pennello(Object& root, ControllerStaccionata& gioco) {
 }
 
 void Costruisci(Object& root) {
-    AddStage(root, {.area = {{-3.9f, -0.3f, -2}, {3.9f, 3.1f, 0.4f}},
-                    .pitch = 10,
+    AddStage(root, {.area = {{-3.9f, -0.3f, -2}, {3.9f, 7, 0.4f}},
+                    .pitch = 6,
                     .fill = {0.95f, 0.6f},
                     .backdrop = Backdrop::None,
                     .color = Color::Hex(0xBFE2EC)});
