@@ -105,7 +105,7 @@ void Pennello(Object& root, ControllerStaccionata& gioco) {
 void Costruisci(Object& root) {
     AddStage(root, {.area = {{-3.9f, -0.3f, -2}, {3.9f, 7, 0.4f}},
                     .pitch = 6,
-                    .fill = {0.95f, 0.6f},
+                    .fill = {0.95f, 0.95f},
                     .backdrop = Backdrop::None,
                     .color = Color::Hex(0xBFE2EC)});
 
