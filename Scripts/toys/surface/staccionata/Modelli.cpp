@@ -33,7 +33,7 @@ MeshData Albero(Vec3 piede, float taglia) {
                                           piede + Vec3(0, 0.4f * taglia, 0)),
                                     Color::Hex(0x7A5A3E));
     const MeshData chioma =
-        Painted(Moved(Roughened(Ellipsoid(Vec3(0.55f, 0.62f, 0.55f) * taglia, 0.45f), 0.06f, 0.3f),
+        Painted(Moved(Roughened(Ellipsoid(Vec3(0.55f, 0.62f, 0.55f) * taglia, 0.6f), 0.06f, 0.3f),
                       piede + Vec3(0, 1.15f * taglia, 0)),
                 Color::Hex(0x5E9A5A));
     return Combine({tronco, chioma});
@@ -88,14 +88,14 @@ MeshData ModelloErba() {
     const Vec3 mazzi[]{{-4.6f, 0, -3.2f}, {-0.8f, 0, -4.4f}, {2.9f, 0, -2.9f}, {5.1f, 0, -4.9f}};
     for (const Vec3& mazzo : mazzi) {
         pezzi.push_back(
-            Painted(Moved(Ellipsoid({0.55f, 0.22f, 0.4f}, 0.4f), mazzo), Color::Hex(0x5E9E4E)));
+            Painted(Moved(Ellipsoid({0.55f, 0.22f, 0.4f}, 0.3f), mazzo), Color::Hex(0x5E9E4E)));
         for (int k = 0; k < 4; ++k) {
             const Vec3 fiore = mazzo + Vec3(0.3f * std::sin(k * 2.4f), 0.22f + 0.05f * (k % 2),
                                             0.2f * std::cos(k * 2.4f));
-            pezzi.push_back(Painted(Moved(Ellipsoid({0.13f, 0.04f, 0.13f}, 0.3f), fiore),
+            pezzi.push_back(Painted(Moved(Ellipsoid({0.13f, 0.04f, 0.13f}, 0.2f), fiore),
                                     k == 3 ? Palette::butter : Palette::white));
             pezzi.push_back(
-                Painted(Moved(Sphere(0.045f, 0.2f), fiore + Vec3(0, 0.03f, 0)), Palette::apricot));
+                Painted(Moved(Sphere(0.045f, 0.12f), fiore + Vec3(0, 0.03f, 0)), Palette::apricot));
         }
     }
     const Color colori[]{Palette::white, Palette::butter, Palette::white, Palette::rose};
@@ -140,7 +140,7 @@ MeshData ModelloNuvole() {
                            {1.05f, -0.2f, 0, 0.8f},
                            {0.4f, 0.45f, 0, 0.7f}};
         for (const Vec4& palla : palle) {
-            sbuffi.push_back(Moved(Ellipsoid(Vec3(1, 0.8f, 0.6f) * (palla.w * taglia), 0.5f),
+            sbuffi.push_back(Moved(Ellipsoid(Vec3(1, 0.8f, 0.6f) * (palla.w * taglia), 0.35f),
                                    centro + Vec3(palla) * taglia));
         }
     };
