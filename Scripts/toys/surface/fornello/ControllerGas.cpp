@@ -107,6 +107,7 @@ Routine ControllerGas::ResetCoroutine() {
 
     isResettando = true;
     Play(suonoCompletato, 1, 0, 1);
+    scintille->Play();
     // The finger's touch is cut off with its area, and gets no release.
     if (dito) OnRelease(*dito);
     trigger->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/audio/Clip.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/UiText.h"
 #include "MirvoFramework/core/Geometria.h"
 #include "MirvoFramework/input/Touchable.h"
@@ -37,6 +38,8 @@ public:
     MaterialPtr materialeSporco;
     RenderTexturePtr textureSporco;
     Clips suonoCompletato, suoniSpugna, suoniScorre;
+    /// Glints over the steel once it is spotless.
+    Handle<ParticleSystem> scintille;
 
     bool isResettando = false;
     /// Stoves cleaned in this visit; each one is dirty in its own way.

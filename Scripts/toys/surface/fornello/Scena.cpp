@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Effects.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/fornello/ControllerGas.h"
 #include "Scripts/toys/surface/fornello/Modelli.h"
@@ -108,6 +109,10 @@ void Costruisci(Object& root) {
     Spugna(root, gioco);
     Percentuale(root, gioco);
     gioco.suonoCompletato = Sounds::Sparkle();
+    ParticleSystem& scintille = Effects::Sparkles(root, 2.5f, Palette::white);
+    scintille.Owner().SetLocalPosition({0, altezzaGriglie + 0.3f, 0});
+    scintille.source.size = {dimensioniPiano.x * 0.8f, 0, dimensioniPiano.y * 0.8f};
+    gioco.scintille = scintille;
     gioco.suoniSpugna = Sounds::Squish(0.25f);
     gioco.suoniScorre = Sounds::Whoosh(0.45f);
 }
