@@ -24,7 +24,7 @@ void ControllerGas::Inizializza(const RenderTexturePtr& splatmap) {
 
 void ControllerGas::OnPress(Tocco& tocco) {
     // A second finger would pull the one sponge back and forth across the stove.
-    if (dito) return;
+    if (dito && !dito->IsFinito()) return;
     dito = tocco.Ptr();
     timerControlloPulizia = 0;
     scriptCheDisegna->SetEnabled(true);

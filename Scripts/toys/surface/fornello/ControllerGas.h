@@ -48,6 +48,7 @@ public:
     void Inizializza(const RenderTexturePtr& splatmap);
     void OnPress(Tocco& tocco);
     void OnKeep(Tocco& tocco);
+    /// Also for a cancelled touch, which has no release.
     void OnRelease(Tocco& tocco);
     void AttivaScritta();
     void DisattivaScritta();

@@ -68,6 +68,7 @@ void Pulizia(Object& root, ControllerGas& gioco) {
     eventi.onPress.Bind(gioco, &ControllerGas::OnPress);
     eventi.onKeep.Bind(gioco, &ControllerGas::OnKeep);
     eventi.onRelease.Bind(gioco, &ControllerGas::OnRelease);
+    eventi.onCancel.Bind(gioco, &ControllerGas::OnRelease);
     gioco.trigger = trigger;
 }
 

@@ -80,6 +80,12 @@ TEST_F(FornelloTest, OnlyTheFingerThatPressedTheStoveMovesTheSponge) {
     Move(SulPiano(-1, 2), 1.5);
     Wait(0.5);
     EXPECT_NEAR(gioco->spugna->Position().x, -1, 0.05f);
+
+    // A touch that the system takes away lets go of the sponge too.
+    Cancel();
+    Down(SulPiano(1, 2));
+    Wait(1.5);
+    EXPECT_NEAR(gioco->spugna->Position().x, 1, 0.05f);
     Up();
 }
 
