@@ -33,7 +33,7 @@ void ControllerStaccionata::SetCanTap(bool valore) {
 
 void ControllerStaccionata::OnPress(Tocco& tocco) {
     // A second finger would drag the one brush across the fence in a streak.
-    if (dito) return;
+    if (dito && !dito->IsFinito()) return;
     dito = tocco.Ptr();
     FinisciTratto(*pennelloScia);
     After(NextFrame(), [this, premuto = dito] {
@@ -70,10 +70,15 @@ void ControllerStaccionata::OnKeep(Tocco& tocco) {
 
 void ControllerStaccionata::OnRelease(Tocco& tocco) {
     if (dito != tocco) return;
+    OnCancel(tocco);
+    if (IsPulito() >= 100) CambiaStaccionata();
+}
+
+void ControllerStaccionata::OnCancel(Tocco& tocco) {
+    if (dito != tocco) return;
     dito = nullptr;
     FinisciTratto(*pennelloScia);
     toccoGiu = false;
-    if (IsPulito() >= 100) CambiaStaccionata();
 }
 
 void ControllerStaccionata::SuonaPennello() {

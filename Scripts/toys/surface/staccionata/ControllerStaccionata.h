@@ -50,6 +50,8 @@ public:
     void OnDrag(Tocco& tocco);
     void OnKeep(Tocco& tocco);
     void OnRelease(Tocco& tocco);
+    /// Ends the stroke, without a look at the fence.
+    void OnCancel(Tocco& tocco);
     void CambiaStaccionata();
     void SetCanTap(bool valore);
     /// The share of the fence that is painted, 0..100.

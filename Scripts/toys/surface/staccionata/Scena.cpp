@@ -83,6 +83,7 @@ void Pittura(Object& root, ControllerStaccionata& gioco) {
     tocchi.eventiTocco.onDrag.Bind(gioco, &ControllerStaccionata::OnDrag);
     tocchi.eventiTocco.onKeep.Bind(gioco, &ControllerStaccionata::OnKeep);
     tocchi.eventiTocco.onRelease.Bind(gioco, &ControllerStaccionata::OnRelease);
+    tocchi.eventiTocco.onCancel.Bind(gioco, &ControllerStaccionata::OnCancel);
     gioco.triggerTouchable = tocchi;
 }
 

@@ -87,6 +87,13 @@ TEST_F(StaccionataTest, OnlyTheFingerThatPressedTheFenceMovesTheBrush) {
 
     Move(SulleAssi(0.6f, 0.5f), 0.3);
     EXPECT_NEAR(gioco->pennelloTransform->Position().x, SulleAssi(0.6f, 0.5f).x, 0.01f);
+
+    // A touch that the system takes away lets go of the brush too, and counts no metre.
+    Cancel();
+    EXPECT_FALSE(gioco->pennelloScia->emitting);
+    Down(SulleAssi(0.1f, 0.9f));
+    Move(SulleAssi(0.2f, 0.9f), 0.3);
+    EXPECT_NEAR(gioco->pennelloTransform->Position().x, SulleAssi(0.2f, 0.9f).x, 0.01f);
     Up();
 }
 
