@@ -8,11 +8,16 @@ namespace Toys::Staccionata {
 
 using namespace Engine;
 
-/// The boards of a fence, side by side; the paint surface covers them up to their shoulders, and
-/// the rounded tops above take the paint of the shoulders.
+/// The boards of a fence, side by side, from the ground to their shoulders.
 inline constexpr int numeroAssi = 11;
 inline constexpr float larghezzaAsse = 0.62f;
 inline constexpr Vec2 dimensioniStaccionata{numeroAssi * larghezzaAsse, 2.5f};
+/// The paint surface covers only what can be seen of the boards, which is all that must be
+/// painted: from the top of the grass at their feet to their shoulders. The feet below and the
+/// rounded tops above take the paint of the nearest row.
+inline constexpr float yVernice = 0.32f;
+inline constexpr Vec2 dimensioniVernice{dimensioniStaccionata.x,
+                                        dimensioniStaccionata.y - yVernice};
 /// The landscape's pattern repeats after this distance along x, so that a layer can jump back.
 inline constexpr float periodoPaesaggio = 12;
 

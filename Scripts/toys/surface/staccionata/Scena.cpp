@@ -46,7 +46,7 @@ void Paesaggio(Object& root, ControllerStaccionata& gioco) {
 void Staccionate(Object& root, ControllerStaccionata& gioco) {
     const MeshPtr staccionata = Mesh::Create(ModelloStaccionata());
     const ShaderPtr legno = Shader::Lit("staccionata.glsl");
-    const Vec4 dimensioni(dimensioniStaccionata, 0, 0);
+    const Vec4 dimensioni(dimensioniVernice, yVernice, 0);
     gioco.materialeStaccionataDaDipingere = Material::Lit({vernice, 0.3f}, legno);
     gioco.materialeStaccionataDaDipingere->Set("_Dimensioni", dimensioni).Set("_Pieno", 0.0f);
     gioco.materialeStaccionataDipinta = Material::Lit({vernice, 0.3f}, legno);
@@ -71,12 +71,13 @@ void Staccionate(Object& root, ControllerStaccionata& gioco) {
 }
 
 void Pittura(Object& root, ControllerStaccionata& gioco) {
-    const Vec2 d = dimensioniStaccionata;
-    auto& superficie = AggiungiSuperficie(root, {.dimensioni = d, .centro = {0, d.y / 2, 0}});
+    const Vec2 d = dimensioniVernice;
+    const float yMezzo = yVernice + d.y / 2;
+    auto& superficie = AggiungiSuperficie(root, {.dimensioni = d, .centro = {0, yMezzo, 0}});
     superficie.eventoInizializzato.Bind(gioco, &ControllerStaccionata::Inizializza);
     gioco.scriptCheDisegna = superficie;
 
-    Object& area = root.AddChild("Tocco", {0, d.y / 2, zPennello});
+    Object& area = root.AddChild("Tocco", {0, yMezzo, zPennello});
     area.Add<BoxCollider>(Vec3(d + 2 * margineTocco, 0.05f));
     Touchable& tocchi = RendiToccabile(area);
     tocchi.eventiTocco.onPress.Bind(gioco, &ControllerStaccionata::OnPress);

@@ -1,7 +1,7 @@
-// Weathered boards that take a coat of glossy paint wherever the mask is white. The mask reaches
-// the boards' shoulders; the tops above take the paint of the row below them.
+// Weathered boards that take a coat of glossy paint wherever the mask is white. The mask covers
+// the boards from the grass to their shoulders; above and below, they take its nearest row.
 uniform sampler2D _Splatmap;
-uniform vec2 _Dimensioni;
+uniform vec4 _Dimensioni;  // The mask's width and height, and the height of its bottom edge.
 uniform float _Pieno;  // 1 for a fence that is painted all over and needs no mask.
 
 void Shade(inout Surface s) {
@@ -13,7 +13,7 @@ void Shade(inout Surface s) {
     vec3 wood = mix(vec3(0.62, 0.53, 0.43), vec3(0.48, 0.4, 0.33), lines);
     wood *= 0.9 + 0.12 * Noise(p * 1.3).z;
 
-    vec2 uv = vec2(p.x / _Dimensioni.x + 0.5, min(p.y / _Dimensioni.y, 0.995));
+    vec2 uv = vec2(p.x / _Dimensioni.x + 0.5, clamp((p.y - _Dimensioni.z) / _Dimensioni.y, 0.005, 0.995));
     vec4 streak = Noise(vec2(p.x * 3.0, p.y * 17.0));
     float mask = max(texture(_Splatmap, uv).r, _Pieno);
     float paint = smoothstep(0.3, 0.7, mask + 0.25 * (streak.y - 0.5) * (1.0 - _Pieno));

@@ -13,9 +13,10 @@ struct StaccionataTest : Testing::ToyTest {
         gioco = Find<ControllerStaccionata>();
         Wait(0.2);
     }
-    /// From the fence's bottom left corner, in fractions of its width and height.
+    /// From the bottom left corner of what can be seen of the boards, in fractions of its width
+    /// and height.
     static Vec3 SulleAssi(float x, float y) {
-        return {(x - 0.5f) * dimensioniStaccionata.x, y * dimensioniStaccionata.y, -0.15f};
+        return {(x - 0.5f) * dimensioniVernice.x, yVernice + y * dimensioniVernice.y, -0.15f};
     }
     /// Strokes along the boards, left to right and back, from the top down; lifts at the end.
     void Dipingi(float da = 1.05f, float a = -0.05f) {
