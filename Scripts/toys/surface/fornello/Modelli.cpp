@@ -75,8 +75,8 @@ MeshData ModelloGriglia() {
 }
 
 MeshData ModelloManopola(float angolo) {
-    const MeshData gonna =
-        Painted(Moved(Cylinder(0.4f, 0.05f, 0.02f, 0.6f), {0, 0.025f, 0}), Palette::white);
+    const MeshData gonna = Painted(
+        Moved(Cylinder(raggioManopola, 0.05f, 0.02f, 0.6f), {0, 0.025f, 0}), Palette::white);
     const MeshData corpo = Painted(
         Lathe({{0.34f, 0.04f}, {0.345f, 0.12f}, {0.31f, 0.25f}, {0.24f, 0.3f}, {0, 0.31f}}, 0.6f),
         Color::Hex(0x26272A));

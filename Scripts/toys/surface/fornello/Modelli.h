@@ -22,6 +22,9 @@ inline constexpr Fuoco fuochi[]{{{-1.52f, 1.95f}, 0.5f},
                                 {{1.52f, -1.0f}, 0.5f}};
 /// The knobs stand in a row along the front.
 inline constexpr float zManopole = -2.95f;
+inline constexpr float passoManopole = 1.4f;
+/// Their chrome skirt.
+inline constexpr float raggioManopola = 0.4f;
 /// The top of the grates, over which the sponge rides.
 inline constexpr float altezzaGriglie = yPiano + 0.44f;
 inline constexpr Vec3 dimensioniSpugna{1.5f, 0.62f, 1.0f};

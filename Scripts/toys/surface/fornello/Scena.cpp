@@ -41,18 +41,29 @@ void Fornello(Object& container, ControllerGas& gioco) {
     const float angoli[]{-35, 0, 120, -90};
     for (int i = 0; i < 4; ++i) {
         AddPart(container, "Manopola", ModelloManopola(angoli[i]), {},
-                {1.4f * (i - 1.5f), yPiano, zManopole})
+                {passoManopole * (i - 1.5f), yPiano, zManopole})
             .Get<Renderer>()
             ->materials = manopola;
     }
 }
 
+/// The pass that cleans where the sponge rubs, and counts as clean what the burners and knobs hide.
+MaterialPtr PassaggioPulizia() {
+    const MaterialPtr pulizia = Material::Create(Shader::Pass("pulizia.glsl"));
+    Vec4 raggi;
+    for (int i = 0; i < 4; ++i) raggi[i] = fuochi[i].raggio;
+    pulizia->Set("_Dimensioni", Vec4(dimensioniPiano, 0, 0))
+        .Set("_Fuochi", Vec4(fuochi[1].centro.x, fuochi[0].centro.y, fuochi[2].centro.y, 0))
+        .Set("_Raggi", raggi)
+        .Set("_Manopole", Vec4(passoManopole, zManopole, raggioManopola, 0));
+    return pulizia;
+}
+
 void Pulizia(Object& root, ControllerGas& gioco) {
-    auto& superficie =
-        AggiungiSuperficie(root, {.dimensioni = dimensioniPiano,
-                                  .sguardo = Axis::down,
-                                  .risoluzione = 256,
-                                  .passaggio = Material::Create(Shader::Pass("pulizia.glsl"))});
+    auto& superficie = AggiungiSuperficie(root, {.dimensioni = dimensioniPiano,
+                                                 .sguardo = Axis::down,
+                                                 .risoluzione = 256,
+                                                 .passaggio = PassaggioPulizia()});
     // Slow drying takes away less in a frame than eight bits can hold.
     superficie.formatoRenderTexture = TextureFormat::RgbaHalf;
     superficie.eventoInizializzato.Bind(gioco, &ControllerGas::Inizializza);

@@ -51,14 +51,16 @@ TEST_F(FornelloTest, ScrubbingRowByRowCleansTheWholeStoveAndADirtyOneSlidesInRea
     ASSERT_TRUE(WaitUntil([&] { return !gioco->isResettando; }, 3));
     EXPECT_EQ(gioco->scrittaPercentuale->text, "0");
     EXPECT_EQ(gioco->containerSfondo->Position().x, 0);
-    EXPECT_LT(Pulito(), 0.01f);
+    // What the burners and knobs hide counts as clean, and nothing else is.
+    const float nascosto = Pulito();
+    EXPECT_LT(nascosto, 0.2f);
     Move(SulPiano(0, 0), 0.5);
     Up();
-    EXPECT_LT(Pulito(), 0.01f);
+    EXPECT_NEAR(Pulito(), nascosto, 0.002f);
     EXPECT_GT(Sounds(), 3);
 
     Drag(SulPiano(-2, 0), SulPiano(2, 0), 1.5);
-    EXPECT_GT(Pulito(), 0.05f);
+    EXPECT_GT(Pulito(), nascosto + 0.05f);
     EXPECT_GT(Mostrato(), 2);
 }
 
