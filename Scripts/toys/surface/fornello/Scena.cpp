@@ -98,6 +98,10 @@ void Spugna(Object& root, ControllerGas& gioco) {
     gioco.pennello = punta.Owner();
 
     ToyKit::AggiungiFruscio(spugna, Sounds::Rubbing(Sounds::Scourer), 0.12f);
+    // The scourer's grit, felt in the finger.
+    auto& grana = spugna.Add<ToyKit::VibrazioneVariaConVelocita>();
+    grana.deltaPosizionePerVariazioneMassima = 0.12f;
+    grana.vibrazioneMassima = 5;
 }
 
 void Percentuale(Object& root, ControllerGas& gioco) {

@@ -58,6 +58,7 @@ TEST_F(FornelloTest, ScrubbingRowByRowCleansTheWholeStoveAndADirtyOneSlidesInRea
     Up();
     EXPECT_NEAR(Pulito(), nascosto, 0.002f);
     EXPECT_GT(Sounds(), 3);
+    EXPECT_GT(Vibrations(), 0);
 
     Drag(SulPiano(-2, 0), SulPiano(2, 0), 1.5);
     EXPECT_GT(Pulito(), nascosto + 0.05f);
