@@ -83,7 +83,7 @@ void Pulizia(Object& root, ControllerGas& gioco) {
     gioco.trigger = trigger;
 }
 
-void Spugna(Object& root, ControllerGas& gioco) {
+void Spugna(Object& root, ControllerGas& gioco, const ClipPtr& fruscio) {
     Object& spugna = root.AddChild("Spugna", {0.3f, ySpugna, 0.5f});
     AddPart(spugna, "Modello", ModelloSpugna(), {}).Get<Renderer>()->materials = {
         Materials::Matte(), Materials::Cloth(Palette::white, 0.3f)};
@@ -97,7 +97,7 @@ void Spugna(Object& root, ControllerGas& gioco) {
     punta.SharedMaterial()->state.blend = Blend::Lighten;
     gioco.pennello = punta.Owner();
 
-    ToyKit::AggiungiFruscio(spugna, Sounds::Rubbing(Sounds::Scourer), 0.12f);
+    ToyKit::AggiungiFruscio(spugna, fruscio, 0.12f);
     // The scourer's grit, felt in the finger.
     auto& grana = spugna.Add<ToyKit::VibrazioneVariaConVelocita>();
     grana.deltaPosizionePerVariazioneMassima = 0.12f;
@@ -112,6 +112,10 @@ void Percentuale(Object& root, ControllerGas& gioco) {
 }
 
 void Costruisci(Object& root) {
+    // The sounds take longest to make, so they are made side by side.
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Clips{Sounds::Rubbing(Sounds::Scourer)}; }, Sounds::Sparkle,
+         [] { return Sounds::Squish(0.25f); }, [] { return Sounds::Whoosh(0.45f); }});
     const Stage stage = AddStage(root, {.area = {{-3.25f, 0, -3.6f}, {3.25f, 0.6f, 3.6f}},
                                         .pitch = 62,
                                         .fill = {0.94f, 0.86f},
@@ -122,15 +126,15 @@ void Costruisci(Object& root) {
     gioco.containerSfondo = root.AddChild("Fornello");
     Fornello(*gioco.containerSfondo, gioco);
     Pulizia(root, gioco);
-    Spugna(root, gioco);
+    Spugna(root, gioco, suoni[0].front());
     Percentuale(root, gioco);
-    gioco.suonoCompletato = Sounds::Sparkle();
+    gioco.suonoCompletato = suoni[1];
     ParticleSystem& scintille = Effects::Sparkles(root, 2.5f, Palette::white);
     scintille.Owner().SetLocalPosition({0, altezzaGriglie + 0.3f, 0});
     scintille.source.size = {dimensioniPiano.x * 0.8f, 0, dimensioniPiano.y * 0.8f};
     gioco.scintille = scintille;
-    gioco.suoniSpugna = Sounds::Squish(0.25f);
-    gioco.suoniScorre = Sounds::Whoosh(0.45f);
+    gioco.suoniSpugna = suoni[2];
+    gioco.suoniScorre = suoni[3];
 }
 
 const Giocattolo giocattolo(

@@ -88,7 +88,7 @@ void Pittura(Object& root, ControllerStaccionata& gioco) {
     gioco.triggerTouchable = tocchi;
 }
 
-void Pennello(Object& root, ControllerStaccionata& gioco) {
+void Pennello(Object& root, ControllerStaccionata& gioco, const ClipPtr& fruscio) {
     Object& pennello = root.AddChild("Pennello", {1.4f, 0.9f, zPennello});
     gioco.pennelloTransform = pennello;
     gioco.pennelloScia =
@@ -101,10 +101,15 @@ void Pennello(Object& root, ControllerStaccionata& gioco) {
     gioco.direzione = root.AddChild("Direzione");
     gioco.lerpRotazione = 12;
 
-    ToyKit::AggiungiFruscio(pennello, Sounds::Rubbing(Sounds::WetBrush), 0.15f);
+    ToyKit::AggiungiFruscio(pennello, fruscio, 0.15f);
 }
 
 void Costruisci(Object& root) {
+    // The sounds take longest to make, so they are made side by side.
+    const std::vector<Clips> suoni =
+        Sounds::Together({[] { return Clips{Sounds::Rubbing(Sounds::WetBrush)}; },
+                          [] { return Sounds::Stroke(Sounds::WetBrush, 0.45f); },
+                          [] { return Sounds::Crunch(0.9f); }, Sounds::Success});
     AddStage(root, {.area = {{-3.9f, -0.3f, -2}, {3.9f, 7, 0.4f}},
                     .pitch = 6,
                     .fill = {0.95f, 0.95f},
@@ -115,12 +120,12 @@ void Costruisci(Object& root) {
     Paesaggio(root, gioco);
     Staccionate(root, gioco);
     Pittura(root, gioco);
-    Pennello(root, gioco);
+    Pennello(root, gioco, suoni[0].front());
     gioco.scrittaMetri = AddCounter(root, "0");
     AddUnit(*gioco.scrittaMetri, "m");
-    gioco.suoniPennello = Sounds::Stroke(Sounds::WetBrush, 0.45f);
-    gioco.suonoTerra = Sounds::Crunch(0.9f);
-    gioco.suoniMetro = Sounds::Success();
+    gioco.suoniPennello = suoni[1];
+    gioco.suonoTerra = suoni[2];
+    gioco.suoniMetro = suoni[3];
 }
 
 const Giocattolo giocattolo({.nome = "Staccionata",
