@@ -20,7 +20,10 @@ void Shade(inout Surface s) {
 
     // A single coat: the grain still shows through, and the brush leaves faint ridges.
     vec3 coat = s.color * (0.94 + 0.06 * streak.x) * (1.0 - 0.07 * lines);
+    // Paint gathers a little thicker and darker along the edge of a stroke.
+    float rim = 4.0 * paint * (1.0 - paint);
+    coat *= 1.0 - 0.14 * rim;
     s.color = mix(wood, coat, paint);
-    s.roughness = mix(0.85, 0.22 + 0.1 * streak.z, paint);
+    s.roughness = mix(0.85, 0.14 + 0.1 * streak.z, paint);
     Bump(s, 0.003 * lines * (1.0 - paint) + 0.002 * streak.x * paint);
 }
