@@ -95,11 +95,8 @@ void ControllerStaccionata::CambiaStaccionata() {
 
 Routine ControllerStaccionata::CambiaStaccionataCoroutine() {
     isMovingMondo = true;
+    // Cancels the touches, which ends their strokes.
     SetCanTap(false);
-    // A touch cut off by the closing gets no release.
-    dito = nullptr;
-    toccoGiu = false;
-    FinisciTratto(*pennelloScia);
     scrittaMetri->text = std::to_string(++metriDipinti);
     Play(suoniMetro, 1, 0, 0.8f);
 
