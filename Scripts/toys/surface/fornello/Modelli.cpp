@@ -106,4 +106,36 @@ MeshData ModelloSpugna() {
         {Painted(schiuma, Color::Hex(0xF5C842)), Painted(paglietta, Color::Hex(0x3F8F4E))});
 }
 
+MeshData ModelloStrofinaccio() {
+    constexpr Vec2 pianta{3.3f, 1.7f};
+    // Folded in two: the upper layer is a little smaller, and sags at its free edge.
+    const MeshData piega =
+        Deformed(Lastra(pianta - Vec2(0.06f, 0.1f), 0.1f, 0.05f, 0.1f),
+                 [](Vec3 p) { return p - Vec3(0, 0.025f * SmoothStep(0.3f, 0.85f, p.z), 0); });
+    MeshData telo = Painted(Combine({Lastra(pianta, 0.1f, 0, 0.05f), piega}), Palette::white);
+    // Two stripes across each end.
+    for (const float lato : {-1.0f, 1.0f}) {
+        for (const Vec2 banda : {Vec2(1.18f, 1.4f), Vec2(0.98f, 1.06f)}) {
+            const Vec2 da = lato * banda;
+            telo = Striped(telo, std::min(da.x, da.y), std::max(da.x, da.y), Palette::sky,
+                           Axis::right);
+        }
+    }
+    return telo;
+}
+
+MeshData ModelloDetersivo() {
+    const MeshData flacone = Painted(
+        Lathe(
+            {{0.42f, 0}, {0.46f, 0.1f}, {0.44f, 1.1f}, {0.34f, 1.55f}, {0.16f, 1.8f}, {0, 1.82f}}),
+        Palette::sage);
+    const MeshData etichetta =
+        Painted(Moved(Cylinder(0.452f, 0.6f, 0, 0.8f), {0, 0.65f, 0}), Palette::white);
+    const MeshData tappo =
+        Painted(Moved(Cylinder(0.17f, 0.28f, 0.05f, 0.6f), {0, 1.92f, 0}), Palette::white);
+    const MeshData goccia =
+        Painted(Moved(Ellipsoid({0.11f, 0.16f, 0.03f}, 0.4f), {0, 0.66f, -0.455f}), Palette::sky);
+    return Combine({flacone, etichetta, tappo, goccia});
+}
+
 }  // namespace Toys::Fornello

@@ -39,5 +39,9 @@ MeshData ModelloGriglia();
 MeshData ModelloManopola(float angolo);
 /// Yellow foam on a green scouring pad, standing on its origin.
 MeshData ModelloSpugna();
+/// A folded tea towel lying on the worktop, its stripes across. Painted.
+MeshData ModelloStrofinaccio();
+/// A bottle of washing-up liquid with its cap, standing on its origin. Painted.
+MeshData ModelloDetersivo();
 
 }  // namespace Toys::Fornello

@@ -111,6 +111,14 @@ void Percentuale(Object& root, ControllerGas& gioco) {
     gioco.coloreScrittaDisattivata = Palette::ink.WithAlpha(0.55f);
 }
 
+/// What lies about on the worktop, clear of where the stoves slide.
+void Piano(Object& root) {
+    AddPart(root, "Strofinaccio", ModelloStrofinaccio(), Materials::Cloth(Palette::white, 0.3f),
+            {1.3f, 0, -5.2f})
+        .SetLocalEuler({0, -6, 0});
+    AddPart(root, "Detersivo", ModelloDetersivo(), Materials::Plastic(), {-2.4f, 0, 5.9f});
+}
+
 void Costruisci(Object& root) {
     // The sounds take longest to make, so they are made side by side.
     const std::vector<Clips> suoni = Sounds::Together(
@@ -122,6 +130,7 @@ void Costruisci(Object& root) {
                                         .color = Color::Hex(0xB8CCD0)});
     stage.backdrop->materials = {Materials::Wood({.scale = 1.6f, .grain = 0.6f, .boards = 2.6f})};
 
+    Piano(root);
     auto& gioco = root.Add<ControllerGas>();
     gioco.containerSfondo = root.AddChild("Fornello");
     Fornello(*gioco.containerSfondo, gioco);
