@@ -145,6 +145,15 @@ UiText& AddCounter(Object& owner, std::string text, ControlSpot spot) {
     return label;
 }
 
+UiText& AddUnit(UiText& counter, std::string unit) {
+    constexpr Vec2 size{28, 40};
+    UiText& label = Ui::AddText(*counter.Owner().Parent(), "Unit",
+                                UiLayout::At(UiAnchor::right, {4 + size.x / 2, 0}, size),
+                                std::move(unit), 24, counter.color);
+    label.wraps = false;
+    return label;
+}
+
 UiSlider& AddSlider(Object& owner, float min, float max, float value, ControlSpot spot,
                     Color accent, float length, UiDirection direction) {
     constexpr float breadth = 52, groove = 10, knobSize = 34;

@@ -63,6 +63,8 @@ UiButton& AddPictureButton(Object& owner, TexturePtr picture,
 
 /// Text on a pill that grows with it, and gives a little jump whenever it changes.
 UiText& AddCounter(Object& owner, std::string text = "0", ControlSpot spot = ControlSpot::Top());
+/// A small unit just after a counter's pill, "%" or "m", which keeps beside it as it grows.
+UiText& AddUnit(UiText& counter, std::string unit);
 
 UiSlider& AddSlider(Object& owner, float min, float max, float value,
                     ControlSpot spot = ControlSpot::Bottom(), Color accent = Palette::coral,

@@ -31,6 +31,8 @@ const Texture& TextureOf(Friction friction) {
         /* Cloth */    {1150, 0.8f, 4000, 0.4f, 230,  0.45f},
         /* Blade */    {4100, 2.6f, 1500, 0.9f, 1480, 0.8f},
         /* WetGlass */ {1700, 1.5f, 400,  0.5f, 760,  0.6f, 690, 2.4f},
+        /* Scourer */  {3400, 0.7f, 9000, 1.3f, 640,  0.45f, 260, 0.2f},
+        /* WetBrush */ {1500, 0.9f, 2600, 0.35f, 310, 0.5f},
     };
     // clang-format on
     return textures[static_cast<int>(friction)];

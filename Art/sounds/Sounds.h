@@ -22,7 +22,8 @@ using Engine::Clips;
 enum class Matter { Wood, Glass, Metal, Plastic, Ceramic, Stone, Rubber, Cardboard, Soft };
 using enum Matter;
 
-enum class Friction { Paper, Brush, Plank, Sand, Chalk, Cloth, Blade, WetGlass };
+/// `Scourer` is a wet scouring pad on steel, `WetBrush` a brush laying on paint.
+enum class Friction { Paper, Brush, Plank, Sand, Chalk, Cloth, Blade, WetGlass, Scourer, WetBrush };
 using enum Friction;
 
 enum class Instrument { Piano, MusicBox, Xylophone, Kalimba, Koto };

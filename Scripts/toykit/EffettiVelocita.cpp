@@ -43,6 +43,16 @@ void SuonoVariaConVelocita::OnFrame() {
     if (pitch) suono.pitch = Lerp(suono.pitch, Mix(pitchMinimo, pitchMassimo, quanto), k);
 }
 
+SuonoVariaConVelocita& AggiungiFruscio(Object& oggetto, const ClipPtr& loop, float deltaMassimo,
+                                       float volumeMassimo) {
+    oggetto.Add<SoundSource>(SoundSource::Looping(loop));
+    auto& fruscio = oggetto.Add<SuonoVariaConVelocita>();
+    fruscio.deltaPosizionePerVariazioneMassima = deltaMassimo;
+    fruscio.volumeMassimo = volumeMassimo;
+    fruscio.pitch = true;
+    return fruscio;
+}
+
 void VibrazioneVariaConVelocita::OnFrame() {
     if (!target) return;
     const std::optional<float> distanza = movimento.Aggiorna(target->Position());

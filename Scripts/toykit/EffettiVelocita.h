@@ -50,6 +50,11 @@ private:
     MisuraMovimento movimento;
 };
 
+/// Gives `oggetto` a seamless loop of rubbing that swells, and rises a little in pitch, as it moves
+/// up to `deltaMassimo` world units a frame: a brush, a sponge, a pencil.
+SuonoVariaConVelocita& AggiungiFruscio(Object& oggetto, const ClipPtr& loop, float deltaMassimo,
+                                       float volumeMassimo = 0.8f);
+
 /// Asks for pulses that grow longer with the movement.
 class VibrazioneVariaConVelocita : public Component {
 public:

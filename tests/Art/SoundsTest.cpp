@@ -67,7 +67,7 @@ Catalogue<ClipPtr> Loops() {
                            {"crickets", Crickets()},
                            {"bowling", Rolling(Wood, 0.9f)},
                            {"marble", Rolling(Glass, 0.1f)}};
-    for (int friction = 0; friction <= static_cast<int>(WetGlass); ++friction)
+    for (int friction = 0; friction <= static_cast<int>(WetBrush); ++friction)
         all.emplace_back(fmt::format("rubbing{}", friction), Rubbing(Friction(friction)));
     return all;
 }
