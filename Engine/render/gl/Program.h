@@ -42,8 +42,11 @@ public:
         matte = 64
     };
 
-    /// Compiled on first use. A shader with a mistake logs an error once and draws nothing.
+    /// Compiled on first use, and kept while the shader lives. A shader with a mistake logs an
+    /// error once and draws nothing.
     static const Program& For(const Shader& shader, int features);
+    /// Deletes the programs of shaders that have gone. Returns how many there were.
+    static int ReleaseOrphans();
 
     /// Makes it current with the material's values. False if it did not compile.
     bool Use(const Material& material, Texture* mainTexture) const;
@@ -59,6 +62,8 @@ private:
     Program(const Shader& shader, int features);
     void FindUniforms();
 
+    /// The driver's copy takes a megabyte or more, so it goes with the shader.
+    std::weak_ptr<const Shader> owner;
     GLuint id = 0;
     bool usesNoise = false;
     std::vector<Uniform> uniforms;
