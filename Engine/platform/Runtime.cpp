@@ -25,6 +25,7 @@ namespace {
 
 bool running = false;
 bool quitRequested = false;
+bool releaseRequested = false;
 
 /// A busy frame takes and frees some megabytes, mostly inside a software renderer, and opening a
 /// toy takes tens. The page faults would cost more than all of the simulation, so the heap gets one
@@ -49,7 +50,7 @@ void ReserveHeap() {
 
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
-    quitRequested = false;
+    quitRequested = releaseRequested = false;
     ReserveHeap();
     Log::SetEnabled(true);
     device = options.device ? options.device : std::make_shared<RecordingDevice>();
@@ -115,6 +116,18 @@ void Runtime::FinishFrame() {
     drawingTime = std::chrono::steady_clock::now() - drawingBegan;
     Scheduler::Resume(Scheduler::Moment::EndOfFrame);
     World::Sweep();
+    if (std::exchange(releaseRequested, false)) {
+        Graphics::ReleaseUnused();
+        Audio::ReleaseUnused();
+#ifdef __GLIBC__
+        // The heap keeps what is freed, for the frames; a scene's worth goes back.
+        malloc_trim(0);
+#endif
+    }
+}
+
+void Runtime::ReleaseMemory() {
+    releaseRequested = true;
 }
 
 void Runtime::Pause(bool paused) {

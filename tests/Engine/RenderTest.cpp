@@ -334,6 +334,48 @@ TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
     EXPECT_EQ(Graphics::CurrentStatistics().deviceObjects, objectsBefore);
 }
 
+// Otherwise a software renderer would keep a megabyte or more for every shader that any toy used.
+TEST_F(RenderTest, AShaderGoesWithItsProgramsOnceNothingUsesIt) {
+    const auto shaderNumbered = [](int number) {
+        return Shader::FromText(Shader::Kind::Unlit,
+                                fmt::format("void Shade(inout Surface s) {{ s.color.r = 0.{}; }}",
+                                            number));
+    };
+    const auto releaseMemory = [this] {
+        Runtime::ReleaseMemory();
+        Step();
+    };
+    MeshRenderer& kept = AddQuad({-2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(0)));
+    Graphics::CaptureScreen();
+    releaseMemory();
+    const Graphics::Statistics settled = Graphics::CurrentStatistics();
+    for (int number = 1; number <= 12; ++number) {
+        Object& visitor = AddQuad({2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(number)))
+                              .Owner();
+        Graphics::CaptureScreen();
+        EXPECT_GT(Graphics::CurrentStatistics().programs, settled.programs);
+        visitor.Destroy();
+        releaseMemory();
+        EXPECT_EQ(Graphics::CurrentStatistics().programs, settled.programs);
+    }
+    // What is still drawn was not compiled again, nor a shader that a caller holds between uses.
+    const int compiled = Graphics::CurrentStatistics().shadersCompiled;
+    kept.Owner().Move({0, 1, 0});
+    Graphics::CaptureScreen();
+    EXPECT_EQ(Graphics::CurrentStatistics().shadersCompiled, compiled);
+    const ShaderPtr held = shaderNumbered(13);
+    std::vector<int> compiledByUse;
+    for (int use = 0; use < 2; ++use) {
+        Object& user = AddQuad({2, 0, 0}, Vec2(1), Material::Create(held)).Owner();
+        Graphics::CaptureScreen();
+        user.Destroy();
+        releaseMemory();
+        compiledByUse.push_back(Graphics::CurrentStatistics().shadersCompiled);
+    }
+    EXPECT_GT(compiledByUse[0], compiled);
+    EXPECT_EQ(compiledByUse[1], compiledByUse[0]);
+}
+
 // Far away, fine stripes of black and white blend to grey through every level, odd sizes included.
 TEST_F(RenderTest, AMipmappedPictureShrinksToItsMean) {
     Image stripes({257, 129}, {0, 0, 0, 255});
