@@ -29,13 +29,16 @@ bool releaseRequested = false;
 
 /// A busy frame takes and frees some megabytes, mostly inside a software renderer, and opening a
 /// toy takes tens. The page faults would cost more than all of the simulation, so the heap gets one
-/// wide stretch of address space in large pages, and keeps what is freed.
+/// wide stretch of address space in large pages, and keeps what is freed. Every thread shares it:
+/// a thread's own arena would keep what it freed for good, as the trim does not reach it, and the
+/// threads that make sounds for each toy would pile up tens of megabytes so.
 void ReserveHeap() {
 #ifdef __GLIBC__
     constexpr int megabyte = 1 << 20;
     mallopt(M_TOP_PAD, 192 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_ARENA_MAX, 1);
     const auto heapEnd = [] {
         return reinterpret_cast<uintptr_t>(sbrk(0)) & ~uintptr_t{megabyte - 1};
     };
