@@ -128,7 +128,8 @@ void Player::Revisit(const std::string& name) {
         Drag({0.55f, 0.6f}, {0.5f, 0.4f}, 0.2);
         Screenshot();
         ReturnToHub();
-        growth = Graphics::CurrentStatistics().deviceObjects - held;
+        const Graphics::Statistics statistics = Graphics::CurrentStatistics();
+        growth = statistics.deviceObjects + statistics.programs - held;
         if (growth <= 0) return;
         held += growth;
     }
