@@ -33,8 +33,9 @@ constexpr double restSeconds = 5;
 constexpr Column columns[] = {
     {"median ms", "frame_ms_p50"},    {"p95 ms", "frame_ms_p95", 16.7f},
     {"worst ms", "frame_ms_max", 50}, {"no drawing p99 ms", "sim_ms_p99", 4},
-    {"load ms", "load_ms", 200},      {"draw calls", "draw_calls_max"},
-    {"peak MB", "peak_rss_mb", 300},  {"at rest % of a core", "rest_cpu_pct", 5}};
+    {"load ms", "load_ms", 200},      {"cold load ms", "cold_load_ms", 300},
+    {"draw calls", "draw_calls_max"}, {"peak MB", "peak_rss_mb", 300},
+    {"at rest % of a core", "rest_cpu_pct", 5}};
 
 /// The median frame of an empty stage: one lit pass over the whole screen.
 Report MeasureFloor() {
@@ -85,6 +86,21 @@ double ResidentMegabytes() {
     double pages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+/// Has the driver keep the shaders that it compiles in `folder`, which the process must do before
+/// it draws.
+void KeepShadersIn(const TemporaryFolder& folder) {
+    setenv("MESA_SHADER_CACHE_DIR", folder.Path().c_str(), true);
+}
+
+/// Opens the toy as the first thing after the hub, as in a new home.
+Report ColdLoad(const std::string& name) {
+    const ErrorCounter errors;
+    Player player;
+    player.drawsEveryFrame = true;
+    player.Open(name);
+    return {{"cold_load_ms", player.Measured().load}, {"errors", errors.Count()}};
 }
 
 /// One visit of the tour. False if the toy has a fault.
@@ -151,15 +167,22 @@ Outcome Bench(const std::vector<std::string>& names) {
     int overBudget = 0;
     for (const std::string& name : names) {
         const Script demo = Script::DemoOf(name);
-        // Warms the driver's cache of shaders.
-        InOwnProcess([&] { return Run(name, demo, {.fast = true}); });
-        const std::optional<Report> report =
-            InOwnProcess([&] { return Run(name, demo, {.restSeconds = restSeconds}); });
-        if (!report || report->at("errors") != 0) {
+        // The driver's cache of shaders starts empty for each toy, and the first open fills it.
+        const TemporaryFolder shaders;
+        const std::optional<Report> cold = InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return ColdLoad(name);
+        });
+        std::optional<Report> report = InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return Run(name, demo, {.restSeconds = restSeconds});
+        });
+        if (!cold || !report || report->at("errors") != 0 || cold->at("errors") != 0) {
             fmt::print("| {:<24} | failed |\n", name);
             outcome = failed;
             continue;
         }
+        (*report)["cold_load_ms"] = cold->at("cold_load_ms");
         overBudget += !PrintRow(name, *report);
         if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
     }
