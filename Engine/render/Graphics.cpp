@@ -431,7 +431,7 @@ Image CaptureScreen() {
 
 void ReleaseUnused() {
     Shader::ForgetUnused();
-    Gl::Program::ReleaseOrphans();
+    Gl::Program::ReleaseAll();
 }
 
 void Finish() {

@@ -27,7 +27,8 @@ Statistics CurrentStatistics();
 void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();
-/// Lets go of the shaders that nothing uses any more, with what the driver compiled for them.
+/// Lets go of the shaders that nothing uses any more, and of every compiled program, a megabyte or
+/// more each in a software renderer. What is drawn next is compiled again.
 void ReleaseUnused();
 /// Waits until the device has done all that it was given.
 void Finish();

@@ -335,7 +335,7 @@ TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
 }
 
 // Otherwise a software renderer would keep a megabyte or more for every shader that any toy used.
-TEST_F(RenderTest, AShaderGoesWithItsProgramsOnceNothingUsesIt) {
+TEST_F(RenderTest, ReleasingMemoryLetsGoOfCompiledProgramsAndOfShadersThatNothingUses) {
     const auto shaderNumbered = [](int number) {
         return Shader::FromText(Shader::Kind::Unlit,
                                 fmt::format("void Shade(inout Surface s) {{ s.color.r = 0.{}; }}",
@@ -346,34 +346,26 @@ TEST_F(RenderTest, AShaderGoesWithItsProgramsOnceNothingUsesIt) {
         Step();
     };
     MeshRenderer& kept = AddQuad({-2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(0)));
-    Graphics::CaptureScreen();
-    releaseMemory();
-    const Graphics::Statistics settled = Graphics::CurrentStatistics();
-    for (int number = 1; number <= 12; ++number) {
-        Object& visitor = AddQuad({2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(number)))
-                              .Owner();
+    const ShaderPtr held = shaderNumbered(1);
+    std::weak_ptr<const Shader> visited;
+    for (int number = 2; number < 12; ++number) {
+        MeshRenderer& visitor =
+            AddQuad({2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(number)));
+        visited = visitor.SharedMaterial()->GetShader().shared_from_this();
         Graphics::CaptureScreen();
-        EXPECT_GT(Graphics::CurrentStatistics().programs, settled.programs);
-        visitor.Destroy();
+        EXPECT_GT(Graphics::CurrentStatistics().programs, 0);
+        visitor.Owner().Destroy();
         releaseMemory();
-        EXPECT_EQ(Graphics::CurrentStatistics().programs, settled.programs);
+        EXPECT_EQ(Graphics::CurrentStatistics().programs, 0);
     }
-    // What is still drawn was not compiled again, nor a shader that a caller holds between uses.
-    const int compiled = Graphics::CurrentStatistics().shadersCompiled;
-    kept.Owner().Move({0, 1, 0});
-    Graphics::CaptureScreen();
-    EXPECT_EQ(Graphics::CurrentStatistics().shadersCompiled, compiled);
-    const ShaderPtr held = shaderNumbered(13);
-    std::vector<int> compiledByUse;
-    for (int use = 0; use < 2; ++use) {
-        Object& user = AddQuad({2, 0, 0}, Vec2(1), Material::Create(held)).Owner();
-        Graphics::CaptureScreen();
-        user.Destroy();
-        releaseMemory();
-        compiledByUse.push_back(Graphics::CurrentStatistics().shadersCompiled);
-    }
-    EXPECT_GT(compiledByUse[0], compiled);
-    EXPECT_EQ(compiledByUse[1], compiledByUse[0]);
+    EXPECT_TRUE(visited.expired());
+    // What is still used or held stays the same shader, and is drawn as before.
+    EXPECT_EQ(shaderNumbered(0).get(), &kept.SharedMaterial()->GetShader());
+    EXPECT_EQ(shaderNumbered(1), held);
+    kept.SharedMaterial()->SetColor(Color::Hex(0x80FF80));
+    Vec3 shown = Color::Hex(0x80FF80).Vector();
+    shown.r = 0;
+    EXPECT_TRUE(Near(At({-2, 0}), shown, shade));
 }
 
 // Far away, fine stripes of black and white blend to grey through every level, odd sizes included.

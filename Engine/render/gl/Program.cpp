@@ -111,14 +111,10 @@ const Program& Program::For(const Shader& shader, int features) {
     return made;
 }
 
-int Program::ReleaseOrphans() {
-    const auto released = std::erase_if(AllPrograms(), [](const auto& entry) {
-        const bool orphaned = entry.second.owner.expired();
-        if (orphaned) glDeleteProgram(entry.second.id);
-        return orphaned;
-    });
-    Statistics().programs = static_cast<int>(AllPrograms().size());
-    return static_cast<int>(released);
+void Program::ReleaseAll() {
+    for (const auto& [key, program] : AllPrograms()) glDeleteProgram(program.id);
+    AllPrograms().clear();
+    Statistics().programs = 0;
 }
 
 Program::Program(const Shader& shader, int features)

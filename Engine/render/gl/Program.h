@@ -42,11 +42,13 @@ public:
         matte = 64
     };
 
-    /// Compiled on first use, and kept while the shader lives. A shader with a mistake logs an
-    /// error once and draws nothing.
+    /// Compiled on first use, and kept until the shader goes or `ReleaseAll`. A shader with a
+    /// mistake logs an error once and draws nothing.
     static const Program& For(const Shader& shader, int features);
-    /// Deletes the programs of shaders that have gone. Returns how many there were.
-    static int ReleaseOrphans();
+    /// Deletes every program; what is drawn next is compiled again, from the driver's cache of
+    /// shaders. The driver keeps variants of each program for the states that it is drawn in, so
+    /// one that every toy uses would otherwise gather those of all of them.
+    static void ReleaseAll();
 
     /// Makes it current with the material's values. False if it did not compile.
     bool Use(const Material& material, Texture* mainTexture) const;
@@ -62,7 +64,7 @@ private:
     Program(const Shader& shader, int features);
     void FindUniforms();
 
-    /// The driver's copy takes a megabyte or more, so it goes with the shader.
+    /// A program found for a shader that has gone belongs to none.
     std::weak_ptr<const Shader> owner;
     GLuint id = 0;
     bool usesNoise = false;
