@@ -130,6 +130,8 @@ void Runtime::FinishFrame() {
 }
 
 void Runtime::ReleaseMemory() {
+    // At once, so that what the next scene draws in this frame is compiled for it and kept.
+    Graphics::ReleasePrograms();
     releaseRequested = true;
 }
 

@@ -43,9 +43,10 @@ public:
     /// Tells the components that the app has gone to the background or come back.
     void Pause(bool paused);
 
-    /// For a change of scene: at the end of this frame, once what was destroyed in it is freed, lets
-    /// go of the shaders that nothing uses, the sound output's copies of clips that are not sounding,
-    /// and gives the heap's free pages back to the system.
+    /// For a change of scene, before the frame draws: deletes every compiled program at once, and at
+    /// the end of the frame, once what was destroyed in it is freed, lets go of the shaders that
+    /// nothing uses and of the sound output's copies of clips that are not sounding, and gives the
+    /// heap's free pages back to the system.
     static void ReleaseMemory();
     /// Asks whoever calls `Frame` to stop after this one.
     static void RequestQuit();

@@ -429,9 +429,12 @@ Image CaptureScreen() {
     return image;
 }
 
+void ReleasePrograms() {
+    Gl::Program::ReleaseAll();
+}
+
 void ReleaseUnused() {
     Shader::ForgetUnused();
-    Gl::Program::ReleaseAll();
 }
 
 void Finish() {

@@ -27,8 +27,10 @@ Statistics CurrentStatistics();
 void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();
-/// Lets go of the shaders that nothing uses any more, and of every compiled program, a megabyte or
-/// more each in a software renderer. What is drawn next is compiled again.
+/// Deletes every compiled program, a megabyte or more each in a software renderer. What is drawn
+/// next is compiled again. Not while drawing.
+void ReleasePrograms();
+/// Lets go of the shaders that nothing uses any more.
 void ReleaseUnused();
 /// Waits until the device has done all that it was given.
 void Finish();

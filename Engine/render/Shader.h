@@ -21,8 +21,8 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 /// above a line "// fragment", a function `void Displace(inout Point p)` that moves vertices.
 /// `shaders/common.glsl` describes both records and the helper functions.
 ///
-/// Shaders are made once for each source and compiled on first use. They are kept, with what was
-/// compiled for them, until `ForgetUnused` finds that nothing but the engine holds them.
+/// Shaders are made once for each source and compiled on first use. They are kept until
+/// `ForgetUnused` finds that nothing but the engine holds them.
 class Shader : public std::enable_shared_from_this<Shader> {
 public:
     enum class Kind { Lit, Unlit, Pass };
