@@ -197,6 +197,9 @@ Outcome Bench(const std::vector<std::string>& names) {
 }
 
 Outcome Tour(const std::vector<std::string>& names, int rounds) {
+    // What the software renderer's threads hold varies with their timing by several megabytes,
+    // which would hide the growth that the tour looks for.
+    setenv("LP_NUM_THREADS", "0", false);
     const std::optional<Peak> alone = LargestAlone(names);
     if (!alone) return failed;
     fmt::print("Alone, {} peaks at {:.1f} MB.\n", alone->name, alone->megabytes);
