@@ -128,8 +128,7 @@ void Player::Revisit(const std::string& name) {
         Drag({0.55f, 0.6f}, {0.5f, 0.4f}, 0.2);
         Screenshot();
         ReturnToHub();
-        const Graphics::Statistics statistics = Graphics::CurrentStatistics();
-        growth = statistics.deviceObjects + statistics.programs - held;
+        growth = Graphics::CurrentStatistics().deviceObjects - held;
         if (growth <= 0) return;
         held += growth;
     }

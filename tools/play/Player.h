@@ -54,8 +54,8 @@ public:
     /// Presses the back key, lifts every finger and waits for things to die down. Returns what is
     /// still there that was not at start-up, which is also an error.
     Census ReturnToHub();
-    /// Visits the toy alike until what the graphics device holds, compiled shaders included, stops
-    /// growing, as it does once the caches are filled. If it never stops, that is an error.
+    /// Visits the toy alike until what the graphics device holds stops growing, as it does once the
+    /// caches are filled. If it never stops, that is an error.
     void Revisit(const std::string& name);
     /// Asks for a toy as a tap in the hub does, and does not wait for it.
     void Launch(const std::string& name);
