@@ -173,6 +173,11 @@ Outcome Bench(const std::vector<std::string>& names) {
             KeepShadersIn(shaders);
             return ColdLoad(name);
         });
+        // And what the demo draws later on.
+        InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return Run(name, demo, {.fast = true});
+        });
         std::optional<Report> report = InOwnProcess([&] {
             KeepShadersIn(shaders);
             return Run(name, demo, {.restSeconds = restSeconds});
