@@ -337,9 +337,9 @@ TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
 // Otherwise a software renderer would keep a megabyte or more for every shader that any toy used.
 TEST_F(RenderTest, ReleasingMemoryLetsGoOfCompiledProgramsAndOfShadersThatNothingUses) {
     const auto shaderNumbered = [](int number) {
-        return Shader::FromText(Shader::Kind::Unlit,
-                                fmt::format("void Shade(inout Surface s) {{ s.color.r = 0.{}; }}",
-                                            number));
+        return Shader::FromText(
+            Shader::Kind::Unlit,
+            fmt::format("void Shade(inout Surface s) {{ s.color.r = 0.{}; }}", number));
     };
     const auto releaseMemory = [this] {
         Runtime::ReleaseMemory();

@@ -30,12 +30,15 @@ constexpr double tourGrowthBudget = 1.02;
 constexpr double tourExcessBudget = 40;
 /// A toy left alone after its demo is measured for this long, once it has settled.
 constexpr double restSeconds = 5;
-constexpr Column columns[] = {
-    {"median ms", "frame_ms_p50"},    {"p95 ms", "frame_ms_p95", 16.7f},
-    {"worst ms", "frame_ms_max", 50}, {"no drawing p99 ms", "sim_ms_p99", 4},
-    {"load ms", "load_ms", 200},      {"cold load ms", "cold_load_ms", 300},
-    {"draw calls", "draw_calls_max"}, {"peak MB", "peak_rss_mb", 300},
-    {"at rest % of a core", "rest_cpu_pct", 5}};
+constexpr Column columns[] = {{"median ms", "frame_ms_p50"},
+                              {"p95 ms", "frame_ms_p95", 16.7f},
+                              {"worst ms", "frame_ms_max", 50},
+                              {"no drawing p99 ms", "sim_ms_p99", 4},
+                              {"load ms", "load_ms", 200},
+                              {"cold load ms", "cold_load_ms", 300},
+                              {"draw calls", "draw_calls_max"},
+                              {"peak MB", "peak_rss_mb", 300},
+                              {"at rest % of a core", "rest_cpu_pct", 5}};
 
 /// The median frame of an empty stage: one lit pass over the whole screen.
 Report MeasureFloor() {
@@ -228,8 +231,8 @@ Outcome Tour(const std::vector<std::string>& names, int rounds) {
                    100 * (most / settled - 1), 100 * (tourGrowthBudget - 1));
     }
     if (most > alone->megabytes + tourExcessBudget) {
-        Log::Error("The hub holds {:.0f} MB, {:.0f} MB more than {} alone, more than {:.0f}",
-                   most, most - alone->megabytes, alone->name, tourExcessBudget);
+        Log::Error("The hub holds {:.0f} MB, {:.0f} MB more than {} alone, more than {:.0f}", most,
+                   most - alone->megabytes, alone->name, tourExcessBudget);
     }
     return errors.Result();
 }
