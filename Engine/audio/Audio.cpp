@@ -36,6 +36,10 @@ std::vector<float> StopRecording() {
     return std::exchange(mixer.value().recording, std::nullopt).value_or(std::vector<float>());
 }
 
+void ReleaseUnused() {
+    if (mixer) mixer->ReleaseUnused();
+}
+
 void Loop::Open(Output output) {
     mixer.emplace(output);
 }

@@ -24,6 +24,10 @@ int SoundsStarted();
 /// How many sources are playing now.
 int SoundsPlaying();
 
+/// Lets the output forget its copies of the clips that are not sounding. They are made again when
+/// next played, so this is for a change of scene.
+void ReleaseUnused();
+
 /// Keeps the loopback mix from this frame on, dropping any earlier recording.
 void StartRecording();
 /// Ends the recording and hands it over: mono, at `sampleRate`, as long as the frames it covers.

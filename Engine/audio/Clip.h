@@ -19,7 +19,10 @@ using Clips = std::vector<ClipPtr>;
 class SoundClip {
 public:
     /// Full scale is -1..1.
-    explicit SoundClip(std::vector<float> samples) : samples(std::move(samples)) {}
+    /// Keeps no spare room: a sound grown piece by piece may have reserved twice its length.
+    explicit SoundClip(std::vector<float> samples) : samples(std::move(samples)) {
+        this->samples.shrink_to_fit();
+    }
     static ClipPtr Create(std::vector<float> samples) {
         return std::make_shared<const SoundClip>(std::move(samples));
     }

@@ -19,6 +19,9 @@ public:
     uint64_t Begin(SoundSource& source);
     void EndFrame(double seconds);
     void Pause(bool value);
+    void ReleaseUnused() {
+        if (speaker) speaker->ForgetSilent();
+    }
 
     int Started() const { return static_cast<int>(started); }
     int Playing() const;

@@ -127,6 +127,15 @@ unsigned Speaker::BufferFor(const ClipPtr& clip) {
     return name;
 }
 
+void Speaker::ForgetSilent() {
+    std::erase_if(buffers, [this](const auto& entry) {
+        const bool sounding = std::ranges::any_of(
+            voices, [&](const auto& voice) { return voice.second.get() == entry.first; });
+        if (!sounding) alDeleteBuffers(1, &entry.second.name);
+        return !sounding;
+    });
+}
+
 Speaker::Voice Speaker::Start(const ClipPtr& clip, Controls controls) {
     Voice voice = 0;
     alGenSources(1, &voice);

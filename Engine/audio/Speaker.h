@@ -35,6 +35,8 @@ public:
     void RingOut(Voice voice);
     /// Frees the voices that have died away in the last `seconds`.
     void Tidy(double seconds);
+    /// Deletes the buffers of the clips that no voice holds.
+    void ForgetSilent();
 
     /// Loopback only: fills `samples` with the next stretch of the mix.
     void Mix(std::span<float> samples);

@@ -25,16 +25,20 @@ namespace {
 
 bool running = false;
 bool quitRequested = false;
+bool releaseRequested = false;
 
 /// A busy frame takes and frees some megabytes, mostly inside a software renderer, and opening a
 /// toy takes tens. The page faults would cost more than all of the simulation, so the heap gets one
-/// wide stretch of address space in large pages, and keeps what is freed.
+/// wide stretch of address space in large pages, and keeps what is freed. Every thread shares it:
+/// a thread's own arena would keep what it freed for good, as the trim does not reach it, and the
+/// threads that make sounds for each toy would pile up tens of megabytes so.
 void ReserveHeap() {
 #ifdef __GLIBC__
     constexpr int megabyte = 1 << 20;
     mallopt(M_TOP_PAD, 192 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_ARENA_MAX, 1);
     const auto heapEnd = [] {
         return reinterpret_cast<uintptr_t>(sbrk(0)) & ~uintptr_t{megabyte - 1};
     };
@@ -49,7 +53,7 @@ void ReserveHeap() {
 
 Runtime::Runtime(const Options& options) {
     if (std::exchange(running, true)) throw std::logic_error("the engine is already running");
-    quitRequested = false;
+    quitRequested = releaseRequested = false;
     ReserveHeap();
     Log::SetEnabled(true);
     device = options.device ? options.device : std::make_shared<RecordingDevice>();
@@ -115,6 +119,20 @@ void Runtime::FinishFrame() {
     drawingTime = std::chrono::steady_clock::now() - drawingBegan;
     Scheduler::Resume(Scheduler::Moment::EndOfFrame);
     World::Sweep();
+    if (std::exchange(releaseRequested, false)) {
+        Graphics::ReleaseUnused();
+        Audio::ReleaseUnused();
+#ifdef __GLIBC__
+        // The heap keeps what is freed, for the frames; a scene's worth goes back.
+        malloc_trim(0);
+#endif
+    }
+}
+
+void Runtime::ReleaseMemory() {
+    // At once, so that what the next scene draws in this frame is compiled for it and kept.
+    Graphics::ReleasePrograms();
+    releaseRequested = true;
 }
 
 void Runtime::Pause(bool paused) {

@@ -43,6 +43,11 @@ public:
     /// Tells the components that the app has gone to the background or come back.
     void Pause(bool paused);
 
+    /// For a change of scene, before the frame draws: deletes every compiled program at once, and
+    /// at the end of the frame, once what was destroyed in it is freed, lets go of the shaders that
+    /// nothing uses and of the sound output's copies of clips that are not sounding, and gives the
+    /// heap's free pages back to the system.
+    static void ReleaseMemory();
     /// Asks whoever calls `Frame` to stop after this one.
     static void RequestQuit();
     static bool IsQuitRequested();

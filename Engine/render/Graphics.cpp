@@ -9,6 +9,7 @@
 #include "Engine/render/RendererRegistry.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/gl/Damage.h"
+#include "Engine/render/gl/Program.h"
 #include "Engine/render/gl/ShadowMaps.h"
 #include "Engine/scene/Time.h"
 
@@ -426,6 +427,14 @@ Image CaptureScreen() {
     Image image = Gl::ReadPixels(Buffers().resolved.framebuffer, Screen::Size());
     for (Pixel& pixel : image.pixels) pixel.a = 255;
     return image;
+}
+
+void ReleasePrograms() {
+    Gl::Program::ReleaseAll();
+}
+
+void ReleaseUnused() {
+    Shader::ForgetUnused();
 }
 
 void Finish() {

@@ -15,6 +15,8 @@ struct Statistics {
     int triangles = 0;
     /// Textures, buffers and targets on the device now, but for the renderer's own.
     int deviceObjects = 0;
+    /// Compiled shaders that are kept now, each a megabyte or more in a software renderer.
+    int programs = 0;
     /// Since the process started.
     int shadersCompiled = 0;
 };
@@ -25,6 +27,11 @@ Statistics CurrentStatistics();
 void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();
+/// Deletes every compiled program, a megabyte or more each in a software renderer. What is drawn
+/// next is compiled again. Not while drawing.
+void ReleasePrograms();
+/// Lets go of the shaders that nothing uses any more.
+void ReleaseUnused();
 /// Waits until the device has done all that it was given.
 void Finish();
 /// Copies the screen that was drawn last into the window.

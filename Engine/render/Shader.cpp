@@ -23,10 +23,14 @@ std::vector<std::string> DeclaredUniforms(const std::string& source) {
     return names;
 }
 
+std::map<std::pair<Shader::Kind, std::string>, ShaderPtr>& AllKept() {
+    static std::map<std::pair<Shader::Kind, std::string>, ShaderPtr> shaders;
+    return shaders;
+}
+
 ShaderPtr Kept(Shader::Kind kind, const std::string& label,
                const std::function<std::string()>& read) {
-    static std::map<std::pair<Shader::Kind, std::string>, ShaderPtr> shaders;
-    ShaderPtr& shader = shaders[{kind, label}];
+    ShaderPtr& shader = AllKept()[{kind, label}];
     if (!shader) shader = std::make_shared<Shader>(kind, label, read());
     return shader;
 }
@@ -81,6 +85,11 @@ ShaderPtr Shader::Matcap() {
 
 ShaderPtr Shader::FromText(Kind kind, std::string source) {
     return Kept(kind, source, [&] { return source; });
+}
+
+int Shader::ForgetUnused() {
+    return static_cast<int>(
+        std::erase_if(AllKept(), [](const auto& entry) { return entry.second.use_count() == 1; }));
 }
 
 bool Shader::HasProperty(std::string_view name) const {

@@ -21,8 +21,9 @@ using ShaderPtr = std::shared_ptr<const Shader>;
 /// above a line "// fragment", a function `void Displace(inout Point p)` that moves vertices.
 /// `shaders/common.glsl` describes both records and the helper functions.
 ///
-/// Shaders are compiled once and kept for the whole run.
-class Shader {
+/// Shaders are made once for each source and compiled on first use. They are kept until
+/// `ForgetUnused` finds that nothing but the engine holds them.
+class Shader : public std::enable_shared_from_this<Shader> {
 public:
     enum class Kind { Lit, Unlit, Pass };
 
@@ -37,7 +38,10 @@ public:
     /// For `RenderTexture::Apply`: the source defines `vec4 Pass(vec2 uv)` instead.
     static ShaderPtr Pass(const Asset& source);
     static ShaderPtr FromText(Kind kind, std::string source);
+    /// Lets go of the shaders that no material or caller holds any more. Returns how many went.
+    static int ForgetUnused();
 
+    /// Made only by the functions above, which keep one of each.
     Shader(Kind kind, std::string label, std::string source);
 
     bool HasProperty(std::string_view name) const;

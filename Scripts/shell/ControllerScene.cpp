@@ -110,6 +110,7 @@ void Controller::TornaAlMenu() {
 }
 
 void Controller::LiberaMemoria() {
+    Runtime::ReleaseMemory();
     if (scenaAttiva) scenaAttiva->Destroy();
     if (radiciDellaShell.empty()) return;
     for (const Handle<Object>& radice : Scene::Roots()) {

@@ -334,6 +334,40 @@ TEST_F(RenderTest, ATextureAccumulatesThroughItselfAndShrinksByAveraging) {
     EXPECT_EQ(Graphics::CurrentStatistics().deviceObjects, objectsBefore);
 }
 
+// Otherwise a software renderer would keep a megabyte or more for every shader that any toy used.
+TEST_F(RenderTest, ReleasingMemoryLetsGoOfCompiledProgramsAndOfShadersThatNothingUses) {
+    const auto shaderNumbered = [](int number) {
+        return Shader::FromText(
+            Shader::Kind::Unlit,
+            fmt::format("void Shade(inout Surface s) {{ s.color.r = 0.{}; }}", number));
+    };
+    const auto releaseMemory = [this] {
+        Runtime::ReleaseMemory();
+        Step();
+    };
+    MeshRenderer& kept = AddQuad({-2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(0)));
+    const ShaderPtr held = shaderNumbered(1);
+    std::weak_ptr<const Shader> visited;
+    for (int number = 2; number < 12; ++number) {
+        MeshRenderer& visitor =
+            AddQuad({2, 0, 0}, Vec2(1), Material::Create(shaderNumbered(number)));
+        visited = visitor.SharedMaterial()->GetShader().shared_from_this();
+        Graphics::CaptureScreen();
+        EXPECT_GT(Graphics::CurrentStatistics().programs, 0);
+        visitor.Owner().Destroy();
+        releaseMemory();
+        EXPECT_EQ(Graphics::CurrentStatistics().programs, 0);
+    }
+    EXPECT_TRUE(visited.expired());
+    // What is still used or held stays the same shader, and is drawn as before.
+    EXPECT_EQ(shaderNumbered(0).get(), &kept.SharedMaterial()->GetShader());
+    EXPECT_EQ(shaderNumbered(1), held);
+    kept.SharedMaterial()->SetColor(Color::Hex(0x80FF80));
+    Vec3 shown = Color::Hex(0x80FF80).Vector();
+    shown.r = 0;
+    EXPECT_TRUE(Near(At({-2, 0}), shown, shade));
+}
+
 // Far away, fine stripes of black and white blend to grey through every level, odd sizes included.
 TEST_F(RenderTest, AMipmappedPictureShrinksToItsMean) {
     Image stripes({257, 129}, {0, 0, 0, 255});

@@ -83,8 +83,17 @@ TEST_F(PlayTest, AMistakeIsNamedWithItsLine) {
 
 TEST_F(PlayTest, MonkeyAndTourPassASoundToy) {
     EXPECT_EQ(Execute("monkey Sound --seconds 10"), 0) << output;
-    EXPECT_EQ(Execute("tour Sound --rounds 2"), 0) << output;
-    EXPECT_TRUE(Said("round 2: "));
+    EXPECT_EQ(Execute("tour Sound Textures --rounds 3"), 0) << output;
+    EXPECT_TRUE(Said("Alone, ")) << output;
+    EXPECT_TRUE(Said("round 3: ")) << output;
+}
+
+// Hoard keeps 24 MB more on each visit: after round 1 that is within the bounds, later it is not.
+TEST_F(PlayTest, TheTourFailsOnMemoryThatGrowsWithEveryVisit) {
+    EXPECT_EQ(Execute("tour Sound Hoard --rounds 1"), 0) << output;
+    EXPECT_EQ(Execute("tour Sound Hoard --rounds 3"), 1) << output;
+    EXPECT_TRUE(Said("grown by")) << output;
+    EXPECT_TRUE(Said("more than Hoard alone")) << output;
 }
 
 struct Fault {

@@ -24,14 +24,21 @@ struct Column {
 constexpr int budgetCores = 8;
 constexpr float hubMemoryBudget = 180;
 constexpr float medianFloorsBudget = 3;
-constexpr double tourGrowthBudget = 1.05;
+/// From round 2 on, when the caches are full.
+constexpr double tourGrowthBudget = 1.02;
+/// Megabytes that the hub may hold after a tour above the peak of the largest toy visited alone.
+constexpr double tourExcessBudget = 40;
 /// A toy left alone after its demo is measured for this long, once it has settled.
 constexpr double restSeconds = 5;
-constexpr Column columns[] = {
-    {"median ms", "frame_ms_p50"},    {"p95 ms", "frame_ms_p95", 16.7f},
-    {"worst ms", "frame_ms_max", 50}, {"no drawing p99 ms", "sim_ms_p99", 4},
-    {"load ms", "load_ms", 200},      {"draw calls", "draw_calls_max"},
-    {"peak MB", "peak_rss_mb", 300},  {"at rest % of a core", "rest_cpu_pct", 5}};
+constexpr Column columns[] = {{"median ms", "frame_ms_p50"},
+                              {"p95 ms", "frame_ms_p95", 16.7f},
+                              {"worst ms", "frame_ms_max", 50},
+                              {"no drawing p99 ms", "sim_ms_p99", 4},
+                              {"load ms", "load_ms", 200},
+                              {"cold load ms", "cold_load_ms", 300},
+                              {"draw calls", "draw_calls_max"},
+                              {"peak MB", "peak_rss_mb", 300},
+                              {"at rest % of a core", "rest_cpu_pct", 5}};
 
 /// The median frame of an empty stage: one lit pass over the whole screen.
 Report MeasureFloor() {
@@ -84,6 +91,53 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
+/// Has the driver keep the shaders that it compiles in `folder`, which the process must do before
+/// it draws.
+void KeepShadersIn(const TemporaryFolder& folder) {
+    setenv("MESA_SHADER_CACHE_DIR", folder.Path().c_str(), true);
+}
+
+/// Opens the toy as the first thing after the hub, as in a new home.
+Report ColdLoad(const std::string& name) {
+    const ErrorCounter errors;
+    Player player;
+    player.drawsEveryFrame = true;
+    player.Open(name);
+    return {{"cold_load_ms", player.Measured().load}, {"errors", errors.Count()}};
+}
+
+/// One visit of the tour. False if the toy has a fault.
+bool Visit(Player& player, const std::string& name, const ErrorCounter& errors) {
+    const int errorsBefore = errors.Count();
+    player.Open(name);
+    player.Screenshot();
+    player.ReturnToHub();
+    return errors.Count() == errorsBefore;
+}
+
+struct Peak {
+    std::string name;
+    double megabytes = 0;
+};
+
+/// The toy whose visit alone, in a process of its own, raises memory the highest. None if one
+/// crashed.
+std::optional<Peak> LargestAlone(const std::vector<std::string>& names) {
+    Peak largest;
+    for (const std::string& name : names) {
+        const std::optional<Report> report = InOwnProcess([&] {
+            const ErrorCounter errors;
+            Player player;
+            Visit(player, name, errors);
+            return Report{{"peak_rss_mb", PeakMegabytes()}, {"errors", errors.Count()}};
+        });
+        if (!report) return std::nullopt;
+        if (report->at("peak_rss_mb") > largest.megabytes)
+            largest = {name, report->at("peak_rss_mb")};
+    }
+    return largest;
+}
+
 /// Keeps this process and those that it starts on `budgetCores` of a larger machine, so that the
 /// figures are those of the budgets' machine. Returns the number of cores in use.
 int KeepToBudgetCores() {
@@ -116,15 +170,27 @@ Outcome Bench(const std::vector<std::string>& names) {
     int overBudget = 0;
     for (const std::string& name : names) {
         const Script demo = Script::DemoOf(name);
-        // Warms the driver's cache of shaders.
-        InOwnProcess([&] { return Run(name, demo, {.fast = true}); });
-        const std::optional<Report> report =
-            InOwnProcess([&] { return Run(name, demo, {.restSeconds = restSeconds}); });
-        if (!report || report->at("errors") != 0) {
+        // The driver's cache of shaders starts empty for each toy, and the first open fills it.
+        const TemporaryFolder shaders;
+        const std::optional<Report> cold = InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return ColdLoad(name);
+        });
+        // And what the demo draws later on.
+        InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return Run(name, demo, {.fast = true});
+        });
+        std::optional<Report> report = InOwnProcess([&] {
+            KeepShadersIn(shaders);
+            return Run(name, demo, {.restSeconds = restSeconds});
+        });
+        if (!cold || !report || report->at("errors") != 0 || cold->at("errors") != 0) {
             fmt::print("| {:<24} | failed |\n", name);
             outcome = failed;
             continue;
         }
+        (*report)["cold_load_ms"] = cold->at("cold_load_ms");
         overBudget += !PrintRow(name, *report);
         if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
     }
@@ -139,25 +205,34 @@ Outcome Bench(const std::vector<std::string>& names) {
 }
 
 Outcome Tour(const std::vector<std::string>& names, int rounds) {
+    // What the software renderer's threads hold varies with their timing by several megabytes,
+    // which would hide the growth that the tour looks for.
+    setenv("LP_NUM_THREADS", "0", false);
+    const std::optional<Peak> alone = LargestAlone(names);
+    if (!alone) return failed;
+    fmt::print("Alone, {} peaks at {:.1f} MB.\n", alone->name, alone->megabytes);
+
     const ErrorCounter errors;
     Player player;
     // The first two rounds fill the caches.
-    double settled = infinity, memory = 0;
+    double settled = infinity, most = 0;
     for (int round = 1; round <= rounds; ++round) {
         for (const std::string& name : names) {
-            const int errorsBefore = errors.Count();
-            player.Open(name);
-            player.Screenshot();
-            player.ReturnToHub();
-            if (errors.Count() > errorsBefore) fmt::print("{} has a fault\n", name);
+            if (!Visit(player, name, errors)) fmt::print("{} has a fault\n", name);
         }
-        memory = ResidentMegabytes();
+        const double memory = ResidentMegabytes();
         if (round == 2) settled = memory;
+        most = std::max(most, memory);
         fmt::print("round {}: {:.1f} MB\n", round, memory);
         std::fflush(stdout);
     }
-    if (memory > settled * tourGrowthBudget) {
-        Log::Error("Memory has grown by {:.0f}% since round 2", 100 * (memory / settled - 1));
+    if (most > settled * tourGrowthBudget) {
+        Log::Error("Memory has grown by {:.1f}% since round 2, more than {:.0f}%",
+                   100 * (most / settled - 1), 100 * (tourGrowthBudget - 1));
+    }
+    if (most > alone->megabytes + tourExcessBudget) {
+        Log::Error("The hub holds {:.0f} MB, {:.0f} MB more than {} alone, more than {:.0f}", most,
+                   most - alone->megabytes, alone->name, tourExcessBudget);
     }
     return errors.Result();
 }

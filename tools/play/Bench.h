@@ -11,7 +11,10 @@ namespace Headless {
 Outcome Bench(const std::vector<std::string>& names);
 
 /// Opens and leaves the toys `rounds` times in one process, printing memory after each round. It
-/// fails if memory ends more than 5% above that after round 2.
+/// fails if memory ever rises more than 2% above that after round 2, or 40 MB above the peak of the
+/// largest toy's visit alone, which it first measures for each toy in a process of its own. Unless
+/// told otherwise, the software renderer draws on the main thread alone, so that the figures
+/// repeat.
 Outcome Tour(const std::vector<std::string>& names, int rounds);
 
 }  // namespace Headless

@@ -27,12 +27,6 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 void ExpectWritten(bool written, const fs::path& file) {
     if (!written) Log::Error("Cannot write {}", file.string());
 }
@@ -118,6 +112,12 @@ std::optional<Report> InOwnProcess(const std::function<Report()>& work) {
     fmt::print(stderr, "error: The app crashed ({})\n",
                WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "see above");
     return std::nullopt;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 Outcome WriteIcon(const std::string& name) {

@@ -50,6 +50,9 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
 /// work's own. None, with a message, if it crashed. The caller must not have drawn anything yet.
 std::optional<Report> InOwnProcess(const std::function<Report()>& work);
 
+/// The most memory that this process has held.
+double PeakMegabytes();
+
 /// Plays the toy's demo and writes its `shot icon` into its folder of the source tree.
 Outcome WriteIcon(const std::string& name);
 

@@ -89,16 +89,36 @@ void Attach(GLuint program, GLenum stage, const std::string& source, std::string
     glDeleteShader(shader);
 }
 
+std::map<std::pair<const Shader*, int>, Program>& AllPrograms() {
+    static std::map<std::pair<const Shader*, int>, Program> programs;
+    return programs;
+}
+
 }  // namespace
 
 const Program& Program::For(const Shader& shader, int features) {
-    static std::map<std::pair<const Shader*, int>, Program> programs;
-    const auto found = programs.find({&shader, features});
-    if (found != programs.end()) return found->second;
-    return programs.emplace(std::pair(&shader, features), Program(shader, features)).first->second;
+    std::map<std::pair<const Shader*, int>, Program>& programs = AllPrograms();
+    const std::pair key(&shader, features);
+    const auto found = programs.find(key);
+    if (found != programs.end()) {
+        if (!found->second.owner.expired()) return found->second;
+        // A shader that has gone left this to a new one at the same address.
+        glDeleteProgram(found->second.id);
+        programs.erase(found);
+    }
+    const Program& made = programs.emplace(key, Program(shader, features)).first->second;
+    Statistics().programs = static_cast<int>(programs.size());
+    return made;
 }
 
-Program::Program(const Shader& shader, int features) : id(glCreateProgram()) {
+void Program::ReleaseAll() {
+    for (const auto& [key, program] : AllPrograms()) glDeleteProgram(program.id);
+    AllPrograms().clear();
+    Statistics().programs = 0;
+}
+
+Program::Program(const Shader& shader, int features)
+    : owner(shader.weak_from_this()), id(glCreateProgram()) {
     ++Statistics().shadersCompiled;
     const auto [vertex, fragment] = Assemble(shader, features);
     std::string errors;

@@ -42,8 +42,13 @@ public:
         matte = 64
     };
 
-    /// Compiled on first use. A shader with a mistake logs an error once and draws nothing.
+    /// Compiled on first use, and kept until the shader goes or `ReleaseAll`. A shader with a
+    /// mistake logs an error once and draws nothing.
     static const Program& For(const Shader& shader, int features);
+    /// Deletes every program; what is drawn next is compiled again, from the driver's cache of
+    /// shaders. The driver keeps variants of each program for the states that it is drawn in, so
+    /// one that every toy uses would otherwise gather those of all of them.
+    static void ReleaseAll();
 
     /// Makes it current with the material's values. False if it did not compile.
     bool Use(const Material& material, Texture* mainTexture) const;
@@ -59,6 +64,8 @@ private:
     Program(const Shader& shader, int features);
     void FindUniforms();
 
+    /// A program found for a shader that has gone belongs to none.
+    std::weak_ptr<const Shader> owner;
     GLuint id = 0;
     bool usesNoise = false;
     std::vector<Uniform> uniforms;

@@ -1,5 +1,5 @@
 // Toys for testing the player itself: a sound one, and one for each kind of fault that it must
-// find.
+// find. Most do their deed when a finger lands, and Hoard on every visit.
 #include "Art/sounds/Sounds.h"
 #include "Engine/input/Input.h"
 #include "Engine/math/Random.h"
@@ -71,6 +71,12 @@ const Giocattolo toys[] = {
                 static std::vector<RenderTexturePtr> hoard;
                 hoard.emplace_back(RenderTexture::Create({4, 4}))->Clear();
             }),
+    {{"Hoard", "Hoard"},
+     [](Object& toy) {
+         toy.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+         static std::vector<std::vector<char>> hoard;
+         hoard.emplace_back(24 << 20, 'x');
+     }},
 };
 
 }  // namespace
