@@ -1,11 +1,36 @@
-// One colour for each row of bubbles, and hollows that darken with their depth.
+// One colour for each row of bubbles. A dome catches the light on its crown and throws a shadow on
+// its groove; a dimple holds a shadow where its rim hides the light, and darkens with its depth.
 uniform sampler2D _Arcobaleno;
 uniform float _Righe;
+
+// The dome's surface, in a bubble's space: half an ellipsoid, as `Cupola` turns it.
+const float raggioCupola = 0.385;
+const vec3 centroCupola = vec3(0.0, -0.0675, 0.0);
+const vec3 schiacciata = vec3(1.0, 1.1407, 1.0);
+// Where the sheet meets the bubble, and how deep its groove sinks while it stands as a dome.
+const float orlo = 0.377;
+const float solco = 0.012;
 
 // Turns a colour about the grey axis.
 vec3 RuotaTinta(vec3 c, float angolo) {
     const vec3 grigio = vec3(0.57735);
     return mix(grigio * dot(grigio, c), c, cos(angolo)) + cross(grigio, c) * sin(angolo);
+}
+
+// 1 where the dome stands between `p` and the light `l`.
+float OmbraDellaCupola(vec3 p, vec3 l) {
+    vec3 o = (p - centroCupola) * schiacciata, d = normalize(l * schiacciata);
+    float verso = dot(o, d);
+    // How near the ray passes to the dome's middle, soft like the big window that lights it.
+    float accosto = sqrt(max(dot(o, o) - verso * verso, 0.0));
+    return smoothstep(raggioCupola + 0.05, raggioCupola - 0.03, accosto) * step(verso, 0.0);
+}
+
+// 1 where the sheet round a dimple hides the light from `p`, a point inside it.
+float OmbraDelBordo(vec3 p, vec3 l) {
+    vec3 uscita = p + l * (-p.y / max(l.y, 0.05));
+    float morbido = 0.02 + 0.12 * -p.y;
+    return smoothstep(orlo - morbido, orlo + morbido, length(uscita.xz));
 }
 
 void Shade(inout Surface s) {
@@ -18,11 +43,25 @@ void Shade(inout Surface s) {
     vec3 arcobaleno = textureLod(_Arcobaleno, vec2(riga, 0.5), 0.0).rgb;
     s.color = min(s.color.r, min(s.color.g, s.color.b)) > 0.99 ? arcobaleno : sfumato;
 
-    // A dome's shadow falls on the wall of its groove that faces the light.
-    float fondo = (gl_FrontFacing ? -s.local.y : s.local.y) * s.custom.y;
-    float solco = smoothstep(0.0, 0.012, fondo) * step(0.37, length(s.local.xz));
-    float allaLuce = dot(s.normal, uToLight.xyz);
-    s.occlusion *= 1.0 - 0.1 * smoothstep(0.0, 0.2, fondo) - 0.3 * solco * allaLuce;
+    if (s.custom.y > 0.5) {
+        // The bubble seen from the face that is showing, with the light as it falls there: the
+        // board turns over about z.
+        vec3 p = vec3(s.local.x, gl_FrontFacing ? s.local.y : -s.local.y, s.local.z);
+        vec3 l = gl_FrontFacing ? uToLight.xyz : uToLight.xyz * vec3(-1.0, 1.0, 1.0);
+        float r = length(p.xz);
+        float alzata = smoothstep(0.005, 0.1, p.y) * step(r, orlo);
+        float affondata = smoothstep(0.005, 0.1, -p.y) * step(r, orlo);
+        // The groove round the foot sinks only under a dome, and rises into a lip round a dimple.
+        float inPiedi = clamp(-p.y / solco, 0.0, 1.0) * step(orlo, r);
+
+        float ombra = affondata * OmbraDelBordo(p, l) + inPiedi * OmbraDellaCupola(p, l);
+        float fondo = smoothstep(0.0, 0.27, -p.y) * step(r, orlo);
+        // Shade in silicone deepens its colour rather than greying it.
+        s.color = pow(s.color, vec3(1.0 + 0.8 * ombra + 0.3 * fondo)) * (1.0 - 0.22 * ombra);
+        s.occlusion *= 1.0 - 0.3 * fondo - 0.35 * ombra;
+        // The crown is the smoothest, stretched silicone: the window shows in it, broad and soft.
+        s.roughness = mix(s.roughness, 0.3, alzata * smoothstep(0.1, 0.26, p.y));
+    }
 
     // Light soaks into silicone, so its shade stays rich instead of turning grey.
     s.emission = s.color * s.color * 0.26;

@@ -27,6 +27,23 @@ protected:
         });
     }
 
+    /// The mean of red, green and blue, 0..255, over the middle of a bubble as the screen shows it.
+    static float Brightness(const Image& shot, const Handle<Object>& bubble) {
+        const Vec2 centre = Headless::Spot(*bubble).position * Vec2(shot.size);
+        const int reach = shot.size.x / 40;
+        float sum = 0;
+        int count = 0;
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                if (x * x + y * y > reach * reach) continue;
+                const Pixel pixel = shot.At(int(centre.x) + x, int(centre.y) + y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
+                ++count;
+            }
+        }
+        return sum / count;
+    }
+
     Handle<ControllerPopIt> toy;
 };
 
@@ -61,6 +78,23 @@ TEST_F(PopItTest, FingersOffTheBoardOrHeldThroughAFlipPushNothing) {
     Up();
     EXPECT_EQ(toy->direzioneAttuale, Direzione::Down);
     EXPECT_EQ(Bubbles(Direzione::Down), 1);
+}
+
+TEST_F(PopItTest, APushedBubbleHoldsAShadowAtEveryColour) {
+    // The rainbow and each plain colour; 12 is in the middle of a row, between two standing.
+    for (const int variant : {0, 1, 3, 5, 7}) {
+        SCOPED_TRACE(variant);
+        Open("PopIt", variant);
+        toy = Find<ControllerPopIt>();
+        Wait(0.6);
+        Tap(toy->bolleObj[12]);
+        Wait(0.4);
+        ASSERT_EQ(Bubbles(Direzione::Down), 1);
+        const Image shot = Shot(fmt::format("variant{}", variant));
+        const float pushed = Brightness(shot, toy->bolleObj[12]);
+        EXPECT_LT(pushed, 0.85f * Brightness(shot, toy->bolleObj[11]));
+        EXPECT_LT(pushed, 0.85f * Brightness(shot, toy->bolleObj[13]));
+    }
 }
 
 }  // namespace
