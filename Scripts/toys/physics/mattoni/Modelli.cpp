@@ -108,6 +108,36 @@ MeshData ModelloBottone() {
         -disteso);
 }
 
+MeshData ModelloProfili(float base, int righe) {
+    constexpr float raggio = 0.3f, interrato = 0.6f;
+    // Above the wall by as much as the far side of its top stands above the near side of a rod.
+    const float cima = base + righe * cella.y + 2.6f;
+    const auto tratto = [&](float da, float a, float smusso, Color colore) {
+        return Painted(Moved(Cylinder(raggio, a - da, smusso, 0.3f), {0, (da + a) / 2, 0}), colore);
+    };
+    // One piece to a band, so that the bands are sharp for few triangles. Coral for the odd rows,
+    // so that the rows left to lay can be counted on it.
+    MeshData profilo = tratto(-interrato, base, 0, Palette::white);
+    for (int riga = 0; riga < righe; ++riga) {
+        const float da = base + riga * cella.y;
+        Append(profilo, tratto(da, da + cella.y, 0, riga % 2 ? Palette::white : Palette::coral));
+    }
+    Append(profilo, tratto(base + righe * cella.y, cima, 0.12f, Palette::white));
+    Append(profilo, Painted(Scaled(Sphere(0.75f, 0.3f), {1, 0.3f, 1}), Color::Hex(0xE8D2AC)));
+    profilo = Moved(profilo, {xProfilo, 0, zProfilo});
+    return Occluded(Combine({profilo, Scaled(profilo, {-1, 1, 1})}));
+}
+
+MeshData ModelloFilo() {
+    MeshData nodo;
+    for (const float y : {-0.05f, 0.05f}) {
+        Append(nodo, Moved(Torus(0.4f, 0.05f, 0.25f), {xProfilo, y, zProfilo}));
+    }
+    const MeshData filo =
+        Placed(Cylinder(0.05f, 2 * xProfilo, 0, 0.25f), {0, 0, zProfilo}, {0, 0, 90});
+    return Painted(Combine({nodo, Scaled(nodo, {-1, 1, 1}), filo}), Palette::butter);
+}
+
 MeshData ModelloSabbia() {
     const Vec2 centro = cortile.Centre();
     return Moved(Plane(cortile.Size()), {centro.x, 0.03f, centro.y});

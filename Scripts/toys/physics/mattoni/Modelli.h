@@ -21,6 +21,10 @@ inline constexpr Vec3 misureBancale{15.8f, 0.8f, 9};
 inline constexpr float zBancale = -5.3f;
 /// The sanded yard, in x and z.
 inline constexpr Rect cortile{{-9.2f, -15.9f}, {9.2f, 2.9f}};
+/// Where the mason's two rods stand, either side of the wall and a little before its face: the
+/// line between them runs along the row being laid.
+inline constexpr float xProfilo = misureBase.x / 2 + 0.5f;
+inline constexpr float zProfilo = -cella.z / 2 - 0.3f;
 
 /// White, to be tinted.
 MeshData ModelloMattone();
@@ -39,6 +43,12 @@ MeshData ModelloTelecomando();
 /// The bright ring round the button.
 MeshData ModelloGhiera();
 MeshData ModelloBottone();
+
+/// The two rods, planted in the sand and banded in two colours, one band to each of `righe` rows
+/// above `base`.
+MeshData ModelloProfili(float base, int righe);
+/// The line from rod to rod at the height of its origin, with a few turns round each.
+MeshData ModelloFilo();
 
 MeshData ModelloSabbia();
 /// The boards round the yard.

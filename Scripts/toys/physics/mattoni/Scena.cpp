@@ -16,10 +16,10 @@ namespace {
 constexpr int layerIncavi = Layers::firstFree;
 constexpr int layerRecinto = Layers::firstFree + 1;
 constexpr int layerTrascinamento = Layers::firstFree + 2;
-constexpr float inclinazione = 36;
+constexpr float inclinazione = 44;
 /// From the camera to beyond the site, at any window shape.
 constexpr float portata = 400;
-constexpr Color malta = Color::Hex(0xC9C3B8);
+constexpr Color maltaSecca = Color::Hex(0xC4B6A0);
 constexpr Color maltaFresca = Color::Hex(0xA69F93);
 /// The height of a brick's middle as it is carried over the pallet, clear of the full stack.
 constexpr float quotaPresa = misureBancale.y + 2.5f * misureMattone.y + 0.3f;
@@ -60,10 +60,15 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
                            Materials::Stone(Color::Hex(0xDDD8CE), 5), {0, misureBase.y / 2, 0});
     gioco.colliderMuretto = {base.Add<BoxCollider>(misureBase)};
     gioco.offsetAltezzaMattoni = misureBase.y;
+    SenzaOmbra(AddPart(root, "Profili", ModelloProfili(misureBase.y, gioco.righeMassime),
+                       Materials::PaintedWood(Colors::white, Axis::up)));
 
     // A slot shows as the fresh bed that the brick will be pressed into: wetter and darker than
     // the joints that it becomes.
     Object& gruppo = root.AddChild("Incavi").SetLayer(layerIncavi);
+    // The line rides on the slots, along the top of their row.
+    SenzaOmbra(
+        AddPart(gruppo, "Filo", ModelloFilo(), Materials::Matte(), {0, misureMattone.y / 2, 0}));
     const MeshPtr letto = Mesh::Create(ModelloLetto());
     const MaterialPtr fresca = Materials::Stone(maltaFresca, 1.2f);
     fresca->Set(Property::roughness, 0.36f);
@@ -87,7 +92,8 @@ void PianiDiTrascinamento(Object& root) {
     piani.Add<BoxCollider>(Vec3(portata, portata, 1), Vec3(0, 0, -3.2f)).SetTrigger();
 }
 
-void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& modelloGiunto) {
+void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& modelloGiunto,
+                  const MaterialPtr& materialeGiunto) {
     oggetto.Add<BoxCollider>(misureMattone).SetFriction(0.6f).SetBounce(0.1f);
     Body& corpo = oggetto.Add<Body>();
     // A brick here is five units long, and would otherwise fall like a house.
@@ -118,8 +124,7 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& mode
     mattone.draggable = presa;
     mattone.myRigid = corpo;
     mattone.giunto =
-        SenzaOmbra(AddPart(oggetto, "Giunto", modelloGiunto, Materials::Stone(malta, 1.5f)))
-            .SetActive(false);
+        SenzaOmbra(AddPart(oggetto, "Giunto", modelloGiunto, materialeGiunto)).SetActive(false);
     mattone.containerOmbra = oggetto.AddChild("Ombra");
     mattone.containerOmbra->AddChild("Macchia")
         .SetLocalEuler({90, 0, 0})
@@ -134,9 +139,9 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& mode
 
 /// Just enough for one wall, packed close on the pallet three by three, and two high.
 void Catasta(Object& root, ControllerMattoni& gioco) {
-    // One firing: near enough alike to read as one pile, not as a patchwork.
-    constexpr std::array cotture{Color::Hex(0xD5704F), Color::Hex(0xDB7A58), Color::Hex(0xCC6A4C),
-                                 Color::Hex(0xD87556)};
+    // Two firings of one clay: each brick has its own shade besides, in the shader.
+    constexpr std::array cotture{Color::Hex(0xD0694A), Color::Hex(0xD97A55), Color::Hex(0xC2604A),
+                                 Color::Hex(0xD8744F)};
     std::vector<MaterialPtr> argille;
     for (const Color cottura : cotture) {
         argille.push_back(Material::Lit({cottura, 0.85f}, Shader::Lit("mattone.glsl")));
@@ -144,6 +149,8 @@ void Catasta(Object& root, ControllerMattoni& gioco) {
     }
     const MeshPtr modello = Mesh::Create(ModelloMattone());
     const MeshPtr giunto = Mesh::Create(ModelloGiunto());
+    const MaterialPtr malta = Material::Lit({maltaSecca, 0.9f}, Shader::Lit("giunto.glsl"));
+    malta->Set("_Letto", -misureMattone.y / 2);
     constexpr float passoColonna = misureMattone.x + 0.1f, passoFila = misureMattone.z + 0.1f;
     const float centroBancale = zBancale - misureBancale.z / 2;
     Dice dice(5);
@@ -154,15 +161,15 @@ void Catasta(Object& root, ControllerMattoni& gioco) {
                          centroBancale + passoFila * fila + dice.Range(-0.02f, 0.02f));
         Object& mattone =
             AddPart(root, "Mattone", modello, argille[(i * 2 + strato) % argille.size()], posto);
-        mattone.Get<MeshRenderer>()->custom = {dice.Range(0.0f, 8.0f), dice.Range(0.0f, 8.0f), 0,
-                                               0};
-        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-0.6f, 0.6f), 0}), gioco, giunto);
+        mattone.Get<MeshRenderer>()->custom = {dice.Range(0.0f, 8.0f), dice.Range(0.0f, 8.0f),
+                                               dice.Range(-1.0f, 1.0f), 0};
+        RendiMattone(mattone.SetLocalEuler({0, dice.Range(-0.6f, 0.6f), 0}), gioco, giunto, malta);
     }
 }
 
 void Malta(Object& root, ControllerMattoni& gioco) {
     Object& pool = root.AddChild("PoolMalta");
-    AddPart(pool, "Malta", ModelloMalta(), Materials::Stone(malta, 2));
+    AddPart(pool, "Malta", ModelloMalta(), Materials::Stone(maltaSecca, 2));
     gioco.poolMalta = pool.Add<PoolSystem>();
     gioco.posizioneSpawnMalta = root.AddChild("SpawnMalta", {0, 42, 0});
 
@@ -220,7 +227,7 @@ void Esplosione(Object& root, ControllerMattoni& gioco) {
     polvere.source.size = {13, 13, 1};
     polvere.speed = {6, 16};
     polvere.lifetime = {0.8f, 1.4f};
-    ParticleSystem& briciole = Effects::Crumbs(polvere.Owner(), 5, malta);
+    ParticleSystem& briciole = Effects::Crumbs(polvere.Owner(), 5, maltaSecca);
     briciole.source = {.size = {12, 12, 1}, .direction = Normalized(Vec3(0, 1, -1)), .spread = 70};
     briciole.bursts = {{50}};
     briciole.lifetime = {1.2f, 1.8f};
@@ -232,7 +239,7 @@ void Costruisci(Object& root) {
     const Stage stage = AddStage(root, {.area = {{-9.8f, 0, -16.5f}, {9.8f, 15.3f, 3.5f}},
                                         .pitch = inclinazione,
                                         .fieldOfView = 13,
-                                        .fill = {0.78f, 0.76f},
+                                        .fill = {0.86f, 0.76f},
                                         .color = Color::Hex(0xB9D8AE)});
     stage.light.shadowBounds = {{-15, -1, -20}, {17, 17, 10}};
     stage.light.shadowSoftness = 0.8f;

@@ -1,5 +1,6 @@
 #include "Engine/ui/UiButton.h"
 #include "Scripts/toys/physics/mattoni/ControllerMattoni.h"
+#include "Scripts/toys/physics/mattoni/Modelli.h"
 #include "tests/support/ToyTest.h"
 
 namespace Toys::Mattoni {
@@ -58,6 +59,25 @@ TEST_F(MattoniTest, SevenRowsAreLaidBlownUpAndLaidAgain) {
         EXPECT_FALSE(game->telecomando->IsActive());
         for (const auto& brick : game->mattoni) EXPECT_LT(brick->Owner().Position().y, 8);
     }
+}
+
+TEST_F(MattoniTest, TheLineRunsAlongTheTopOfTheRowBeingLaid) {
+    const Handle<Object> line = Find("Filo");
+    const auto top = [&](int row) {
+        const float middle = game->offsetAltezzaMattoni + game->altezzaRigaMattoni * (row + 0.5f);
+        return middle + misureMattone.y / 2;
+    };
+    EXPECT_NEAR(line->Position().y, top(0), 1e-4f);
+    Lay(3);
+    EXPECT_NEAR(line->Position().y, top(1), 1e-4f);
+    Lay(15);
+    EXPECT_FALSE(line->IsActive());
+
+    ASSERT_TRUE(WaitUntil([&] { return game->canTap; }, 1));
+    Tap(game->bottoneTelecomando);
+    Wait(1);
+    ASSERT_TRUE(line->IsActive());
+    EXPECT_NEAR(line->Position().y, top(0), 1e-4f);
 }
 
 TEST_F(MattoniTest, ABrickGlidesIntoASlotAndIsHandedBackWhenTheFingerLeaves) {
