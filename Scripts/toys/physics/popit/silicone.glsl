@@ -60,7 +60,7 @@ void Shade(inout Surface s) {
         s.color = pow(s.color, vec3(1.0 + 0.8 * ombra + 0.3 * fondo)) * (1.0 - 0.22 * ombra);
         s.occlusion *= 1.0 - 0.3 * fondo - 0.35 * ombra;
         // The crown is the smoothest, stretched silicone: the window shows in it, broad and soft.
-        s.roughness = mix(s.roughness, 0.3, alzata * smoothstep(0.1, 0.26, p.y));
+        s.roughness = mix(s.roughness, 0.36, alzata * smoothstep(0.1, 0.26, p.y));
     }
 
     // Light soaks into silicone, so its shade stays rich instead of turning grey.
