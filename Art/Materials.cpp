@@ -38,6 +38,9 @@ MaterialPtr Cloth(Color color, float scale) {
 MaterialPtr Stone(Color color, float scale) {
     return Patterned("stone", {color, 0.75f}, scale);
 }
+MaterialPtr Leaves(Color color, float scale) {
+    return Patterned("leaves", {color, 0.95f}, scale);
+}
 MaterialPtr Food(Color color, float scale, float roughness) {
     return Patterned("food", {color, roughness}, scale);
 }

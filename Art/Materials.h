@@ -32,6 +32,8 @@ MaterialPtr PaintedWood(Color color, Vec3 along = Axis::right, float scale = 1);
 MaterialPtr Paper(Color color = Palette::white, float scale = 1);
 MaterialPtr Cloth(Color color = {}, float scale = 1);
 MaterialPtr Stone(Color color = Color::Hex(0xA9A59E), float scale = 1);
+/// A clipped hedge's leaves, in soft clusters about `scale` across.
+MaterialPtr Leaves(Color color = Color::Hex(0x86B07C), float scale = 1);
 /// Faintly mottled, with a moist sheen.
 MaterialPtr Food(Color color = {}, float scale = 1, float roughness = 0.5f);
 

@@ -12,7 +12,7 @@ using namespace Art;
 using namespace Shapes;
 using SamplerTest = EngineTest;
 
-const Bounds area{{-3, 0, -5}, {3, 1.4f, 5}};
+const Bounds area{{-3, 0, -6.7f}, {3, 1.4f, 5}};
 
 MeshData Bear() {
     return Clay()
@@ -50,7 +50,8 @@ void BuildSampler(Object& root) {
         {Torus(0.45f, 0.3f), Food(Color::Hex(0xE9B468))},
         {HeightField({1.5f, 1.4f}, {24, 2}, swell), Paper()},
         {Cylinder(0.8f, 0.15f), Water()},
-        {Cone(0.6f, 0.1f, 1.1f), Matte(lavender)}};
+        {Cone(0.6f, 0.1f, 1.1f), Matte(lavender)},
+        {RoundedBox({1.6f, 0.9f, 0.8f}, 0.3f), Leaves(Color::Hex(0x86B07C), 0.3f)}};
     for (int i = 0; const auto& [mesh, material] : samples) {
         const Vec3 place(i % 3 * 2 - 2, 0.01f - mesh.CalculateBounds().min.y, 4.3f - i / 3 * 1.72f);
         AddPart(root, "sample", mesh, material, place);
