@@ -41,6 +41,16 @@ void Cantiere(Object& root) {
     bancale.Add<BoxCollider>(misureBancale, Vec3(0, -misureBancale.y / 2, 0)).SetFriction(0.7f);
 }
 
+/// Behind the yard and across the whole window: the wall rises against it.
+void Siepe(Object& root) {
+    constexpr Vec3 misure{90, 7, 4};
+    const MeshData siepe =
+        Shapes::Occluded(Shapes::RoundedBox(misure, 1.4f, 0.5f),
+                         Shapes::Moved(Shapes::Plane({90, 12}), {0, -misure.y / 2, 0}));
+    SenzaOmbra(AddPart(root, "Siepe", siepe, Materials::Leaves(),
+                       {0, misure.y / 2, cortile.max.y + 1.2f + misure.z / 2}));
+}
+
 /// Unseen walls that keep the bricks in the yard, and never behind the wall.
 void Recinto(Object& root) {
     constexpr float lato = 200;
@@ -245,6 +255,7 @@ void Costruisci(Object& root) {
     stage.light.shadowSoftness = 0.8f;
     stage.light.shadowStrength = 0.75f;
     Cantiere(root);
+    Siepe(root);
     Recinto(root);
     PianiDiTrascinamento(root);
 
