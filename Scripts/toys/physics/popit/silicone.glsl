@@ -58,7 +58,9 @@ void Shade(inout Surface s) {
         float fondo = smoothstep(0.0, 0.27, -p.y) * step(r, orlo);
         // Shade in silicone deepens its colour rather than greying it.
         s.color = pow(s.color, vec3(1.0 + 0.8 * ombra + 0.3 * fondo)) * (1.0 - 0.22 * ombra);
-        s.occlusion *= 1.0 - 0.3 * fondo - 0.35 * ombra;
+        // A dome darkens where it meets its groove, as anything does where it touches.
+        float piede = inPiedi * smoothstep(0.46, orlo, r);
+        s.occlusion *= (1.0 - 0.3 * fondo - 0.35 * ombra) * (1.0 - 0.28 * piede);
         // The crown is the smoothest, stretched silicone: the window shows in it, broad and soft.
         s.roughness = mix(s.roughness, 0.36, alzata * smoothstep(0.1, 0.26, p.y));
     }
