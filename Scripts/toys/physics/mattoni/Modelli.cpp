@@ -110,19 +110,21 @@ MeshData ModelloBottone() {
 
 MeshData ModelloProfili(float base, int righe) {
     constexpr float raggio = 0.3f, interrato = 0.6f;
-    // Above the wall by as much as the far side of its top stands above the near side of a rod.
+    // The rods stand before the wall, so from the camera the far edge of its top looks higher than
+    // a rod of the wall's height: this much more keeps them above it.
     const float cima = base + righe * cella.y + 2.6f;
     const auto tratto = [&](float da, float a, float smusso, Color colore) {
         return Painted(Moved(Cylinder(raggio, a - da, smusso, 0.3f), {0, (da + a) / 2, 0}), colore);
     };
-    // One piece to a band, so that the bands are sharp for few triangles. Coral for the odd rows,
-    // so that the rows left to lay can be counted on it.
+    // One piece to a band, so that the bands are sharp for few triangles. Coral for the first row
+    // and every other one, so that the rows left to lay can be counted on a rod.
     MeshData profilo = tratto(-interrato, base, 0, Palette::white);
     for (int riga = 0; riga < righe; ++riga) {
         const float da = base + riga * cella.y;
         Append(profilo, tratto(da, da + cella.y, 0, riga % 2 ? Palette::white : Palette::coral));
     }
     Append(profilo, tratto(base + righe * cella.y, cima, 0.12f, Palette::white));
+    // The sand heaped round its foot.
     Append(profilo, Painted(Scaled(Sphere(0.75f, 0.3f), {1, 0.3f, 1}), Color::Hex(0xE8D2AC)));
     profilo = Moved(profilo, {xProfilo, 0, zProfilo});
     return Occluded(Combine({profilo, Scaled(profilo, {-1, 1, 1})}));
