@@ -13,6 +13,11 @@ namespace {
 
 constexpr float raggioCupola = 0.385f;
 constexpr float altezzaCupola = 0.27f;
+/// The dome's profile is a quarter of an ellipse of these half-axes, its middle this far down.
+constexpr float semiasseCupola = altezzaCupola / 0.8f;
+constexpr float centroCupola = -0.2f * semiasseCupola;
+/// How deep the groove round a dome sinks.
+constexpr float solco = 0.012f;
 /// Where a bubble has flattened into the sheet.
 constexpr float raggioColletto = 0.48f;
 
@@ -23,10 +28,11 @@ MeshData Cupola() {
     for (int i = 0; i < anelli; ++i) {
         const float angolo = Radians(74) * i / (anelli - 1);
         profilo.push_back(
-            {raggioCupola * std::sin(angolo), altezzaCupola * (std::cos(angolo) - 0.2f) / 0.8f});
+            {raggioCupola * std::sin(angolo), semiasseCupola * std::cos(angolo) + centroCupola});
     }
-    profilo.insert(profilo.end(),
-                   {{0.388f, -0.012f}, {0.41f, -0.014f}, {0.45f, -0.003f}, {raggioColletto, 0}});
+    profilo.insert(
+        profilo.end(),
+        {{0.388f, -solco}, {0.41f, -solco - 0.002f}, {0.45f, -0.003f}, {raggioColletto, 0}});
 
     MeshData cupola;
     const int ultimo = std::ssize(profilo) - 1;
@@ -90,8 +96,13 @@ MaterialPtr SiliconeARighe() {
         arcobaleno.At(riga, 0) = Pixel::From(Palette::accents[riga % Palette::accents.size()]);
 
     MaterialPtr silicone = Material::Lit({.roughness = 0.44f}, Shader::Lit("silicone.glsl"));
+    // Where the dome's surface is, and where it meets the sheet, for the shadows that it casts.
+    const float orlo = raggioCupola * std::sqrt(1 - centroCupola * centroCupola /
+                                                        (semiasseCupola * semiasseCupola));
     silicone->Set("_Arcobaleno", Texture::Create(std::move(arcobaleno)))
-        .Set("_Righe", float(griglia.y));
+        .Set("_Righe", float(griglia.y))
+        .Set("_Cupola", Vec4(raggioCupola, semiasseCupola, centroCupola, orlo))
+        .Set("_Solco", solco);
     silicone->state.twoSided = true;
     return silicone;
 }

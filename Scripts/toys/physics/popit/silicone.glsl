@@ -1,15 +1,12 @@
 // One colour for each row of bubbles. A dome catches the light on its crown and throws a shadow on
 // its groove; a dimple holds a shadow where its rim hides the light, and darkens with its depth.
+// `_Cupola` is the dome in a bubble's space: the radius and the upright half-axis of the ellipsoid
+// that it is part of, the height of that ellipsoid's middle, and the radius where it meets the
+// sheet. `_Solco` is how deep the groove round a dome sinks.
 uniform sampler2D _Arcobaleno;
 uniform float _Righe;
-
-// The dome's surface, in a bubble's space: half an ellipsoid, as `Cupola` turns it.
-const float raggioCupola = 0.385;
-const vec3 centroCupola = vec3(0.0, -0.0675, 0.0);
-const vec3 schiacciata = vec3(1.0, 1.1407, 1.0);
-// Where the sheet meets the bubble, and how deep its groove sinks while it stands as a dome.
-const float orlo = 0.377;
-const float solco = 0.012;
+uniform vec4 _Cupola;
+uniform float _Solco;
 
 // Turns a colour about the grey axis.
 vec3 RuotaTinta(vec3 c, float angolo) {
@@ -19,18 +16,20 @@ vec3 RuotaTinta(vec3 c, float angolo) {
 
 // 1 where the dome stands between `p` and the light `l`.
 float OmbraDellaCupola(vec3 p, vec3 l) {
-    vec3 o = (p - centroCupola) * schiacciata, d = normalize(l * schiacciata);
+    // Squashed into a sphere.
+    vec3 tonda = vec3(1.0, _Cupola.x / _Cupola.y, 1.0);
+    vec3 o = (p - vec3(0.0, _Cupola.z, 0.0)) * tonda, d = normalize(l * tonda);
     float verso = dot(o, d);
     // How near the ray passes to the dome's middle, soft like the big window that lights it.
     float accosto = sqrt(max(dot(o, o) - verso * verso, 0.0));
-    return smoothstep(raggioCupola + 0.05, raggioCupola - 0.03, accosto) * step(verso, 0.0);
+    return smoothstep(_Cupola.x + 0.05, _Cupola.x - 0.03, accosto) * step(verso, 0.0);
 }
 
 // 1 where the sheet round a dimple hides the light from `p`, a point inside it.
 float OmbraDelBordo(vec3 p, vec3 l) {
     vec3 uscita = p + l * (-p.y / max(l.y, 0.05));
     float morbido = 0.02 + 0.12 * -p.y;
-    return smoothstep(orlo - morbido, orlo + morbido, length(uscita.xz));
+    return smoothstep(_Cupola.w - morbido, _Cupola.w + morbido, length(uscita.xz));
 }
 
 void Shade(inout Surface s) {
@@ -49,13 +48,14 @@ void Shade(inout Surface s) {
         vec3 p = vec3(s.local.x, gl_FrontFacing ? s.local.y : -s.local.y, s.local.z);
         vec3 l = gl_FrontFacing ? uToLight.xyz : uToLight.xyz * vec3(-1.0, 1.0, 1.0);
         float r = length(p.xz);
+        float orlo = _Cupola.w;
         float alzata = smoothstep(0.005, 0.1, p.y) * step(r, orlo);
         float affondata = smoothstep(0.005, 0.1, -p.y) * step(r, orlo);
         // The groove round the foot sinks only under a dome, and rises into a lip round a dimple.
-        float inPiedi = clamp(-p.y / solco, 0.0, 1.0) * step(orlo, r);
+        float inPiedi = clamp(-p.y / _Solco, 0.0, 1.0) * step(orlo, r);
 
         float ombra = affondata * OmbraDelBordo(p, l) + inPiedi * OmbraDellaCupola(p, l);
-        float fondo = smoothstep(0.0, 0.27, -p.y) * step(r, orlo);
+        float fondo = smoothstep(0.0, _Cupola.y + _Cupola.z, -p.y) * step(r, orlo);
         // Shade in silicone deepens its colour rather than greying it.
         s.color = pow(s.color, vec3(1.0 + 0.8 * ombra + 0.3 * fondo)) * (1.0 - 0.22 * ombra);
         // A dome darkens where it meets its groove, as anything does where it touches.
