@@ -1,14 +1,11 @@
 // Clipped leaves, as of a hedge or a topiary: soft clusters, lighter where the sun has drawn out new
-// growth, and shade between them.
+// growth, and shade between them. One look-up, for a surface that may fill much of the screen.
 uniform float _Scale;
 
 void Shade(inout Surface s) {
-    vec2 p = Planar(s) / _Scale;
-    vec4 clusters = Noise(p * 0.9);
-    vec4 leaves = Noise(p * 3.0 + 3.1);
-    float crown = 0.6 * clusters.y + 0.4 * leaves.x;
-    s.color *= 0.84 + 0.32 * crown;
-    s.color = mix(s.color, s.color * vec3(1.08, 1.1, 0.86), 0.5 * smoothstep(0.6, 0.8, leaves.z));
+    vec4 n = Noise(Planar(s) / _Scale * 0.9);
+    float crown = 0.45 * n.x + 0.3 * n.y + 0.25 * n.z;
+    s.color *= 0.82 + 0.36 * crown;
+    s.color = mix(s.color, s.color * vec3(1.08, 1.1, 0.86), 0.5 * smoothstep(0.6, 0.8, n.w));
     s.occlusion *= 0.8 + 0.2 * smoothstep(0.3, 0.7, crown);
-    Bump(s, crown * 0.12 * _Scale);
 }
