@@ -105,6 +105,20 @@ Clips Stroke(Friction friction, float seconds) {
     return Variants({"stroke", {static_cast<float>(friction), seconds}}, recipe, {.decibels = -3});
 }
 
+Clips Tip(Friction friction, Matter under) {
+    const auto recipe = [=](Dice& dice) {
+        // The knock is the board under the point; the grating after it, the point itself.
+        const float grating = About(dice, 0.045f, 0.25f);
+        Signal tip = Knock(dice, under, About(dice, 0.05f, 0.3f)).Decay(0.03f).UnitPeak();
+        Signal rub = Rub(dice, friction, grating, Glide(1.5f, 0.5f, grating));
+        tip.Add(rub.Decay(grating * 0.6f).FadeOut(0.01f).UnitPeak(), About(dice, 0.55f, 0.2f),
+                0.002f);
+        return tip.FadeOut(0.008f);
+    };
+    return Variants({"tip", {static_cast<float>(friction), static_cast<float>(under)}}, recipe,
+                    {.decibels = -4, .room = 0.08f});
+}
+
 ClipPtr Peeling() {
     return Loop("peeling", [](Dice& dice) {
         // The glue lets go in threads, and the taut film is their sounding board.

@@ -89,6 +89,9 @@ ClipPtr Spraying();
 ClipPtr Rubbing(Friction friction);
 /// One stroke of the same.
 Clips Stroke(Friction friction, float seconds = 0.25f);
+/// A point set down on a surface, which grates for a moment: chalk on a board (`Chalk`, `Stone`),
+/// a pencil on paper (`Paper`, `Wood`).
+Clips Tip(Friction friction, Matter under);
 /// Loop: a ball of that size rolling on a floor of that matter.
 ClipPtr Rolling(Matter floor = Wood, float size = 0.5f);
 /// Loop: tape or film coming away.

@@ -38,7 +38,9 @@ Catalogue<Clips> OneShots() {
                          {"birds", Birds()},
                          {"clatter", Clatter(Wood, 0.7f)},
                          {"rattle", Rattle(Plastic)},
-                         {"stroke", Stroke(Brush)}};
+                         {"stroke", Stroke(Brush)},
+                         {"tip-chalk", Tip(Chalk, Stone)},
+                         {"tip-pencil", Tip(Paper, Wood)}};
     const Catalogue<Clips (*)(float)> sized{
         {"click", Click},   {"ratchet", Ratchet}, {"boing", Boing}, {"squeak", Squeak},
         {"pop", Pop},       {"burst", Burst},     {"drop", Drop},   {"splash", Splash},
