@@ -22,6 +22,12 @@ constexpr float puntaGesso = 0.15f, puntaCancellino = 0.8f;
 /// What the chalk in the hand and the chalks on the ledge look like: pale, as chalk is.
 constexpr Color bianco = Color::Hex(0xF4F1EA);
 
+/// The eraser's wooden back and its felt.
+std::vector<MaterialPtr> MaterialiCancellino() {
+    return {Materials::Wood({.color = Materials::cherry}),
+            Materials::Cloth(Color::Hex(0xD9D6CF), 0.3f)};
+}
+
 void Lavagna(Object& root, ControllerLavagna& gioco) {
     Object& lavagna = root.AddChild("Lavagna", centroLavagna);
     const Materials::WoodOptions legno{.color = Materials::oak, .roughness = 0.45f};
@@ -104,9 +110,7 @@ void Mensola(Object& root, ControllerLavagna& gioco) {
     gioco.controlli_cancellino =
         strumento("Cancellino", lunghezzaMensola / 2 - 1.05f, -4,
                   {dimensioniCancellino.x + 0.1f, 0.62f, 0.8f}, Mesh::Create(ModelloCancellino()),
-                  {Materials::Wood({.color = Materials::cherry}),
-                   Materials::Cloth(Color::Hex(0xD9D6CF), 0.3f)},
-                  &ControllerLavagna::Cancellino);
+                  MaterialiCancellino(), &ControllerLavagna::Cancellino);
 }
 
 /// What the hand holds at the brush: a stick of chalk leaning out of the board, or the eraser
@@ -126,8 +130,7 @@ void Mano(Object& root, ControllerLavagna& gioco) {
         .SetLocalEuler({-90, 0, -8})
         .SetLocalScale(0.75f)
         .Get<Renderer>()
-        ->materials = {Materials::Wood({.color = Materials::cherry}),
-                       Materials::Cloth(Color::Hex(0xD9D6CF), 0.3f)};
+        ->materials = MaterialiCancellino();
     gioco.cursoreCancellino = cancellino;
 }
 
