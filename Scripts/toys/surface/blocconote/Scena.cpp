@@ -19,7 +19,7 @@ void Blocco(Object& root, SketchController& gioco) {
     gioco.blocco = blocco;
 
     gioco.materialeCarta = Material::Lit({Color::Hex(0xFBF8F1), 0.92f}, Shader::Lit("foglio.glsl"));
-    gioco.materialeCarta->Set("_Dimensioni", Vec4(dimensioniFoglio, 0, 0));
+    gioco.materialeCarta->Set("_Dimensioni", Vec4(dimensioniFoglio, 0, 0)).Set("_Tratto", 1.0f);
     Object& foglio = AddPart(blocco, "Foglio", Shapes::Plane(dimensioniFoglio),
                              gioco.materialeCarta, {0, yFoglio + 0.001f, 0});
 

@@ -9,6 +9,8 @@ namespace {
 
 /// How far the pencil is lifted off the paper between strokes.
 constexpr float altezzaSollevata = 0.05f;
+/// Seconds for the drawing to fade away.
+constexpr float durataCancellazione = 0.35f;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ void SketchController::Inizializza(const RenderTexturePtr& splatmap) {
 }
 
 void SketchController::OnPress(Tocco& tocco) {
-    if (dito) return;
+    if (dito || IsCancellando()) return;
     dito = tocco.Ptr();
     sollevamento.Stop();
     FinisciTratto(*scia);
@@ -63,10 +65,21 @@ void SketchController::Solleva() {
 }
 
 void SketchController::Cancella() {
-    scia->Clear();
-    scriptCheDisegna->Resetta();
+    if (IsCancellando()) return;
     Play(suoniCancella, 1, 0.1f, 0.6f);
     MirvoTween::Punch(blocco, 1.02f, 1, 0.25f);
+    // The drawing fades off the sheet rather than vanishing, and the pencil waits until it has.
+    cancellazione = MirvoTween::Valore(Owner(), 1.0f, 0.0f, durataCancellazione)
+                        .SetOnUpdate([this](float resto) { materialeCarta->Set("_Tratto", resto); })
+                        .SetOnComplete([this] {
+                            scia->Clear();
+                            scriptCheDisegna->Resetta();
+                            materialeCarta->Set("_Tratto", 1.0f);
+                        });
+}
+
+bool SketchController::IsCancellando() const {
+    return MirvoTween::IsTweening(cancellazione);
 }
 
 }  // namespace Toys::BloccoNote

@@ -2,6 +2,7 @@
 
 #include "Engine/audio/Clip.h"
 #include "MirvoFramework/input/Tocco.h"
+#include "MirvoFramework/tween/MirvoTween.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/common/Pittura.h"
 
@@ -34,6 +35,7 @@ public:
     void OnRelease(Tocco& tocco);
     /// Wipes the drawing.
     void Cancella();
+    bool IsCancellando() const;
 
     bool IsDisegnando() const { return scia->emitting; }
     /// The finger that holds the pencil, if one does.
@@ -47,6 +49,7 @@ private:
     /// Set for the frame in which a line begins.
     bool ferma = false;
     RoutineHandle sollevamento;
+    TweenHandle cancellazione;
 };
 
 }  // namespace Toys::BloccoNote

@@ -46,7 +46,10 @@ TEST_F(BloccoNoteTest, ClearingWipesTheSheetAndTheNextLineStartsAfresh) {
     Drag(Sul(-1.5f, 1), Sul(1.5f, 1), 0.4);
     ASSERT_GT(Grafite(0, 1), 0.8f);
     Tap(Find<UiButton>());
-    Wait(0.1);
+    // The pencil waits while the drawing fades.
+    Tap(Sul(1, -1));
+    EXPECT_GT(Distance(gioco->matita->Position(), Sul(1, -1)), 0.5f);
+    Wait(0.4);
     EXPECT_LT(Grafite(0, 1), 0.05f);
     Drag(Sul(0, -2), Sul(0, -1), 0.3);
     EXPECT_GT(Grafite(0, -1.5f), 0.8f);
