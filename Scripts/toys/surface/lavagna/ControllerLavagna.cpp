@@ -109,7 +109,10 @@ void ControllerLavagna::OnPress(Tocco& tocco) {
     FinisciTratto(*trail);
     appoggio.Stop();
     canMove = false;
-    if (!IsCancellando()) Play(suoniTocco);
+    if (IsCancellando())
+        polvere->PlayAt(tocco.posizioneWorld);
+    else
+        Play(suoniTocco);
     VibrationManager::Instance()->VibraMedium(true, 0);
     SetPosizioneTocco(tocco.posizioneWorld);
     gessetto->SetPosition(posizioneTocco);

@@ -2,6 +2,7 @@
 
 #include "Engine/audio/Clip.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "MirvoFramework/input/Tocco.h"
 #include "MirvoFramework/tween/MirvoTween.h"
 #include "Scripts/toykit/EffettiVelocita.h"
@@ -33,6 +34,8 @@ public:
     float larghezzaTrailCancellino = 2;
     /// Shown for one frame by a tap, which leaves one dot.
     Handle<Object> istanzaTap;
+    /// The dust that the eraser knocks off the board as it lands.
+    Handle<ParticleSystem> polvere;
     /// Chalk touching the board, and a tool picked up off the ledge.
     Clips suoniTocco, suoniControllo;
     /// The chalk's scratch and the eraser's rub, which follow the brush's speed.

@@ -1,5 +1,6 @@
 #include "Scripts/toys/Scena.h"
 
+#include "Art/Effects.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/lavagna/ControllerLavagna.h"
 #include "Scripts/toys/surface/lavagna/Modelli.h"
@@ -132,6 +133,7 @@ void Mano(Object& root, ControllerLavagna& gioco) {
         .Get<Renderer>()
         ->materials = MaterialiCancellino();
     gioco.cursoreCancellino = cancellino;
+    gioco.polvere = Effects::Puff(root, 0.6f, Color::Hex(0xF4F1EA, 0.7f));
 }
 
 void Suoni(Object& root, ControllerLavagna& gioco) {

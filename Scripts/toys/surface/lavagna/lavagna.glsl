@@ -18,7 +18,10 @@ void Shade(inout Surface s) {
     float cover = Saturate((chalk.a * 0.9 - (1.0 - grain) * 0.9 + 0.05) / 0.2);
     cover *= smoothstep(0.0, 0.1, chalk.a);
     vec3 dust = mix(chalk.rgb, vec3(1.0), 0.45) * (0.8 + 0.2 * grit.z);
-    s.color = mix(s.color, dust, cover * 0.94);
+    // Where chalk has been wiped, its colour stays in the mask: a faint ghost of the writing.
+    float ghost = max(max(chalk.r, chalk.g), chalk.b) * (1.0 - chalk.a);
+    ghost *= 0.03 + 0.09 * smoothstep(0.3, 0.7, tooth.w * 0.5 + cloud.w * 0.5);
+    s.color = mix(s.color, dust, max(cover * 0.94, ghost));
     s.roughness = mix(s.roughness, 1.0, cover);
     Bump(s, cover * 0.002);
 }
