@@ -146,8 +146,8 @@ void ControllerLavagna::OnFrame() {
 }
 
 void ControllerLavagna::OnLateFrame() {
-    for (const Handle<Object>& cursore : {cursoreGessetto, cursoreCancellino})
-        cursore->Parent()->SetPosition(gessetto->Position());
+    // Both tools hang from one hand.
+    cursoreGessetto->Parent()->SetPosition(gessetto->Position());
 }
 
 void ControllerLavagna::OnRelease(Tocco& tocco) {

@@ -45,7 +45,8 @@ public:
         controlli_cancellino;
     /// The heights of a chosen control and of one at rest.
     Handle<Object> posizioneControlloSelezionato, posizioneControlloRiposo;
-    /// What the hand holds over the brush: a stick of chalk, or the eraser.
+    /// What the hand holds over the brush: a stick of chalk, or the eraser. Both are children of
+    /// one object, which follows the brush and is shown while the finger is down.
     Handle<Object> cursoreGessetto, cursoreCancellino;
     /// The chalk in the hand, which is tinted with the chalk's colour.
     Handle<MeshRenderer> spriteCursoreGessetto;
