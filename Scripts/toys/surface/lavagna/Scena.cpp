@@ -92,7 +92,7 @@ void Mensola(Object& root, ControllerLavagna& gioco) {
         return posto;
     };
     const MeshPtr gesso = Mesh::Create(ModelloGesso());
-    const float passo = 0.78f, primo = -lunghezzaMensola / 2 + 0.72f;
+    const float passo = 0.78f, primo = -lunghezzaMensola / 2 + 0.86f;
     const Vec3 presaGesso(passo, 0.62f, 0.8f);
     const std::pair<Color, void (ControllerLavagna::*)()> gessi[]{
         {bianco, &ControllerLavagna::GessoBianco},
@@ -109,7 +109,7 @@ void Mensola(Object& root, ControllerLavagna& gioco) {
         *controlli[i] = modello;
     }
     gioco.controlli_cancellino =
-        strumento("Cancellino", lunghezzaMensola / 2 - 1.05f, -4,
+        strumento("Cancellino", lunghezzaMensola / 2 - 1.12f, -4,
                   {dimensioniCancellino.x + 0.1f, 0.62f, 0.8f}, Mesh::Create(ModelloCancellino()),
                   MaterialiCancellino(), &ControllerLavagna::Cancellino);
 }
