@@ -38,13 +38,11 @@ public:
     bool IsCancellando() const;
 
     bool IsDisegnando() const { return scia->emitting; }
-    /// The finger that holds the pencil, if one does.
-    const ToccoPtr& Dito() const { return dito; }
 
 private:
-    /// Only the finger that set the pencil down moves it; any other is ignored.
     void Solleva();
 
+    /// Only the finger that set the pencil down moves it; any other is ignored.
     ToccoPtr dito;
     /// Set for the frame in which a line begins.
     bool ferma = false;

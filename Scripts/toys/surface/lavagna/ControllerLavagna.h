@@ -74,8 +74,6 @@ public:
     void SetPosizioneTocco(Vec3 punto);
     void IstanziaTap(Vec3 punto);
     bool IsCancellando() const { return gesso == TipoGesso::Gomma; }
-    /// The finger that holds the chalk, if one does.
-    const ToccoPtr& Dito() const { return dito; }
 
 private:
     void OnStart() override;
