@@ -10,7 +10,7 @@ namespace {
 /// Where the pencil waits at first, off to one side of the sheet.
 constexpr Vec3 postoMatita{1.3f, yFoglio + 0.05f, -1.9f};
 /// From its point towards the hand, which holds it from the lower right.
-constexpr Vec3 pendenza{0.34f, 0.82f, -0.46f};
+constexpr Vec3 pendenza{0.5f, 0.5f, -0.7f};
 constexpr float puntaMatita = 0.06f;
 
 void Blocco(Object& root, SketchController& gioco) {
