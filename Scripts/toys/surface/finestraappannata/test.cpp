@@ -21,8 +21,8 @@ struct FinestraAppannataTest : Testing::ToyTest {
     /// How clear the glass is there, 0..255.
     int Chiaro(float u, float v) const {
         const Image& maschera = superficie->CopiaRenderTextureInTextureControllo();
-        return maschera.At(static_cast<int>(u * (maschera.width - 1)),
-                           static_cast<int>(v * (maschera.height - 1)))
+        return maschera.At(static_cast<int>(u * (maschera.size.x - 1)),
+                           static_cast<int>(v * (maschera.size.y - 1)))
             .r;
     }
     /// Fingers 0 and 1 cross the glass together, one high and one low.
@@ -70,13 +70,13 @@ TEST_F(FinestraAppannataTest, AtThirtyFiveDegreesThePotBoilsAndTheFogComesBack) 
 
     const Rect binario = OnScreen(Slider().Owner());
     const Vec2 schermo = Whole().max;
-    Drag(Spot(Slider().knob->Owner()), Vec2(binario.max.x + 40, binario.Centre().y) / schermo);
+    Drag(Testing::Spot(Slider().knob->Owner()), Vec2(binario.max.x + 40, binario.Centre().y) / schermo);
     EXPECT_EQ(gioco->scrittaGradi->text, "35°");
     EXPECT_FLOAT_EQ(gioco->vapore->ratePerSecond, 30);
     EXPECT_FLOAT_EQ(gioco->suonoBollore->volume, 1);
     EXPECT_TRUE(WaitUntil([&] { return Chiaro(0.5f, 0.75f) < 10 && Chiaro(0.5f, 0.25f) < 10; }, 20));
 
-    Drag(Spot(Slider().knob->Owner()), Vec2(binario.min.x - 40, binario.Centre().y) / schermo);
+    Drag(Testing::Spot(Slider().knob->Owner()), Vec2(binario.min.x - 40, binario.Centre().y) / schermo);
     EXPECT_EQ(gioco->scrittaGradi->text, "15°");
     EXPECT_EQ(gioco->suonoBollore->volume, 0);
 }
