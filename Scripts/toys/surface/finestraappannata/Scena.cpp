@@ -107,7 +107,7 @@ void Panni(Object& root, ControllerVetro& gioco, const ClipPtr& strofinio) {
     Object& pool = root.AddChild("PoolPulizia");
     Object& panno = pool.AddChild("Pulizia");
     auto& pulizia = panno.Add<ToccoPulizia>();
-    pulizia.trail = AggiungiScia(panno, {.larghezza = 0.5f, .morbidezza = 0.55f, .colore = Colors::white});
+    pulizia.trail = AggiungiScia(panno, {.larghezza = 0.62f, .morbidezza = 0.5f, .colore = Colors::white});
     // Where a finger crosses its own line the soft rims must not add up.
     pulizia.trail->SharedMaterial()->state.blend = Blend::Lighten;
     pulizia.strofinio = panno.Add<SoundSource>(SoundSource::Looping(strofinio));
@@ -149,6 +149,7 @@ void Costruisci(Object& root) {
     Object& pentola = Pentola(root);
     ParticleSystem& vapore = Effects::Smoke(pentola, 3.4f, Color::Hex(0xF4F6F8, 0.5f));
     vapore.Owner().SetLocalPosition({0, 0.8f, 0});
+    vapore.playsWhenEnabled = true;
     vapore.ratePerSecond = 0;
     gioco.vapore = vapore;
     gioco.suonoBollore = pentola.Add<SoundSource>(SoundSource::Looping(suoni[1].front()));

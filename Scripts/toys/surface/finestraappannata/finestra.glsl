@@ -41,14 +41,18 @@ void Shade(inout Surface s) {
     vec2 cell = floor(uv * cells);
     vec4 bead = Noise(cell * 1.37 + 0.5);
     vec2 inside = fract(uv * cells) - (0.25 + 0.5 * bead.xy);
-    float rim = smoothstep(0.08, 0.35, Clear(uv)) * Below(0.45, 0.85, Clear(uv));
-    float radius = (0.1 + 0.17 * bead.z) * (1.0 + 1.1 * rim) * step(0.62 - 0.3 * rim, bead.w);
+    // The rim is where the mask changes fast: a fresh wipe's edge, not a wipe fading evenly.
+    vec2 apart = vec2(0.012, 0.008);
+    float slope = abs(Clear(uv + vec2(apart.x, 0.0)) - Clear(uv - vec2(apart.x, 0.0))) +
+                  abs(Clear(uv + vec2(0.0, apart.y)) - Clear(uv - vec2(0.0, apart.y)));
+    float rim = smoothstep(0.1, 0.4, slope);
+    float radius = (0.1 + 0.17 * bead.z) * (1.0 + 0.5 * rim) * step(0.62 - 0.18 * rim, bead.w);
     float round = length(inside * vec2(1.0, 0.78));
     float inBead = Below(radius * 0.75, radius, round) * (1.0 - clear * (1.0 - rim));
 
     vec3 color = mix(fog, sharp, max(clear, run * 0.85));
     // A bead is a small lens: it shows the view upside down and darker, with a spark of the sky.
-    vec3 lensed = texture(_TexturePulita, uv - inside * 0.05 / cells * 40.0, 1.5).rgb * 0.82;
+    vec3 lensed = texture(_TexturePulita, uv - inside * 0.05 / cells * 40.0, 1.5).rgb * 0.9;
     float spark = Below(0.0, 0.5, length(inside / max(radius, 1e-3) + vec2(0.35, -0.4)));
     lensed += vec3(0.35) * spark;
     color = mix(color, lensed, inBead * 0.9);
