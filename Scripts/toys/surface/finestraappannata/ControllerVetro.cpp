@@ -55,6 +55,7 @@ void ControllerVetro::OnStart() {
 void ControllerVetro::Inizializza(const RenderTexturePtr& splatmap) {
     materialeFinestra->Set("_Splatmap", splatmap);
     materialeRitornaSporco->Set("_VelocitaRitorno", 0.0f);
+    superficie->passaggioIdempotente = true;
 }
 
 void ControllerVetro::OnPress(Tocco& tocco) {
@@ -64,7 +65,11 @@ void ControllerVetro::OnPress(Tocco& tocco) {
 
 void ControllerVetro::CambiaTemperatura(float t) {
     materialeRitornaSporco->Set("_VelocitaRitorno", t * 0.03f);
+    // With no return the pass only keeps the marks, and a cool window at rest costs nothing.
+    superficie->passaggioIdempotente = t == 0;
     vapore->ratePerSecond = t * 30;
+    if (t == 0) vapore->Stop();
+    else if (!vapore->IsPlaying()) vapore->Play();
     const int nuovi = static_cast<int>(t * 20 + 15);
     if (nuovi != gradi) Play(suoniGradi, 0.9f + 0.02f * (nuovi - 15), 0.03f, 0.35f);
     gradi = nuovi;
@@ -83,8 +88,12 @@ void ControllerVetro::MostraPanorama() {
 }
 
 void ControllerVetro::OnMuovi(Vec3 accelerazione) {
-    telecamera->SetLocalEuler(
-        {accelerazione.z * potenzaTilt, accelerazione.x * potenzaTilt, 0});
+    const Vec3 angoli{accelerazione.z * potenzaTilt, accelerazione.x * potenzaTilt, 0};
+    // A still device reports the same tilt every frame, and a camera that moves draws everything
+    // again.
+    if (glm::all(glm::lessThan(glm::abs(angoli - angoliTelecamera), Vec3(0.01f)))) return;
+    angoliTelecamera = angoli;
+    telecamera->SetLocalEuler(angoli);
 }
 
 int ControllerVetro::WipeAttivi() const {

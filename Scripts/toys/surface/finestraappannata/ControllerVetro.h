@@ -39,6 +39,8 @@ public:
     Handle<PoolSystem> poolTocchiPulizia;
     /// The mask's own pass, which lets the fog back in.
     MaterialPtr materialeRitornaSporco;
+    /// The mask, which is drawn again only for new wipes while the room is cool.
+    Handle<CameraDrawTexture> superficie;
     Handle<ParticleSystem> vapore;
     Handle<UiText> scrittaGradi;
     std::vector<TexturePtr> listaPanorami;
@@ -63,6 +65,8 @@ public:
 private:
     void OnStart() override;
     void MostraPanorama();
+
+    Vec3 angoliTelecamera;
 };
 
 }  // namespace Toys::FinestraAppannata

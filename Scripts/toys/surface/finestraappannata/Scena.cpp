@@ -96,6 +96,7 @@ void Vetro(Object& root, ControllerVetro& gioco) {
     // The fog comes back by less in a frame than eight bits can hold.
     superficie.formatoRenderTexture = TextureFormat::RgbaHalf;
     superficie.eventoInizializzato.Bind(gioco, &ControllerVetro::Inizializza);
+    gioco.superficie = superficie;
 
     Touchable& tocchi = RendiToccabile(vetro);
     tocchi.tocchiMassimiConsentiti = dita;
@@ -149,7 +150,6 @@ void Costruisci(Object& root) {
     Object& pentola = Pentola(root);
     ParticleSystem& vapore = Effects::Smoke(pentola, 3.4f, Color::Hex(0xF4F6F8, 0.5f));
     vapore.Owner().SetLocalPosition({0, 0.8f, 0});
-    vapore.playsWhenEnabled = true;
     vapore.ratePerSecond = 0;
     gioco.vapore = vapore;
     gioco.suonoBollore = pentola.Add<SoundSource>(SoundSource::Looping(suoni[1].front()));

@@ -12,7 +12,8 @@ float Below(float a, float b, float x) { return 1.0 - smoothstep(a, b, x); }
 
 void Shade(inout Surface s) {
     vec2 uv = s.uv;
-    float clear = smoothstep(0.12, 0.7, Clear(uv));
+    float here = Clear(uv);
+    float clear = smoothstep(0.12, 0.7, here);
     vec3 sharp = texture(_TexturePulita, uv).rgb;
     vec3 blurred = texture(_TexturePulita, uv, 5.0).rgb;
 
@@ -29,10 +30,10 @@ void Shade(inout Surface s) {
     if (lot.x > 0.58) {
         float reach = 0.04 + 0.22 * lot.y;
         float across = abs(fract(uv.x * 150.0) - 0.5) * 2.0;
-        for (int i = 1; i <= 4; ++i) {
-            float up = reach * float(i) / 4.0;
+        for (int i = 1; i <= 3; ++i) {
+            float up = reach * float(i) / 3.0;
             float above = smoothstep(0.5, 0.9, Clear(vec2((column + 0.5) / 150.0, uv.y + up)));
-            run = max(run, above * (1.0 - float(i - 1) / 4.0 * 0.6));
+            run = max(run, above * (1.0 - float(i - 1) / 3.0 * 0.6));
         }
         run *= Below(0.35, 0.9, across);
     }
@@ -41,10 +42,10 @@ void Shade(inout Surface s) {
     vec2 cell = floor(uv * cells);
     vec4 bead = Noise(cell * 1.37 + 0.5);
     vec2 inside = fract(uv * cells) - (0.25 + 0.5 * bead.xy);
-    // The rim is where the mask changes fast: a fresh wipe's edge, not a wipe fading evenly.
-    vec2 apart = vec2(0.012, 0.008);
-    float slope = abs(Clear(uv + vec2(apart.x, 0.0)) - Clear(uv - vec2(apart.x, 0.0))) +
-                  abs(Clear(uv + vec2(0.0, apart.y)) - Clear(uv - vec2(0.0, apart.y)));
+    // The rim is where the mask changes fast: a fresh wipe's edge, not a wipe fading evenly. The
+    // change between neighbouring pixels, over the uv between them, is the slope.
+    float slope = 0.02 * (abs(dFdx(here)) / max(abs(dFdx(uv.x)), 1e-6) +
+                          abs(dFdy(here)) / max(abs(dFdy(uv.y)), 1e-6));
     float rim = smoothstep(0.1, 0.4, slope);
     float radius = (0.1 + 0.17 * bead.z) * (1.0 + 0.5 * rim) * step(0.62 - 0.18 * rim, bead.w);
     float round = length(inside * vec2(1.0, 0.78));
