@@ -90,6 +90,23 @@ TEST_F(FinestraAppannataTest, TheButtonStepsThroughTheViewsFromTheOneThatTheLaun
         Wait(0.2);
         EXPECT_EQ(gioco->panoramaCorrente, atteso);
     }
+    EXPECT_GE(Sounds(), 3);
+}
+
+TEST_F(FinestraAppannataTest, TiltingTheDeviceTurnsTheCameraALittle) {
+    Apri(0);
+    Tilt({0, -1, 0});
+    Wait(1.5);
+    // Euler angles come back in 0..360.
+    const auto angoli = [&] {
+        const Vec3 euler = gioco->telecamera->LocalEuler();
+        return Vec3(std::remainder(euler.x, 360.0f), std::remainder(euler.y, 360.0f), 0);
+    };
+    EXPECT_TRUE(Testing::Near(angoli(), {}, 0.05f));
+    Tilt({0.5f, -0.6f, -0.6f});
+    Wait(1.5);
+    EXPECT_NEAR(angoli().x, -0.6f * gioco->potenzaTilt, 0.1f);
+    EXPECT_NEAR(angoli().y, 0.5f * gioco->potenzaTilt, 0.1f);
 }
 
 TEST_F(FinestraAppannataTest, EveryFingerWipesUntilThePoolIsUsedUp) {
