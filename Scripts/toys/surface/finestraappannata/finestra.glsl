@@ -19,7 +19,7 @@ void Shade(inout Surface s) {
 
     // Fog: the blurred view whitened, a little thicker near the bottom and in drifts.
     float drift = Clouds(uv * vec2(3.0, 4.5));
-    float thickness = 0.74 + 0.14 * drift + 0.1 * Below(0.0, 0.5, uv.y);
+    float thickness = 0.68 + 0.14 * drift + 0.1 * Below(0.0, 0.5, uv.y);
     vec3 fog = mix(blurred, vec3(0.86, 0.88, 0.9), thickness);
     fog *= 0.97 + 0.05 * Noise(uv * 90.0).x;
 
