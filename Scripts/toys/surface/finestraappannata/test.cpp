@@ -109,12 +109,14 @@ TEST_F(FinestraAppannataTest, TiltingTheDeviceTurnsTheCameraALittle) {
     EXPECT_NEAR(angoli().y, 0.5f * gioco->potenzaTilt, 0.1f);
 }
 
-TEST_F(FinestraAppannataTest, EveryFingerWipesUntilThePoolIsUsedUp) {
+TEST_F(FinestraAppannataTest, EveryFingerWipesUntilThePoolIsUsedUpAndACancelGivesItsWipeBack) {
     Apri(0);
     for (int dito = 0; dito < 11; ++dito) Down(SulVetro(0.08f * dito + 0.05f, 0.5f), dito);
     Wait(0.1);
     EXPECT_EQ(gioco->WipeAttivi(), 10);
-    for (int dito = 0; dito < 11; ++dito) Up(dito);
+    // A finger that the system takes away must not hold a place in the pool for ever.
+    Cancel(0);
+    for (int dito = 1; dito < 11; ++dito) Up(dito);
     Wait(0.1);
     EXPECT_EQ(gioco->WipeAttivi(), 0);
 }
