@@ -59,5 +59,9 @@ void Shade(inout Surface s) {
     color = mix(color, lensed, inBead * 0.9);
     // The clear glass keeps a faint sheen.
     color += vec3(0.03) * clear * smoothstep(0.2, 1.0, uv.y + 0.3 * uv.x);
-    s.color = color;
+    // The frame stands proud of the pane, and the light from the upper left leaves its shade along
+    // the top and the left.
+    vec2 fromEdge = vec2(uv.x, 1.0 - uv.y) * vec2(4.2, 5.6);
+    float shade = max(exp(-fromEdge.x * 9.0), exp(-fromEdge.y * 9.0));
+    s.color = color * (1.0 - 0.22 * shade);
 }
