@@ -46,7 +46,7 @@ void Terreno(Object& root) {
 }
 
 void Neve(Object& root, Spazzaneve& gioco) {
-    gioco.stratiNeve = 6;
+    gioco.stratiNeve = 4;
     gioco.altezzaNeve = altezzaNeve;
     gioco.materialeNeve = Material::Lit({.roughness = 0.8f}, Shader::Lit("neve.glsl"));
     gioco.materialeNeve->Set(Property::cutoff, 0.5f).Set("_Cortile", Vec4(cortile, 0, 0));

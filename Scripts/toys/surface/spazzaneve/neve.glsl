@@ -33,8 +33,8 @@ void Shade(inout Surface s) {
     // The wind has left the top in soft ripples.
     s.normal = normalize(s.normal + vec3(drift.z - 0.5, 0.0, drift.w - 0.5) * 0.5);
 
-    // Deeper down the snow is bluer, in the shade of what stands over it.
-    float height = Saturate(y / (0.76 * _AltezzaNeve));
+    // Where it is shallower the snow is bluer, in the shade of the walls over it.
+    float height = Saturate(depth / (0.72 * _AltezzaNeve));
     vec4 grain = Noise(p * 7.0);
     s.color = mix(vec3(0.56, 0.67, 0.86), vec3(0.97, 0.98, 1.0), smoothstep(0.0, 0.95, height));
     s.color *= 0.975 + 0.04 * grain.w;
