@@ -18,10 +18,16 @@ struct SpazzaNeveTest : Testing::ToyTest {
     static Vec3 Cortile(float x, float z) { return {x, 0, z}; }
 };
 
-TEST_F(SpazzaNeveTest, ItDrivesInClearingATrack) {
+TEST_F(SpazzaNeveTest, ItDrivesInClearingATrackAndStandingStillBitesNothing) {
     EXPECT_NEAR(Length(Macchina() - gioco->posizioneSnowBlower->Position()), 0, 0.01f);
     EXPECT_GT(Sgombro(), 0.01f);
     EXPECT_FALSE(BottoneVisto());
+    // Standing still it finds nothing new to clear: no puff, no sound, no slowing down.
+    Wait(0.5);
+    const int prima = Sounds();
+    Wait(1);
+    EXPECT_EQ(Sounds(), prima);
+    EXPECT_EQ(gioco->velocitaSnowBlower, gioco->velocitaSnowBlowerMassimo);
 }
 
 TEST_F(SpazzaNeveTest, AFingerDrivesItFromCornerToCornerUntilItMaySnowAgain) {
