@@ -139,9 +139,15 @@ void Strumenti(Object& root, Unghia& unghia) {
     unghia.suonoGlitter = unghia.strumentoGlitter->Get<ToyKit::SuonoVariaConVelocita>();
 }
 
-void Boccetta(Object& root) {
+/// The bottle of the polish in use, which takes the slider's colour.
+void Boccetta(Object& root, Unghia& unghia) {
+    const MaterialPtr smalto = Material::Lit({unghia.coloriDisponibili[0], 0.15f});
     AddPart(root, "Boccetta", ModelloBoccetta(), {}, {-3.5f, 0, 3.6f}).Get<Renderer>()->materials =
-        {Materials::Plastic(Palette::ink), Materials::Glass(), Materials::Plastic(Palette::coral)};
+        {Materials::Plastic(Palette::ink), Materials::Glass(), smalto};
+    // After the toy's own handler, which has picked the colour by then.
+    unghia.sliderColori->onChanged.Bind([smalto, gioco = Handle(unghia)](float) {
+        if (gioco) smalto->SetColor(gioco->coloriDisponibili[gioco->coloreSelezionato]);
+    });
 }
 
 void Comandi(Object& root, Unghia& unghia) {
@@ -180,8 +186,8 @@ void Costruisci(Object& root) {
     Vista(root, unghia);
     Dito(root, unghia);
     Strumenti(root, unghia);
-    Boccetta(root);
     Comandi(root, unghia);
+    Boccetta(root, unghia);
     unghia.suoniStrumento = Sounds::Click(0.25f);
     unghia.suoniDito = Sounds::Whoosh(0.4f);
 
