@@ -146,7 +146,7 @@ void ControllerSnowBlower::SuonaMotore() {
     const bool guida = premuto || !canTap;
     const bool morde = timerNevePresa > 0;
     const float pitch = morde ? 0.86f : guida ? 1.08f : 0.78f;
-    const float volume = morde ? 0.75f : guida ? 0.5f : 0.28f;
+    const float volume = morde ? 0.75f : guida ? 0.5f : 0.2f;
     const float passo = Clamp01(Time::Delta() * 6);
     motore->pitch = Lerp(motore->pitch, pitch, passo);
     motore->volume = Lerp(motore->volume, volume, passo);

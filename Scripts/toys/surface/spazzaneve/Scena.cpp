@@ -28,7 +28,7 @@ void Vista(Object& root) {
              {.area = {{-cortile.x / 2, 0, -cortile.y / 2}, {cortile.x / 2, 0.6f, cortile.y / 2}},
               .pitch = 58,
               .fieldOfView = 24,
-              .fill = {0.97f, 0.97f},
+              .fill = {0.97f, 0.88f},
               .backdrop = Backdrop::None,
               .color = Color::Hex(0xDCE6EE)});
 }
@@ -153,7 +153,7 @@ void Spazzaneve_(Object& root, Spazzaneve& gioco, const ClipPtr& motore) {
     sbuffo.size = {0.35f, 0.7f};
     sbuffo.bursts = {{10}};
     gioco.particelleSbuffo = sbuffo;
-    gioco.motore = macchina.Add<SoundSource>(SoundSource::Looping(motore, 0.28f));
+    gioco.motore = macchina.Add<SoundSource>(SoundSource::Looping(motore, 0.2f));
 }
 
 void Costruisci(Object& root) {
