@@ -1,0 +1,220 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Controls.h"
+#include "Art/Pictures.h"
+#include "MirvoFramework/tween/CurvaAnimazione.h"
+#include "Scripts/toys/surface/idropulitrice/PressureWashing.h"
+
+namespace Toys::Idropulitrice {
+namespace {
+
+using namespace Art::Shapes;
+
+/// One row of paving, across (x) and along the path (z), and the height of its top.
+constexpr Vec2 dimensioniRiga{6.4f, 3.4f};
+constexpr float yPiastrelle = 0.08f;
+/// How far the jet's middle may pass the row's edge, so that its spot reaches the corners.
+constexpr float margineGetto = 0.25f;
+/// Where the nozzle hangs over the spot that it hits, and where the hands hold the gun.
+constexpr Vec3 ugello{0.22f, 1.05f, -0.55f};
+constexpr Vec3 impugnatura{1.0f, 1.9f, -3.6f};
+
+/// The gun with its trigger and hose, and the wand out to the nozzle, in the pivot's space: the
+/// pivot is the spot on the ground that the jet hits.
+MeshData ModelloLancia() {
+    const Vec3 verso = glm::normalize(ugello - impugnatura);
+    const Vec3 dietro = impugnatura - verso * 0.2f;
+    const MeshData asta = Painted(Tube({impugnatura, ugello - verso * 0.28f}, 0.045f,
+                                       {.cap = 0.5f, .detail = 0.6f}),
+                                  Color::Hex(0xB9BCC0));
+    const MeshData ugelloRosso = Painted(
+        Tube({ugello - verso * 0.34f, ugello}, [](float t) { return 0.09f - 0.035f * t; },
+             {.ends = Ends::Closed, .detail = 0.7f}),
+        Color::Hex(0xD8A12A));
+    const MeshData corpo = Painted(
+        Tube({impugnatura + verso * 0.05f, dietro - verso * 0.35f}, 0.16f,
+             {.ends = Ends::Closed, .detail = 0.7f}),
+        Color::Hex(0xE0B31E));
+    const Vec3 giu{0, -0.42f, 0.12f};
+    const MeshData manico =
+        Painted(Tube({dietro - verso * 0.1f, dietro - verso * 0.22f + giu}, 0.1f,
+                     {.ends = Ends::Closed, .detail = 0.6f}),
+                Color::Hex(0x2E3033));
+    const MeshData grilletto = Painted(
+        Tube({dietro + verso * 0.1f + Vec3(0, -0.12f, 0), dietro + verso * 0.05f + giu * 0.6f},
+             0.035f, {.ends = Ends::Closed, .detail = 0.5f}),
+        Color::Hex(0x2E3033));
+    const Vec3 coda = dietro - verso * 0.4f;
+    const MeshData tubo =
+        Painted(Tube({coda, coda + Vec3(0.2f, -0.6f, -0.5f), coda + Vec3(0.9f, -1.8f, -0.9f)},
+                     0.06f, {.detail = 0.6f}),
+                Color::Hex(0x26282B));
+    return Combine({asta, ugelloRosso, corpo, manico, grilletto, tubo});
+}
+
+/// Three rows of paving, and the box over them that takes the finger.
+void Percorso(Object& root, PressureWashing& gioco) {
+    const auto materiale = [](float stato) {
+        MaterialPtr m =
+            Material::Lit({.roughness = 0.75f}, Shader::Lit("piastrelle.glsl"));
+        m->Set("_Dimensioni", Vec4(dimensioniRiga, stato, 0));
+        return m;
+    };
+    gioco.materialePathwaySporco = materiale(0);
+    gioco.materialePathway = materiale(0.5f);
+    gioco.materialePathwayPulito = materiale(1);
+
+    const MeshPtr lastra = Mesh::Create(
+        Moved(RoundedBox({dimensioniRiga.x, 0.16f, dimensioniRiga.y - 0.01f}, 0.02f, 0.3f),
+              {0, yPiastrelle - 0.08f, 0}));
+    Handle<TilePathway>* righe[]{&gioco.tileInAlto, &gioco.tileInMezzo, &gioco.tileInBasso};
+    for (int i = 0; i < 3; ++i) {
+        Object& riga =
+            AddPart(root, "Riga", lastra, gioco.materialePathway, {0, 0, dimensioniRiga.y * (1 - i)});
+        riga.Get<Renderer>()->receivesShadow = true;
+        auto& pathway = riga.Add<TilePathway>();
+        pathway.controller = gioco;
+        pathway.piastrelle = riga.Get<MeshRenderer>();
+        *righe[i] = pathway;
+    }
+
+    Object& trigger = root.AddChild("Trigger", {0, yPiastrelle / 2, 0});
+    trigger.Add<BoxCollider>(Vec3(dimensioniRiga.x + 1.6f, yPiastrelle, dimensioniRiga.y * 3));
+    EventiTocco& eventi = RendiToccabile(trigger).eventiTocco;
+    eventi.onPress.Bind(gioco, &PressureWashing::OnPress);
+    eventi.onKeep.Bind(gioco, &PressureWashing::OnKeep);
+    eventi.onRelease.Bind(gioco, &PressureWashing::OnRelease);
+    eventi.onCancel.Bind(gioco, &PressureWashing::OnRelease);
+
+    const Vec2 meta = dimensioniRiga / 2.0f + margineGetto;
+    gioco.areaUtile = Box(Vec3(-meta.x, yPiastrelle, -meta.y), Vec3(meta.x, yPiastrelle, meta.y));
+    gioco.offsetVettore = {0, 0, 0.35f};
+}
+
+void Superficie(Object& root, PressureWashing& gioco) {
+    auto& superficie = AggiungiSuperficie(
+        root, {.dimensioni = dimensioniRiga, .centro = {0, yPiastrelle, 0}, .sguardo = Axis::down,
+               .risoluzione = 256});
+    superficie.eventoInizializzato.Bind(gioco, &PressureWashing::Inizializza);
+    gioco.scriptCameraDraw = superficie;
+}
+
+/// A particle brush that the paint surface sees, dabbing where the jet lands.
+ParticleSystem& Pennello(Object& perno, std::string nome, Color colore, float dimensione,
+                         float perSecondo, float perDistanza) {
+    Object& oggetto = perno.AddChild(std::move(nome)).SetLayer(Layers::brush);
+    auto& sistema = oggetto.Add<ParticleSystem>(MaterialePunta(0.6f));
+    sistema.loops = true;
+    sistema.playsWhenEnabled = true;
+    sistema.source.size = {0.3f, 0, 0.3f};
+    sistema.source.flat = true;
+    sistema.lifetime = {0.08f, 0.14f};
+    sistema.speed = 0;
+    sistema.size = {dimensione * 0.7f, dimensione};
+    sistema.startColor = colore;
+    sistema.ratePerSecond = perSecondo;
+    sistema.ratePerDistance = perDistanza;
+    sistema.castsShadow = false;
+    return sistema;
+}
+
+/// Fine water, lit white against the stone.
+MaterialPtr Acqua() {
+    return Material::Unlit({}, Pictures::Disc());
+}
+
+void Lancia(Object& root, PressureWashing& gioco) {
+    Object& perno = root.AddChild("Lancia", {0.6f, yPiastrelle, -2.2f});
+    gioco.pernoAsta = perno;
+    AddPart(perno, "Modello", ModelloLancia(), Materials::Plastic());
+
+    // The fan of spray from the nozzle to the stone.
+    Object& ugelloObj = perno.AddChild("Getto", ugello);
+    auto& getto = ugelloObj.Add<ParticleSystem>(Acqua());
+    getto.loops = getto.playsWhenEnabled = true;
+    getto.source.direction = glm::normalize(-ugello + Vec3(0, 0, 0.1f));
+    getto.source.spread = 9;
+    getto.lifetime = {0.12f, 0.2f};
+    getto.speed = {6.5f, 8.5f};
+    getto.size = {0.025f, 0.06f};
+    getto.facing = ParticleSystem::Facing::Motion;
+    getto.stretch = 0.035f;
+    getto.startColor = Color::Hex(0xF4FBFF, 0.8f);
+    getto.otherStartColor = Color::Hex(0xBFE3F2, 0.6f);
+    getto.ratePerSecond = 420;
+    getto.castsShadow = false;
+    getto.followsObject = true;
+    gioco.gettoSpruzzo = getto;
+
+    // Droplets thrown back off the stone.
+    Object& suolo = perno.AddChild("Schizzi", {0, 0.02f, 0});
+    auto& schizzi = suolo.Add<ParticleSystem>(Acqua());
+    schizzi.loops = schizzi.playsWhenEnabled = true;
+    schizzi.source.size = {0.35f, 0, 0.35f};
+    schizzi.source.spread = 70;
+    schizzi.lifetime = {0.25f, 0.55f};
+    schizzi.speed = {1.2f, 3.2f};
+    schizzi.gravity = Axis::down * 9.0f;
+    schizzi.floorHeight = yPiastrelle;
+    schizzi.bounce = 0.2f;
+    schizzi.size = {0.03f, 0.075f};
+    schizzi.startColor = Color::Hex(0xEAF6FB, 0.85f);
+    schizzi.sizeOverLife = Curve::Smooth({{0, 1}, {0.7f, 0.9f}, {1, 0}});
+    schizzi.ratePerSecond = 160;
+    schizzi.castsShadow = false;
+    gioco.particellaSchizzo = schizzi;
+
+    // The stone comes clean in red, and is wet in blue a little wider.
+    gioco.pennelloIdroRosso = Pennello(perno, "PennelloRosso", Colors::red, 0.95f, 90, 6);
+    gioco.pennelloIdroBlu = Pennello(perno, "PennelloBlu", Colors::blue, 1.4f, 40, 3);
+    gioco.pennelloTrail = AggiungiScia(perno, {.larghezza = 0.75f, .morbidezza = 0.6f, .colore = Colors::red});
+}
+
+void Suoni(Object& root, PressureWashing& gioco) {
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Clips{Sounds::Spraying()}; }, [] { return Clips{Sounds::Motor(46)}; },
+         [] { return Sounds::Click(0.35f); }, [] { return Sounds::Whoosh(0.6f); }});
+    for (int i = 0; i < 2; ++i) {
+        gioco.suonoIdropulitrice.push_back(
+            root.AddChild(i == 0 ? "Getto" : "Pompa")
+                .Add<SoundSource>(SoundSource::Looping(suoni[i].front())));
+    }
+    gioco.suoniGrilletto = suoni[2];
+    gioco.suoniScorre = suoni[3];
+}
+
+void BottoneAvanti(Object& root, PressureWashing& gioco) {
+    UiButton& bottone = AddIconButton(root, "next", ControlSpot::Bottom(),
+                                      {Palette::sage, Palette::white, 72});
+    bottone.onClick.Bind(gioco, &PressureWashing::SwapTile);
+    auto& transizione = bottone.Owner().SetActive(false).Add<Transizione>();
+    transizione.animazioneEntrata.SCALA = transizione.animazioneUscita.SCALA = true;
+    transizione.animazioneEntrata.scala.parametri.curva = CurvaAnimazione::BackOut();
+    transizione.animazioneEntrata.SUONO = true;
+    transizione.animazioneEntrata.suono.suono = Sounds::Appear();
+    gioco.bottoneAvanti = transizione;
+}
+
+void Costruisci(Object& root) {
+    const Stage stage = AddStage(root, {.area = {{-3.2f, 0, -5.1f}, {3.2f, 0.5f, 5.1f}},
+                                        .pitch = 64,
+                                        .fill = {0.98f, 0.9f},
+                                        .color = Color::Hex(0x7F9B5C)});
+    stage.backdrop->materials = {Materials::Cloth(Color::Hex(0x6F8F4E), 2.5f)};
+
+    auto& gioco = root.Add<PressureWashing>();
+    Percorso(root, gioco);
+    Superficie(root, gioco);
+    Lancia(root, gioco);
+    Suoni(root, gioco);
+    BottoneAvanti(root, gioco);
+}
+
+const Giocattolo giocattolo({.nome = "Idropulitrice",
+                             .titolo = "Pressure washer",
+                             .titoloItaliano = "Idropulitrice",
+                             .ordine = 84},
+                            Costruisci);
+
+}  // namespace
+}  // namespace Toys::Idropulitrice
