@@ -16,40 +16,49 @@ constexpr float yPiastrelle = 0.08f;
 /// How far the jet's middle may pass the row's edge, so that its spot reaches the corners.
 constexpr float margineGetto = 0.25f;
 /// Where the nozzle hangs over the spot that it hits, and where the hands hold the gun.
-constexpr Vec3 ugello{0.22f, 1.05f, -0.55f};
-constexpr Vec3 impugnatura{1.0f, 1.9f, -3.6f};
+constexpr Vec3 ugello{0.3f, 0.6f, -1.15f};
+constexpr Vec3 impugnatura{1.0f, 1.6f, -3.9f};
 
 /// The gun with its trigger and hose, and the wand out to the nozzle, in the pivot's space: the
 /// pivot is the spot on the ground that the jet hits.
 MeshData ModelloLancia() {
     const Vec3 verso = glm::normalize(ugello - impugnatura);
-    const Vec3 dietro = impugnatura - verso * 0.2f;
-    const MeshData asta = Painted(Tube({impugnatura, ugello - verso * 0.28f}, 0.045f,
-                                       {.cap = 0.5f, .detail = 0.6f}),
-                                  Color::Hex(0xB9BCC0));
-    const MeshData ugelloRosso = Painted(
-        Tube({ugello - verso * 0.34f, ugello}, [](float t) { return 0.09f - 0.035f * t; },
-             {.ends = Ends::Closed, .detail = 0.7f}),
-        Color::Hex(0xD8A12A));
-    const MeshData corpo = Painted(
-        Tube({impugnatura + verso * 0.05f, dietro - verso * 0.35f}, 0.16f,
-             {.ends = Ends::Closed, .detail = 0.7f}),
-        Color::Hex(0xE0B31E));
-    const Vec3 giu{0, -0.42f, 0.12f};
+    const Vec3 dietro = impugnatura - verso * 0.3f;
+    const TubeOptions chiuso{.ends = Ends::Closed, .detail = 0.7f};
+    const Color nero = Color::Hex(0x2A2C30), giallo = Color::Hex(0xF0B321);
+    const MeshData asta =
+        Painted(Tube({impugnatura, ugello - verso * 0.3f}, 0.06f, {.cap = 0.5f, .detail = 0.6f}),
+                Color::Hex(0xC3C7CC));
+    // The nozzle's collar, black, and its orange tip, which fans the jet.
+    const MeshData collare =
+        Painted(Tube({ugello - verso * 0.62f, ugello - verso * 0.3f}, 0.1f, chiuso), nero);
+    const MeshData punta = Painted(
+        Tube({ugello - verso * 0.32f, ugello}, [](float t) { return 0.11f - 0.05f * t; }, chiuso),
+        Color::Hex(0xE8632B));
+    // The gun: a fat yellow barrel, a black pistol grip and trigger guard, and the hose.
+    const MeshData canna = Painted(
+        Tube({impugnatura + verso * 0.15f, dietro - verso * 0.55f},
+             [](float t) { return 0.17f + 0.06f * std::sin(t * 3.14f); }, chiuso),
+        giallo);
+    const Vec3 giu{0, -0.6f, 0.15f};
     const MeshData manico =
-        Painted(Tube({dietro - verso * 0.1f, dietro - verso * 0.22f + giu}, 0.1f,
-                     {.ends = Ends::Closed, .detail = 0.6f}),
-                Color::Hex(0x2E3033));
+        Painted(Tube({dietro - verso * 0.35f, dietro - verso * 0.5f + giu}, 0.13f, chiuso), nero);
     const MeshData grilletto = Painted(
-        Tube({dietro + verso * 0.1f + Vec3(0, -0.12f, 0), dietro + verso * 0.05f + giu * 0.6f},
-             0.035f, {.ends = Ends::Closed, .detail = 0.5f}),
-        Color::Hex(0x2E3033));
-    const Vec3 coda = dietro - verso * 0.4f;
-    const MeshData tubo =
-        Painted(Tube({coda, coda + Vec3(0.2f, -0.6f, -0.5f), coda + Vec3(0.9f, -1.8f, -0.9f)},
-                     0.06f, {.detail = 0.6f}),
-                Color::Hex(0x26282B));
-    return Combine({asta, ugelloRosso, corpo, manico, grilletto, tubo});
+        Tube({dietro + verso * 0.05f + Vec3(0, -0.15f, 0), dietro - verso * 0.12f + giu * 0.7f},
+             0.055f, chiuso),
+        Color::Hex(0xE8632B));
+    const MeshData guardia =
+        Painted(Tube({dietro + verso * 0.2f + Vec3(0, -0.12f, 0), dietro + verso * 0.15f + giu,
+                      dietro - verso * 0.45f + giu},
+                     0.04f, {.detail = 0.6f}),
+                nero);
+    const Vec3 coda = dietro - verso * 0.6f;
+    const MeshData tubo = Painted(
+        Tube({coda, coda + Vec3(0.15f, -0.5f, -0.4f), coda + Vec3(0.5f, -1.4f, -0.6f),
+              coda + Vec3(1.4f, -1.85f, -0.5f)},
+             0.075f, {.detail = 0.6f}),
+        nero);
+    return Combine({asta, collare, punta, canna, manico, grilletto, guardia, tubo});
 }
 
 /// Three rows of paving, and the box over them that takes the finger.
@@ -132,16 +141,17 @@ void Lancia(Object& root, PressureWashing& gioco) {
     Object& ugelloObj = perno.AddChild("Getto", ugello);
     auto& getto = ugelloObj.Add<ParticleSystem>(Acqua());
     getto.loops = getto.playsWhenEnabled = true;
-    getto.source.direction = glm::normalize(-ugello + Vec3(0, 0, 0.1f));
-    getto.source.spread = 9;
-    getto.lifetime = {0.12f, 0.2f};
-    getto.speed = {6.5f, 8.5f};
-    getto.size = {0.025f, 0.06f};
+    getto.source.direction = glm::normalize(-ugello);
+    getto.source.size = {0.04f, 0, 0.04f};
+    getto.source.spread = 7;
+    getto.lifetime = {0.12f, 0.16f};
+    getto.speed = {8, 10};
+    getto.size = {0.018f, 0.045f};
     getto.facing = ParticleSystem::Facing::Motion;
-    getto.stretch = 0.035f;
+    getto.stretch = 0.02f;
     getto.startColor = Color::Hex(0xF4FBFF, 0.8f);
     getto.otherStartColor = Color::Hex(0xBFE3F2, 0.6f);
-    getto.ratePerSecond = 420;
+    getto.ratePerSecond = 1400;
     getto.castsShadow = false;
     getto.followsObject = true;
     gioco.gettoSpruzzo = getto;
