@@ -95,6 +95,10 @@ void PressureWashing::SwapTile() {
 }
 
 void PressureWashing::Materiali() {
+    // Each row has its own moss; the row ahead keeps its own as it comes to the middle.
+    const auto seme = [](int riga) { return Vec4(7.3f, 3.1f, 0, 0) * static_cast<float>(riga % 16); };
+    materialePathwaySporco->Set("_Seme", seme(righePulite + 1));
+    materialePathway->Set("_Seme", seme(righePulite));
     tileInAlto->MaterialeSporco();
     tileInMezzo->MaterialeDaPulire();
     tileInBasso->MaterialePulito();
@@ -120,8 +124,8 @@ Routine PressureWashing::SwapCoroutine() {
     tileInBasso = tileInMezzo;
     tileInMezzo = tileInAlto;
     tileInAlto = vecchioBasso;
-    Materiali();
     ++righePulite;
+    Materiali();
     co_await Seconds(0.5f * t);
 
     co_await Seconds(1);

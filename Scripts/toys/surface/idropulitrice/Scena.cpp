@@ -87,6 +87,12 @@ void Percorso(Object& root, PressureWashing& gioco) {
         *righe[i] = pathway;
     }
 
+    // Kerbs of darker stone along both sides, which stay while the rows move between them.
+    const MeshPtr cordolo = Mesh::Create(RoundedBox({0.3f, 0.18f, dimensioniRiga.y * 3 + 0.2f}, 0.05f, 0.4f));
+    const MaterialPtr pietra = Materials::Stone(Color::Hex(0x8E8A84), 1.5f);
+    for (const float lato : {-1.0f, 1.0f})
+        AddPart(root, "Cordolo", cordolo, pietra, {lato * (dimensioniRiga.x / 2 + 0.16f), 0.05f, 0});
+
     Object& trigger = root.AddChild("Trigger", {0, yPiastrelle / 2, 0});
     trigger.Add<BoxCollider>(Vec3(dimensioniRiga.x + 1.6f, yPiastrelle, dimensioniRiga.y * 3));
     EventiTocco& eventi = RendiToccabile(trigger).eventiTocco;
@@ -206,7 +212,7 @@ void BottoneAvanti(Object& root, PressureWashing& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-3.2f, 0, -5.1f}, {3.2f, 0.5f, 5.1f}},
+    const Stage stage = AddStage(root, {.area = {{-3.5f, 0, -5.1f}, {3.5f, 0.5f, 5.1f}},
                                         .pitch = 64,
                                         .fill = {0.98f, 0.9f},
                                         .color = Color::Hex(0x7F9B5C)});

@@ -3,6 +3,7 @@
 // it clean, blue where the water still lies.
 uniform sampler2D _SplatMap;
 uniform vec3 _Dimensioni;  // The row across and along, and 0 dirty, 1 clean, else the mask decides.
+uniform vec4 _Seme;        // Moves the moss, so that each row is dirty in its own way.
 
 const vec2 stone = vec2(1.6, 0.85);
 const float joint = 0.045;
@@ -29,13 +30,14 @@ void Shade(inout Surface s) {
     vec3 clean = mix(face, grout, inJoint);
 
     // Moss creeps out of the joints and grows in patches; grime darkens everything else.
-    float patches = smoothstep(0.42, 0.72, Clouds(p * 0.9 + 5.0) + 0.15 * fine.x);
+    vec2 m = p + _Seme.xy;
+    float patches = smoothstep(0.42, 0.72, Clouds(m * 0.9 + 5.0) + 0.15 * fine.x);
     float creep = 1.0 - smoothstep(0.0, 0.22 + 0.18 * n.z, edge);
     float moss = Saturate(max(patches, creep * 0.95) + 0.25 * (fine.w - 0.5));
-    float tufts = smoothstep(0.55, 0.8, Noise(p * 9.0 + 2.0).x) * moss;
+    float tufts = smoothstep(0.55, 0.8, Noise(m * 9.0 + 2.0).x) * moss;
     vec3 mossColor = mix(vec3(0.2, 0.3, 0.1), vec3(0.38, 0.44, 0.16), fine.z + 0.4 * tufts);
     mossColor = mix(mossColor, vec3(0.33, 0.27, 0.14), smoothstep(0.5, 0.8, n.w) * 0.7);
-    vec3 grimy = clean * vec3(0.62, 0.6, 0.5) * (0.85 + 0.2 * Clouds(p * 2.0));
+    vec3 grimy = clean * vec3(0.62, 0.6, 0.5) * (0.85 + 0.2 * Clouds(m * 2.0));
     vec3 dirty = mix(grimy, mossColor, moss);
 
     float cleaned = _Dimensioni.z;
