@@ -216,7 +216,7 @@ void Costruisci(Object& root) {
                                         .pitch = 64,
                                         .fill = {0.98f, 0.9f},
                                         .color = Color::Hex(0x7F9B5C)});
-    stage.backdrop->materials = {Materials::Cloth(Color::Hex(0x6F8F4E), 2.5f)};
+    stage.backdrop->materials = {Material::Lit({.roughness = 0.9f}, Shader::Lit("erba.glsl"))};
 
     auto& gioco = root.Add<PressureWashing>();
     Percorso(root, gioco);
