@@ -91,7 +91,9 @@ void PressureWashing::OnFrame() {
 }
 
 void PressureWashing::SwapTile() {
-    if (!isSwapping) Run(SwapCoroutine());
+    if (isSwapping) return;
+    Play(suoniBottone, 1, 0.05f, 0.8f);
+    Run(SwapCoroutine());
 }
 
 void PressureWashing::Materiali() {
@@ -127,6 +129,7 @@ Routine PressureWashing::SwapCoroutine() {
     ++righePulite;
     Materiali();
     co_await Seconds(0.5f * t);
+    Play(suoniPosa, 1, 0.08f, 0.6f);
 
     co_await Seconds(1);
     isSwapping = false;

@@ -49,7 +49,8 @@ public:
     MaterialPtr materialePathway, materialePathwayPulito, materialePathwaySporco;
     /// The jet's hiss and the pump under it, which share one volume.
     std::vector<Handle<SoundSource>> suonoIdropulitrice;
-    Clips suoniGrilletto, suoniScorre;
+    /// The trigger, the forward button, the rows sliding along and the last one settling.
+    Clips suoniGrilletto, suoniBottone, suoniScorre, suoniPosa;
 
     bool isPremuto = false;
     bool isSwapping = false;

@@ -189,7 +189,8 @@ void Lancia(Object& root, PressureWashing& gioco) {
 void Suoni(Object& root, PressureWashing& gioco) {
     const std::vector<Clips> suoni = Sounds::Together(
         {[] { return Clips{Sounds::Spraying()}; }, [] { return Clips{Sounds::Motor(46)}; },
-         [] { return Sounds::Click(0.35f); }, [] { return Sounds::Whoosh(0.6f); }});
+         [] { return Sounds::Click(0.35f); }, [] { return Sounds::Whoosh(0.6f); }, Sounds::Tap,
+         [] { return Sounds::Impact(Sounds::Stone, 0.7f); }});
     for (int i = 0; i < 2; ++i) {
         gioco.suonoIdropulitrice.push_back(
             root.AddChild(i == 0 ? "Getto" : "Pompa")
@@ -197,6 +198,8 @@ void Suoni(Object& root, PressureWashing& gioco) {
     }
     gioco.suoniGrilletto = suoni[2];
     gioco.suoniScorre = suoni[3];
+    gioco.suoniBottone = suoni[4];
+    gioco.suoniPosa = suoni[5];
 }
 
 void BottoneAvanti(Object& root, PressureWashing& gioco) {
