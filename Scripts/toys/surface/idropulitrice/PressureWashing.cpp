@@ -84,7 +84,10 @@ void PressureWashing::OnRelease(Tocco& tocco) {
 void PressureWashing::OnFrame() {
     const float dt = Time::Delta();
     const Vec3 da = pernoAsta->Position();
-    pernoAsta->SetPosition(glm::mix(da, wantedPosition, std::clamp(dt * velocitaLerp, 0.0f, 1.0f)));
+    const Vec3 qui = glm::mix(da, wantedPosition, std::clamp(dt * velocitaLerp, 0.0f, 1.0f));
+    pernoAsta->SetPosition(qui);
+    const Vec3 versoMani = puntoImpugnatura - qui;
+    pernoAsta->SetLocalEuler({0, Degrees(std::atan2(-versoMani.x, -versoMani.z)), 0});
     const float voluto = isPremuto ? volumeMassimo : 0;
     volume = glm::mix(volume, voluto, std::clamp(dt * velocitaLerpSuono, 0.0f, 1.0f));
     for (const Handle<SoundSource>& suono : suonoIdropulitrice) suono->volume = volume;
@@ -98,7 +101,9 @@ void PressureWashing::SwapTile() {
 
 void PressureWashing::Materiali() {
     // Each row has its own moss; the row ahead keeps its own as it comes to the middle.
-    const auto seme = [](int riga) { return Vec4(7.3f, 3.1f, 0, 0) * static_cast<float>(riga % 16); };
+    const auto seme = [](int riga) {
+        return Vec4(7.3f, 3.1f, 0, 0) * static_cast<float>(riga % 16);
+    };
     materialePathwaySporco->Set("_Seme", seme(righePulite + 1));
     materialePathway->Set("_Seme", seme(righePulite));
     tileInAlto->MaterialeSporco();

@@ -38,6 +38,9 @@ public:
     Vec3 offsetVettore;
     /// Where the lance may go.
     Box areaUtile;
+    /// Where the hands hold the washer from, below the screen: the gun turns to face it, and so
+    /// stays in view at either edge of the path.
+    Vec3 puntoImpugnatura;
     Handle<Transizione> bottoneAvanti;
     Handle<TilePathway> tileInAlto, tileInMezzo, tileInBasso;
     Handle<ParticleSystem> particellaSchizzo;

@@ -16,8 +16,8 @@ constexpr float yPiastrelle = 0.08f;
 /// How far the jet's middle may pass the row's edge, so that its spot reaches the corners.
 constexpr float margineGetto = 0.25f;
 /// Where the nozzle hangs over the spot that it hits, and where the hands hold the gun.
-constexpr Vec3 ugello{0.3f, 0.6f, -1.15f};
-constexpr Vec3 impugnatura{1.0f, 1.6f, -3.9f};
+constexpr Vec3 ugello{0, 0.6f, -1.15f};
+constexpr Vec3 impugnatura{0.25f, 1.6f, -3.9f};
 
 /// The gun with its trigger and hose, and the wand out to the nozzle, in the pivot's space: the
 /// pivot is the spot on the ground that the jet hits.
@@ -33,13 +33,15 @@ MeshData ModelloLancia() {
     const MeshData collare =
         Painted(Tube({ugello - verso * 0.62f, ugello - verso * 0.3f}, 0.1f, chiuso), nero);
     const MeshData punta = Painted(
-        Tube({ugello - verso * 0.32f, ugello}, [](float t) { return 0.11f - 0.05f * t; }, chiuso),
+        Tube(
+            {ugello - verso * 0.32f, ugello}, [](float t) { return 0.11f - 0.05f * t; }, chiuso),
         Color::Hex(0xE8632B));
     // The gun: a fat yellow barrel, a black pistol grip and trigger guard, and the hose.
-    const MeshData canna = Painted(
-        Tube({impugnatura + verso * 0.15f, dietro - verso * 0.55f},
-             [](float t) { return 0.17f + 0.06f * std::sin(t * 3.14f); }, chiuso),
-        giallo);
+    const MeshData canna =
+        Painted(Tube(
+                    {impugnatura + verso * 0.15f, dietro - verso * 0.55f},
+                    [](float t) { return 0.17f + 0.06f * std::sin(t * 3.14f); }, chiuso),
+                giallo);
     const Vec3 giu{0, -0.6f, 0.15f};
     const MeshData manico =
         Painted(Tube({dietro - verso * 0.35f, dietro - verso * 0.5f + giu}, 0.13f, chiuso), nero);
@@ -53,19 +55,18 @@ MeshData ModelloLancia() {
                      0.04f, {.detail = 0.6f}),
                 nero);
     const Vec3 coda = dietro - verso * 0.6f;
-    const MeshData tubo = Painted(
-        Tube({coda, coda + Vec3(0.15f, -0.5f, -0.4f), coda + Vec3(0.5f, -1.4f, -0.6f),
-              coda + Vec3(1.4f, -1.85f, -0.5f)},
-             0.075f, {.detail = 0.6f}),
-        nero);
+    const MeshData tubo =
+        Painted(Tube({coda, coda + Vec3(0.15f, -0.5f, -0.4f), coda + Vec3(0.5f, -1.4f, -0.6f),
+                      coda + Vec3(1.4f, -1.85f, -0.5f)},
+                     0.075f, {.detail = 0.6f}),
+                nero);
     return Combine({asta, collare, punta, canna, manico, grilletto, guardia, tubo});
 }
 
 /// Three rows of paving, and the box over them that takes the finger.
 void Percorso(Object& root, PressureWashing& gioco) {
     const auto materiale = [](float stato) {
-        MaterialPtr m =
-            Material::Lit({.roughness = 0.75f}, Shader::Lit("piastrelle.glsl"));
+        MaterialPtr m = Material::Lit({.roughness = 0.75f}, Shader::Lit("piastrelle.glsl"));
         m->Set("_Dimensioni", Vec4(dimensioniRiga, stato, 0));
         return m;
     };
@@ -78,8 +79,8 @@ void Percorso(Object& root, PressureWashing& gioco) {
               {0, yPiastrelle - 0.08f, 0}));
     Handle<TilePathway>* righe[]{&gioco.tileInAlto, &gioco.tileInMezzo, &gioco.tileInBasso};
     for (int i = 0; i < 3; ++i) {
-        Object& riga =
-            AddPart(root, "Riga", lastra, gioco.materialePathway, {0, 0, dimensioniRiga.y * (1 - i)});
+        Object& riga = AddPart(root, "Riga", lastra, gioco.materialePathway,
+                               {0, 0, dimensioniRiga.y * (1 - i)});
         riga.Get<Renderer>()->receivesShadow = true;
         auto& pathway = riga.Add<TilePathway>();
         pathway.controller = gioco;
@@ -88,10 +89,12 @@ void Percorso(Object& root, PressureWashing& gioco) {
     }
 
     // Kerbs of darker stone along both sides, which stay while the rows move between them.
-    const MeshPtr cordolo = Mesh::Create(RoundedBox({0.3f, 0.18f, dimensioniRiga.y * 3 + 0.2f}, 0.05f, 0.4f));
+    const MeshPtr cordolo =
+        Mesh::Create(RoundedBox({0.3f, 0.18f, dimensioniRiga.y * 3 + 0.2f}, 0.05f, 0.4f));
     const MaterialPtr pietra = Materials::Stone(Color::Hex(0x8E8A84), 1.5f);
     for (const float lato : {-1.0f, 1.0f})
-        AddPart(root, "Cordolo", cordolo, pietra, {lato * (dimensioniRiga.x / 2 + 0.16f), 0.05f, 0});
+        AddPart(root, "Cordolo", cordolo, pietra,
+                {lato * (dimensioniRiga.x / 2 + 0.16f), 0.05f, 0});
 
     Object& trigger = root.AddChild("Trigger", {0, yPiastrelle / 2, 0});
     trigger.Add<BoxCollider>(Vec3(dimensioniRiga.x + 1.6f, yPiastrelle, dimensioniRiga.y * 3));
@@ -104,12 +107,14 @@ void Percorso(Object& root, PressureWashing& gioco) {
     const Vec2 meta = dimensioniRiga / 2.0f + margineGetto;
     gioco.areaUtile = Box(Vec3(-meta.x, yPiastrelle, -meta.y), Vec3(meta.x, yPiastrelle, meta.y));
     gioco.offsetVettore = {0, 0, 0.35f};
+    gioco.puntoImpugnatura = {1.2f, 0, -12};
 }
 
 void Superficie(Object& root, PressureWashing& gioco) {
-    auto& superficie = AggiungiSuperficie(
-        root, {.dimensioni = dimensioniRiga, .centro = {0, yPiastrelle, 0}, .sguardo = Axis::down,
-               .risoluzione = 256});
+    auto& superficie = AggiungiSuperficie(root, {.dimensioni = dimensioniRiga,
+                                                 .centro = {0, yPiastrelle, 0},
+                                                 .sguardo = Axis::down,
+                                                 .risoluzione = 256});
     superficie.eventoInizializzato.Bind(gioco, &PressureWashing::Inizializza);
     gioco.scriptCameraDraw = superficie;
 }
@@ -122,7 +127,6 @@ ParticleSystem& Pennello(Object& perno, std::string nome, Color colore, float di
     sistema.loops = true;
     sistema.playsWhenEnabled = true;
     sistema.source.size = {0.3f, 0, 0.3f};
-    sistema.source.flat = true;
     sistema.lifetime = {0.08f, 0.14f};
     sistema.speed = 0;
     sistema.size = {dimensione * 0.7f, dimensione};
@@ -183,7 +187,8 @@ void Lancia(Object& root, PressureWashing& gioco) {
     // The stone comes clean in red, and is wet in blue a little wider.
     gioco.pennelloIdroRosso = Pennello(perno, "PennelloRosso", Colors::red, 0.95f, 90, 6);
     gioco.pennelloIdroBlu = Pennello(perno, "PennelloBlu", Colors::blue, 1.4f, 40, 3);
-    gioco.pennelloTrail = AggiungiScia(perno, {.larghezza = 0.75f, .morbidezza = 0.6f, .colore = Colors::red});
+    gioco.pennelloTrail =
+        AggiungiScia(perno, {.larghezza = 0.75f, .morbidezza = 0.6f, .colore = Colors::red});
 }
 
 void Suoni(Object& root, PressureWashing& gioco) {
@@ -203,8 +208,8 @@ void Suoni(Object& root, PressureWashing& gioco) {
 }
 
 void BottoneAvanti(Object& root, PressureWashing& gioco) {
-    UiButton& bottone = AddIconButton(root, "next", ControlSpot::Bottom(),
-                                      {Palette::sage, Palette::white, 72});
+    UiButton& bottone =
+        AddIconButton(root, "next", ControlSpot::Bottom(), {Palette::sage, Palette::white, 72});
     bottone.onClick.Bind(gioco, &PressureWashing::SwapTile);
     auto& transizione = bottone.Owner().SetActive(false).Add<Transizione>();
     transizione.animazioneEntrata.SCALA = transizione.animazioneUscita.SCALA = true;
