@@ -24,7 +24,7 @@ void TilePathway::MaterialePulito() {
 void PressureWashing::OnStart() {
     bottoneAvanti->Owner().SetActive(false);
     for (const Handle<ParticleSystem>& sistema :
-         {particellaSchizzo, gettoSpruzzo, pennelloIdroRosso, pennelloIdroBlu}) {
+         {particellaSchizzo, gettoSpruzzo, pennelloIdroRosso, pennelloIdroBlu, nebbia}) {
         emissioni.push_back({sistema, sistema->ratePerSecond, sistema->ratePerDistance});
     }
     posizioneTileAlto = tileInAlto->Owner().Position();

@@ -44,6 +44,8 @@ public:
     Handle<Transizione> bottoneAvanti;
     Handle<TilePathway> tileInAlto, tileInMezzo, tileInBasso;
     Handle<ParticleSystem> particellaSchizzo;
+    /// The fine mist that hangs where the jet strikes.
+    Handle<ParticleSystem> nebbia;
     Handle<Object> pernoAsta;
     Handle<ParticleSystem> gettoSpruzzo;
     Handle<ParticleSystem> pennelloIdroRosso, pennelloIdroBlu;

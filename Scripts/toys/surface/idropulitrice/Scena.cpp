@@ -184,6 +184,25 @@ void Lancia(Object& root, PressureWashing& gioco) {
     schizzi.castsShadow = false;
     gioco.particellaSchizzo = schizzi;
 
+    auto& nebbia =
+        suolo.AddChild("Nebbia").Add<ParticleSystem>(Material::Unlit({}, Pictures::Puff()));
+    nebbia.loops = nebbia.playsWhenEnabled = true;
+    nebbia.source.size = {0.4f, 0.1f, 0.4f};
+    nebbia.source.spread = 80;
+    nebbia.lifetime = {0.35f, 0.7f};
+    nebbia.speed = {0.3f, 0.9f};
+    nebbia.drag = 3;
+    nebbia.size = {0.35f, 0.7f};
+    nebbia.spin = {-40, 40};
+    nebbia.startColor = Color::Hex(0xF2FAFF, 0.5f);
+    nebbia.sizeOverLife = Curve::Smooth({{0, 0.5f}, {1, 1.3f}});
+    nebbia.colorOverLife = Gradient{{{0, Colors::white.WithAlpha(0.3f)},
+                                     {0.2f, Colors::white},
+                                     {1, Colors::white.WithAlpha(0)}}};
+    nebbia.ratePerSecond = 70;
+    nebbia.castsShadow = false;
+    gioco.nebbia = nebbia;
+
     // The stone comes clean in red, and is wet in blue a little wider.
     gioco.pennelloIdroRosso = Pennello(perno, "PennelloRosso", Colors::red, 0.95f, 90, 6);
     gioco.pennelloIdroBlu = Pennello(perno, "PennelloBlu", Colors::blue, 1.4f, 40, 3);
