@@ -156,12 +156,12 @@ void Lancia(Object& root, PressureWashing& gioco) {
     getto.source.spread = 7;
     getto.lifetime = {0.12f, 0.16f};
     getto.speed = {8, 10};
-    getto.size = {0.018f, 0.045f};
+    getto.size = {0.022f, 0.05f};
     getto.facing = ParticleSystem::Facing::Motion;
     getto.stretch = 0.02f;
     getto.startColor = Color::Hex(0xF4FBFF, 0.8f);
     getto.otherStartColor = Color::Hex(0xBFE3F2, 0.6f);
-    getto.ratePerSecond = 1400;
+    getto.ratePerSecond = 800;
     getto.castsShadow = false;
     getto.followsObject = true;
     gioco.gettoSpruzzo = getto;
