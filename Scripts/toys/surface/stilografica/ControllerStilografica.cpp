@@ -12,6 +12,8 @@ namespace {
 constexpr int canaleGraffio = 3;
 /// Seconds: the pen's lean into a stroke and back.
 constexpr float durataInclinazione = 0.1f;
+/// Seconds after which the freshest ink is as dark as it will get.
+constexpr double asciugatura = 6;
 
 }  // namespace
 
@@ -142,7 +144,7 @@ void ControllerStilografica::CambiaLettera(int passo) {
 void ControllerStilografica::CancellaTela() {
     scriptCheDisegna->Resetta();
     inizioFoglio = Time::Now();
-    ultimoInchiostro = 0;
+    ultimoInchiostro = -asciugatura;
     MirvoTween::Muovi(pennelloTransform, posizioneInizialePenna, 0.1f);
 }
 
@@ -152,7 +154,6 @@ void ControllerStilografica::OnFrame() {
 
 void ControllerStilografica::AggiornaOrologio() {
     // Only while some ink may still be wet, so that a dry sheet is not drawn again every frame.
-    constexpr double asciugatura = 6;
     const double adesso = Time::Now() - inizioFoglio;
     if (pennelloScia->emitting) ultimoInchiostro = adesso;
     if (adesso - ultimoInchiostro > asciugatura) return;

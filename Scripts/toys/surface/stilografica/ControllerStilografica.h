@@ -89,7 +89,7 @@ private:
     RoutineHandle avvicinamento;
     /// Scaled seconds: when the sheet was last cleared, and since then when the pen last inked.
     double inizioFoglio = 0;
-    double ultimoInchiostro = 0;
+    double ultimoInchiostro = -1e9;
 };
 
 }  // namespace Toys::Stilografica
