@@ -53,10 +53,17 @@ void ControllerTela::TogliTela() {
     pennelloSprite->Owner().SetActive(false);
     BloccaSpruzzi();
     isChangingTela = true;
+    Play(suoniTela, 0.8f, 0.05f, 0.5f);
     MirvoTween::Muovi(tela, posizioneTelaSu->Position(), 0.3f)
         .SetFrom(posizioneTela->Position())
         .SetCurva(CurvaAnimazione::Esponenziale())
         .SetOnComplete([this] { MettiTela(); });
+}
+
+void ControllerTela::PremiColore() {
+    // A lower plop than the drips': the brush dipped in the next pot.
+    Play(suoniGocce, 0.7f, 0.05f, 0.5f);
+    ColoreSuccessivo();
 }
 
 void ControllerTela::ColoreSuccessivo() {

@@ -38,6 +38,8 @@ public:
     void OnRelease(Tocco& tocco);
     void EventoAccelerometro(Vec3 accelerazione);
 
+    /// The colour button, which also sounds.
+    void PremiColore();
     void ColoreSuccessivo();
     void CambiaColoreBlu() { ApplicaColore({0, 0, 1, 1}); }
     void CambiaColoreRosso() { ApplicaColore({1, 0, 0, 1}); }

@@ -110,7 +110,7 @@ void Costruisci(Object& root) {
 
     UiButton& colore = AddIconButton(root, "drop", ControlSpot::InRow(0, 2),
                                      {.face = gioco.colori[0], .icon = Palette::white});
-    colore.onClick.Bind(gioco, &ControllerTela::ColoreSuccessivo);
+    colore.onClick.Bind(gioco, &ControllerTela::PremiColore);
     gioco.bottoneColore = colore.Owner();
     gioco.immagineColoreSelezionato = colore.Owner().Find("Face")->Get<UiImage>();
     AddIconButton(root, "reset", ControlSpot::InRow(1, 2))

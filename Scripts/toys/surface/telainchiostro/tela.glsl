@@ -1,4 +1,5 @@
-// Primed canvas with its weave, on which the mask's inks lie, a little thinner over the threads.
+// Primed canvas with its weave, on which the mask's inks lie: thinner over the threads, grainy
+// with pigment, and darker at the rim where each pool dried.
 uniform sampler2D _Splatmap;
 uniform vec4 _Dimensioni;
 
@@ -11,9 +12,16 @@ void Shade(inout Surface s) {
 
     vec4 ink = texture(_Splatmap, s.uv);
     vec3 colour = ink.rgb / max(ink.a, 1e-4);
-    float cover = ink.a * (0.93 - 0.12 * threads + 0.06 * noise.y);
-    // Where the ink pooled it dried darker at its edge.
-    float edge = smoothstep(0.15, 0.6, ink.a) * (1.0 - smoothstep(0.6, 1.0, ink.a));
-    s.color = mix(canvas, colour * (0.92 - 0.2 * edge), Saturate(cover));
-    s.roughness = mix(0.95, 0.45, ink.a);
+    vec2 texel = 3.0 / vec2(textureSize(_Splatmap, 0));
+    float around = min(min(texture(_Splatmap, s.uv + vec2(texel.x, 0)).a,
+                           texture(_Splatmap, s.uv - vec2(texel.x, 0)).a),
+                       min(texture(_Splatmap, s.uv + vec2(0, texel.y)).a,
+                           texture(_Splatmap, s.uv - vec2(0, texel.y)).a));
+    float rim = Saturate(ink.a - around);
+    vec4 grain = Noise(p * 19.0);
+    float pigment = 0.86 + 0.16 * grain.x + 0.08 * noise.w - 0.1 * threads;
+    colour *= pigment * (1.0 - 0.38 * rim);
+    float cover = Saturate(ink.a * (0.95 - 0.1 * threads) + 0.3 * rim);
+    s.color = mix(canvas, colour, cover);
+    s.roughness = mix(0.95, 0.4, ink.a);
 }
