@@ -41,9 +41,6 @@ public:
     /// The colour button, which also sounds.
     void PremiColore();
     void ColoreSuccessivo();
-    void CambiaColoreBlu() { ApplicaColore({0, 0, 1, 1}); }
-    void CambiaColoreRosso() { ApplicaColore({1, 0, 0, 1}); }
-    void CambiaColoreVerde() { ApplicaColore({0, 1, 0, 1}); }
     void TogliTela();
 
     bool IsPronto() const { return poolInizializzato && !isChangingTela; }
