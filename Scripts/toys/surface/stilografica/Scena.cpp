@@ -99,7 +99,7 @@ void Costruisci(Object& root) {
     Penna3D(root, penna);
     Foglio(root, penna);
     Scrittura(root, penna);
-    penna.suoniPennello = Sounds::Stroke(Sounds::Paper, 0.07f);
+    penna.suoniPennello = Sounds::Tip(Sounds::Paper, Sounds::Wood);
     penna.suonoInchiostro = Sounds::Drop(0.15f);
     penna.suoniFoglio = Sounds::Rustle(0.25f);
 
