@@ -66,6 +66,11 @@ void ControllerTela::PremiColore() {
     ColoreSuccessivo();
 }
 
+void ControllerTela::PremiColorePuro(Color puro) {
+    Play(suoniGocce, 0.7f, 0.05f, 0.5f);
+    ApplicaColore(puro);
+}
+
 void ControllerTela::ColoreSuccessivo() {
     coloreAttuale = (coloreAttuale + 1) % std::ssize(colori);
     ApplicaColore(colori[coloreAttuale]);

@@ -41,6 +41,10 @@ public:
     /// The colour button, which also sounds.
     void PremiColore();
     void ColoreSuccessivo();
+    /// The pure colours' buttons, which also sound.
+    void CambiaColoreBlu() { PremiColorePuro(Colors::blue); }
+    void CambiaColoreRosso() { PremiColorePuro(Colors::red); }
+    void CambiaColoreVerde() { PremiColorePuro(Colors::green); }
     void TogliTela();
 
     bool IsPronto() const { return poolInizializzato && !isChangingTela; }
@@ -56,6 +60,7 @@ private:
 
     void MettiTela();
     void ApplicaColore(Color nuovo);
+    void PremiColorePuro(Color puro);
     void BloccaSpruzzi();
     void Spruzza(Vec3 posizione);
 

@@ -108,12 +108,26 @@ void Costruisci(Object& root) {
 
     root.Add<AccelerometroEventi>().onUpdate.Bind(gioco, &ControllerTela::EventoAccelerometro);
 
-    UiButton& colore = AddIconButton(root, "drop", ControlSpot::InRow(0, 2),
+    UiButton& colore = AddIconButton(root, "drop", ControlSpot::InRow(0, 5),
                                      {.face = gioco.colori[0], .icon = Palette::white});
     colore.onClick.Bind(gioco, &ControllerTela::PremiColore);
     gioco.bottoneColore = colore.Owner();
     gioco.immagineColoreSelezionato = colore.Owner().Find("Face")->Get<UiImage>();
-    AddIconButton(root, "reset", ControlSpot::InRow(1, 2))
+    // Pots of pure ink beside the one that steps through the colours.
+    const struct {
+        const char* nome;
+        Color colore;
+        void (ControllerTela::*cambia)();
+    } puri[] = {{"Blu", Colors::blue, &ControllerTela::CambiaColoreBlu},
+                {"Rosso", Colors::red, &ControllerTela::CambiaColoreRosso},
+                {"Verde", Colors::green, &ControllerTela::CambiaColoreVerde}};
+    for (int i = 0; i < 3; ++i) {
+        UiButton& puro = AddIconButton(root, "drop", ControlSpot::InRow(i + 1, 5),
+                                       {.face = puri[i].colore, .icon = Palette::white});
+        puro.Owner().name = puri[i].nome;
+        puro.onClick.Bind(gioco, puri[i].cambia);
+    }
+    AddIconButton(root, "reset", ControlSpot::InRow(4, 5))
         .onClick.Bind(gioco, &ControllerTela::TogliTela);
 }
 

@@ -75,6 +75,14 @@ TEST_F(TelaInchiostroTest, AColourStopsTheDropsAndANewCanvasIsClean) {
     Wait(0.2);
     EXPECT_GT(Inchiostro(SullaTela(0, 0)), 100);
 
+    // The pots of pure ink take their colour without stepping the list.
+    for (const auto& [pot, pure] : {std::pair{"Blu", Colors::blue}, std::pair{"Rosso", Colors::red},
+                                    std::pair{"Verde", Colors::green}}) {
+        Tap(*Find(pot));
+        EXPECT_EQ(gioco->Colore(), pure) << pot;
+        EXPECT_EQ(gioco->ColoreAttuale(), 1);
+    }
+
     Tap(*Find("reset"));
     EXPECT_TRUE(gioco->IsChangingTela());
     ASSERT_TRUE(WaitUntil([&] { return gioco->IsPronto(); }, 2));
