@@ -293,6 +293,70 @@ bool NamePieces(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, 
     return true;
 }
 
+/// Two convex shapes' contact, found again only once either has moved by more than a hair since it
+/// was last found. A body that never sleeps trembles in place, and would otherwise have its
+/// contacts searched for afresh in every slice; meanwhile those it has are kept up with its pose.
+class SteadyConvexPair final : public btConvexConvexAlgorithm {
+public:
+    /// A pose counts as unchanged while no point of the shape has moved by more than this share of
+    /// the shape's reach. Ten times as much lets a trembling body drift, by what can be seen.
+    static constexpr btScalar stillness = 1e-5;
+
+    using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        btPersistentManifold* manifold = const_cast<btPersistentManifold*>(getManifold());
+        if (manifold && searched && Still(a, searchedA) && Still(b, searchedB)) {
+            result->setPersistentManifold(manifold);
+            btManifoldArray owned;
+            getAllContactManifolds(owned);
+            if (owned.size() > 0) result->refreshContactPoints();
+            return;
+        }
+        btConvexConvexAlgorithm::processCollision(a, b, info, result);
+        searched = true;
+        searchedA = {a->getCollisionShape(), a->getWorldTransform()};
+        searchedB = {b->getCollisionShape(), b->getWorldTransform()};
+    }
+
+    struct CreateFunc final : btConvexConvexAlgorithm::CreateFunc {
+        using btConvexConvexAlgorithm::CreateFunc::CreateFunc;
+
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* a,
+                                                       const btCollisionObjectWrapper* b) override {
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SteadyConvexPair));
+            return new (memory)
+                SteadyConvexPair(ci.m_manifold, ci, a, b, m_pdSolver, m_numPerturbationIterations,
+                                 m_minimumPointsPerturbationThreshold);
+        }
+    };
+
+private:
+    struct Seen {
+        const btCollisionShape* shape = nullptr;
+        btTransform pose;
+    };
+
+    static bool Still(const btCollisionObjectWrapper* now, const Seen& seen) {
+        if (now->getCollisionShape() != seen.shape) return false;
+        const btTransform& pose = now->getWorldTransform();
+        const btScalar reach = seen.shape->getAngularMotionDisc();
+        btScalar turn = 0;
+        for (int row = 0; row < 3; ++row) {
+            turn += (pose.getBasis()[row] - seen.pose.getBasis()[row]).length2();
+        }
+        const btScalar moved =
+            pose.getOrigin().distance(seen.pose.getOrigin()) + std::sqrt(turn) * reach;
+        return moved <= stillness * reach;
+    }
+
+    bool searched = false;
+    Seen searchedA;
+    Seen searchedB;
+};
+
 class Solver3D final : public Solver {
 public:
     explicit Solver3D(Filter filter) : filter(std::move(filter)) {
@@ -395,13 +459,14 @@ private:
         btDefaultCollisionConstructionInfo info;
         info.m_defaultMaxPersistentManifoldPoolSize = 512;
         info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        info.m_customCollisionAlgorithmMaxElementSize = sizeof(SteadyConvexPair);
         return info;
     }
 
     Filter filter;
     Figure3D::Maker figures;
     btGjkEpaPenetrationDepthSolver depths;
-    btConvexConvexAlgorithm::CreateFunc flatOnFlat{&depths};
+    SteadyConvexPair::CreateFunc flatOnFlat{&depths};
     btSphereBoxCollisionAlgorithm::CreateFunc ballOnBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxOnBall;
     btDefaultCollisionConfiguration configuration{Pools()};

@@ -1,6 +1,7 @@
 #include "Engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdexcept>
 
@@ -58,6 +59,27 @@ Window::Window(const std::string& title, std::optional<Int2> wanted, bool offscr
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
     if (!offscreen) SDL_GL_SetSwapInterval(1);
+    if (!offscreen) FindCopyOfParts();
+}
+
+void Window::FindCopyOfParts() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // Only a context of GLX's, on a display that has the extension.
+    using Current = void* (*)();
+    using Extensions = const char* (*)(void*, int);
+    const auto current = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions =
+        reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!current || !extensions || !current()) return;
+    const char* names = extensions(info.info.x11.display, 0);
+    if (!names ||
+        std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return;
+    copyPart = reinterpret_cast<decltype(copyPart)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    display = info.info.x11.display;
+    drawable = info.info.x11.window;
 }
 
 Window& Window::Open(const std::string& title, std::optional<Int2> size) {
@@ -78,6 +100,10 @@ Int2 Window::PixelSize() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window);
+}
+
+void Window::ShowPart(Int2 from, Int2 to) {
+    copyPart(display, drawable, from.x, from.y, to.x - from.x, to.y - from.y);
 }
 
 }  // namespace Engine

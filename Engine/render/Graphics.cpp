@@ -201,6 +201,10 @@ struct Shot {
 
 Gl::Damage damage;
 Pacing pacing;
+/// What has been drawn since the window was last shown a frame.
+std::optional<Rect> unshown;
+/// Whether the window holds the last frame that it was shown, outside what has changed since.
+bool keptInWindow = false;
 Drafting drafting;
 /// One for each texture camera: what it saw in the last frame, and the state it left its target in.
 std::vector<uint64_t> textureHashes;
@@ -443,8 +447,20 @@ void Finish() {
 }
 
 void Present() {
-    Buffers().resolved.CopyTo(0, Window::Current().PixelSize());
-    Window::Current().Swap();
+    Window& window = Window::Current();
+    const Int2 size = window.PixelSize();
+    const ScreenBuffer& picture = Buffers().resolved;
+    const std::optional<Rect> changed = std::exchange(unshown, std::nullopt);
+    if (!window.CanShowPart() || size != Screen::Size()) {
+        keptInWindow = false;
+        picture.CopyTo(0, size);
+        return window.Swap();
+    }
+    // The window keeps what it was shown, so that only what has changed since is sent.
+    const Rect whole{{}, Vec2(size)};
+    const Rect part = std::exchange(keptInWindow, true) && changed ? *changed : whole;
+    picture.CopyTo(0, part);
+    window.ShowPart(glm::floor(part.min), glm::ceil(part.max));
 }
 
 void Loop::DrawTextures() {
@@ -524,6 +540,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     frame.screen.w = 1 / 255.0f;
     Gl::Paint(overlay, frame, Gl::Purpose::Overlay);
     Gl::LimitTo({});
+    unshown = Gl::Union(unshown.value_or(shown), shown);
     return true;
 }
 

@@ -360,6 +360,30 @@ TEST_F(PhysicsTest, ABlastFadesWithDistance) {
     }
 }
 
+TEST_F(PhysicsTest, AnAwakeBodyThatHasStoodStillFindsTheFloorItIsMovedOnto) {
+    // Two floors meet under a block that never sleeps, whose contacts are kept while it stands.
+    for (const float x : {-2.0f, 2.0f}) At({x, -0.5f, 0}).Add<BoxCollider>(Vec3(4, 1, 4));
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 1 : 0, i & 4 ? 0.5f : -0.5f);
+    }
+    Object& block = At({});
+    block.Add<ConvexCollider>(corners).SetFriction(0);
+    Body& body = block.Add<Body>();
+    body.canSleep = false;
+    Play(1);
+    EXPECT_NEAR(block.Position().y, 0, 0.01f);
+    // Onto the second floor alone, where it had touched only an edge.
+    for (int frame = 0; frame < 60; ++frame) {
+        body.SetVelocity({1.5f, body.Velocity().y, 0});
+        Step(1);
+    }
+    body.SetVelocity({});
+    Play(1);
+    EXPECT_GT(block.Position().x, 1);
+    EXPECT_NEAR(block.Position().y, 0, 0.01f);
+}
+
 /// Bowls at ten pins that have stood for a while, and returns where they end up.
 std::vector<Vec3> Bowl() {
     Runtime runtime;
