@@ -176,10 +176,11 @@ Outcome Bench(const std::vector<std::string>& names) {
             KeepShadersIn(shaders);
             return ColdLoad(name);
         });
-        // And what the demo draws later on.
+        // And what the demo draws later on: every frame, since each new state of a draw is
+        // compiled when it is first drawn.
         InOwnProcess([&] {
             KeepShadersIn(shaders);
-            return Run(name, demo, {.fast = true});
+            return Run(name, demo, {});
         });
         std::optional<Report> report = InOwnProcess([&] {
             KeepShadersIn(shaders);
