@@ -15,16 +15,17 @@ for name in $("$play" list); do
     [ "$name" = MENU ] && continue
     scene=$(grep -l "\.nome = \"$name\"" Scripts/toys/*/*/Scena.cpp | head -n 1)
     n=$((n + 1))
-    convert "$(dirname "$scene")/icon.png" -resize 256x256 \
-        \( -size 256x256 xc:none -draw 'roundrectangle 0,0,255,255,30,30' \) \
+    convert "$(dirname "$scene")/icon.png" -resize 256x256 -alpha set \
+        \( -size 256x256 xc:none -fill white -draw 'roundrectangle 0,0,255,255,30,30' \) \
         -compose DstIn -composite -compose Over \
-        -background '#EFE6D8' -gravity center -extent 276x276 -flatten \
+        -background '#EFE6D8' -flatten -gravity center -extent 276x276 \
         "$work/$(printf '%03d' "$n").png"
 done
 
-# Six columns for the first few toys, wider as the shelf grows, so the sheet stays landscape.
-columns=6
-while [ $((columns * columns)) -lt $((n * 2)) ]; do columns=$((columns + 1)); done
+# Twice as many columns as rows, so the sheet stays landscape, and the last row as full as can be.
+rows=1
+while [ $((2 * rows * rows)) -lt "$n" ]; do rows=$((rows + 1)); done
+columns=$(((n + rows - 1) / rows))
 montage "$work"/[0-9]*.png -tile "${columns}x" -geometry +0+0 -background '#EFE6D8' "$work/grid.png"
 height=$(identify -format '%h' "$work/grid.png")
 convert "$work/hub/start.png" -resize "x$height" "$work/hub.png"
