@@ -107,12 +107,12 @@ private:
     bool hurried = false;
 };
 
-/// What changes only with the clock, as a flicker or a hover that a shader makes, is drawn every
-/// other frame. At rest that is all that moves, and half of the frames are not missed.
+/// What changes only gently, as a slow drift or a flicker or a hover that a shader makes, is drawn
+/// every other frame. At rest that is all that moves, and half of the frames are not missed.
 class Pacing {
 public:
-    std::optional<Rect> Choose(std::optional<Rect> region, bool byClockAlone) {
-        if (region && byClockAlone && !std::exchange(skipped, true)) {
+    std::optional<Rect> Choose(std::optional<Rect> region, bool gentle) {
+        if (region && gentle && !std::exchange(skipped, true)) {
             owed = Gl::Union(owed.value_or(*region), *region);
             return std::nullopt;
         }
@@ -494,7 +494,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     damage.Add(overlay, nullptr);
     const uint64_t setting = Gl::Hash().Add(SettingOf(shots), Screen::Size()).Value();
     std::optional<Rect> region = damage.Finish(setting, Screen::Size());
-    if (onlyIfChanged) region = pacing.Choose(region, damage.IsByClockAlone());
+    if (onlyIfChanged) region = pacing.Choose(region, damage.IsGentle());
     const bool flat =
         std::ranges::all_of(shots, [](const Shot& shot) { return shot.list.entries.empty(); });
     const Quality quality = flat            ? Quality::Flat

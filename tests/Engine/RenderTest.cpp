@@ -226,12 +226,13 @@ TEST_F(RenderTest, WhatTremblesByAFractionOfAPixelIsNotDrawnAgainButWhatMovesIs)
              camera.Owner().Move({0, pixel / 2, 0});
          },
          12},
-        // A slow motion adds up until it shows.
+        // A slow motion adds up until it shows, by an eighth of a pixel, and being slow it waits
+        // for the next frame.
         {"creeping",
          [&](int) {
-             quad.Move({pixel / 150, 0, 0});
+             quad.Move({pixel / 20, 0, 0});
          },
-         4},
+         3},
     };
     for (const Case& test : cases) {
         int drawn = 0;
@@ -247,25 +248,58 @@ TEST_F(RenderTest, WhatTremblesByAFractionOfAPixelIsNotDrawnAgainButWhatMovesIs)
     }
 }
 
-TEST_F(RenderTest, AnAnimationByTheClockAloneIsDrawnEveryOtherFrame) {
+TEST_F(RenderTest, AFrameDrawnForAnotherReasonLeavesWhatTremblesAsItWas) {
+    // Its left edge just short of a column of samples, which a tenth of a pixel crosses.
+    Object& quad = AddQuad({pixel / 20, 0, 0}, Vec2(3), Material::Lit()).Owner();
+    // Two corners of the frame change, and so the part drawn again takes in all between them.
+    Object& busy = AddQuad({-2, 3.5f, 0}, Vec2(0.5f), Material::Unlit()).Owner();
+    Object& otherBusy = AddQuad({2, -3.5f, 0}, Vec2(0.5f), Material::Unlit()).Owner();
+    for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    // The rows across the quad's left edge, clear of the busy ones.
+    const auto edge = [&] {
+        const Image screen = Graphics::CaptureScreen();
+        const Int2 from = Int2(Vec2(camera.WorldToScreen({-1.5f, -1, 0}))) - Int2(3, 0);
+        std::vector<Pixel> pixels;
+        for (int y = from.y; y < from.y + 40; ++y) {
+            for (int x = from.x; x < from.x + 6; ++x) pixels.push_back(screen.At(x, y));
+        }
+        return pixels;
+    };
+    const auto drawnWithBusy = [&] {
+        busy.Move({0, -pixel, 0});
+        otherBusy.Move({0, pixel, 0});
+        return runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    };
+    const std::vector<Pixel> before = edge();
+    quad.Move({pixel / 10, 0, 0});
+    ASSERT_TRUE(drawnWithBusy());
+    EXPECT_EQ(edge(), before);
+    quad.Move({pixel / 10, 0, 0});
+    ASSERT_TRUE(drawnWithBusy());
+    EXPECT_NE(edge(), before);
+}
+
+TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame) {
     const ShaderPtr flickering = Shader::FromText(
         Shader::Kind::Unlit, "void Shade(inout Surface s) { s.color *= 0.5 + 0.5 * sin(uTime); }");
-    Object& animated = AddQuad({-3, 0, 0}, Vec2(1), Material::Create(flickering)).Owner();
-    Object& other = AddQuad({3, 0, 0}, Vec2(1), Material::Unlit()).Owner();
+    Object& animated = AddQuad({-2, 0, 0}, Vec2(1), Material::Create(flickering)).Owner();
+    Object& other = AddQuad({2, 0, 0}, Vec2(1), Material::Unlit()).Owner();
     // Out of twelve frames.
-    const auto drawn = [&](Object* moving) {
+    const auto drawn = [&](Object* moving, float step) {
         int frames = 0;
         for (int i = 0; i < 12; ++i) {
-            if (moving) moving->Move({0, pixel, 0});
+            if (moving) moving->Move({0, step, 0});
             frames += runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
         }
         return frames;
     };
     // Until the first picture has been refined.
-    for (int i = 0; i < 4; ++i) drawn(nullptr);
-    EXPECT_EQ(drawn(nullptr), 6);
-    EXPECT_EQ(drawn(&other), 12);
-    EXPECT_EQ(drawn(&animated), 12);
+    for (int i = 0; i < 4; ++i) drawn(nullptr, 0);
+    EXPECT_EQ(drawn(nullptr, 0), 6);
+    EXPECT_EQ(drawn(&other, pixel), 12);
+    EXPECT_EQ(drawn(&animated, pixel), 12);
+    EXPECT_EQ(drawn(&other, pixel / 3), 6);
+    EXPECT_EQ(drawn(&animated, pixel / 3), 6);
 }
 
 TEST_F(RenderTest, TheShadowMapsAreMadeAgainOnlyWhenACasterMovesByATexel) {
@@ -278,7 +312,9 @@ TEST_F(RenderTest, TheShadowMapsAreMadeAgainOnlyWhenACasterMovesByATexel) {
     const auto drawCalls = [&](float by) {
         for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
         caster.Move({0, by, 0});
-        EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+        // A slow motion may wait for the next frame.
+        EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged) ||
+                    runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
         return Graphics::CurrentStatistics().drawCalls;
     };
     // A map made again takes a draw for the depth and six passes for the rest.

@@ -43,21 +43,21 @@ Bounds ShadowReach(const Bounds& caster, const Bounds& receiver, Vec3 direction,
             glm::min(wide.max + glm::max(from, to), receiver.max)};
 }
 
-/// Whether a draw's change of pose can be seen on screen.
-bool Shows(const DrawList::Entry& entry, const DrawList& list, const SteadyPoses::Pose& kept,
-           const SteadyPoses::Pose& now, float most) {
+/// How far a draw has moved on screen, in pixels.
+float MovedOnScreen(const DrawList::Entry& entry, const DrawList& list,
+                    const SteadyPoses::Pose& kept, const SteadyPoses::Pose& now) {
     const Vec2 half = Vec2(list.view.pixelSize) / 2.0f;
     // Among blended things the renderer's distance decides what covers what.
     const bool blended = entry.draw.material->state.blend != Blend::Opaque;
     if (blended && std::abs(kept.distance - now.distance) > 1e-3f * entry.placement.radius)
-        return true;
-    return SteadyPoses::MovesBeyond(entry.draw.mesh->LocalBounds(), kept.view * kept.matrix,
-                                    now.view * now.matrix, {half, half.y}, most);
+        return infinity;
+    return SteadyPoses::Displacement(entry.draw.mesh->LocalBounds(), kept.view * kept.matrix,
+                                     now.view * now.matrix, {half, half.y});
 }
 
 }  // namespace
 
-std::vector<uint64_t> Damage::Add(const DrawList& list, const Light* shadows) {
+std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
     const auto inWorld = [](const DrawList::Entry& entry) {
         return entry.Reach()
             .value_or(entry.draw.mesh->LocalBounds())
@@ -77,7 +77,7 @@ std::vector<uint64_t> Damage::Add(const DrawList& list, const Light* shadows) {
     const float texel = shadows ? ShadowMaps::TexelSize(*shadows) : 0;
     std::vector<uint64_t> castings(list.entries.size());
     for (size_t i = 0; i < list.entries.size(); ++i) {
-        const DrawList::Entry& entry = list.entries[i];
+        DrawList::Entry& entry = list.entries[i];
         const Bounds box = inWorld(entry);
         const bool unbounded = !entry.Reach();
         const bool casts = hasShadows && entry.placement.castsShadow;
@@ -86,27 +86,26 @@ std::vector<uint64_t> Damage::Add(const DrawList& list, const Light* shadows) {
         const SteadyPoses::Pose pose{entry.draw.matrix, list.view.matrix, entry.placement.distance};
         const bool animated = entry.draw.material->GetShader().isAnimated;
         const SteadyPoses::Taken seen =
-            onScreen.Look(alike.Value(), pose, [&](const auto& kept, const auto& now) {
-                return Shows(entry, list, kept, now, unseenMotion);
+            onScreen.Look(alike.Value(), pose, unseenMotion, [&](const auto& kept, const auto& now) {
+                return MovedOnScreen(entry, list, kept, now);
             });
+        entry.draw.matrix = seen.matrix;
         Hash look;
         look.Add(seen.look);
-        bool stood = seen.stood;
         if (casts) {
             const SteadyPoses::Taken lit =
-                toLight.Look(alike.Value(), {pose.matrix}, [&](const auto& kept, const auto& now) {
-                    return SteadyPoses::MovesBeyond(entry.draw.mesh->LocalBounds(), kept.matrix,
-                                                    now.matrix, Vec3(1 / texel), 1);
+                toLight.Look(alike.Value(), {pose.matrix}, 1, [&](const auto& kept, const auto& now) {
+                    return SteadyPoses::Displacement(entry.draw.mesh->LocalBounds(), kept.matrix,
+                                                     now.matrix, Vec3(1 / texel));
                 });
             // What changes with the clock changes its shadow too.
             castings[i] = animated ? Hash().Add(lit.look, Time::Now()).Value() : lit.look;
             look.Add(lit.look);
-            stood &= lit.stood;
         }
         if (animated) look.Add(Time::Now());
         marks.push_back({look.Value(), unbounded ? everywhere : OnScreen(box, list.view.matrix),
                          box, casts ? static_cast<int>(receivers.size()) - 1 : -1,
-                         animated && stood});
+                         seen.moved <= gentleMotion});
     }
     return castings;
 }
@@ -125,10 +124,10 @@ Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) 
 
 std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     Rect damage = std::exchange(lastSetting, setting) == setting ? nowhere : everywhere;
-    byClockAlone = IsEmpty(damage);
+    gentle = IsEmpty(damage);
     const auto add = [&](const Mark& mark, const std::vector<Receivers>& lit) {
         damage = Union(damage, ReachOf(mark, lit));
-        byClockAlone &= mark.clocked;
+        gentle &= mark.gentle;
     };
 
     // What only one of the two frames has is damage. So is what both have, but in another order.

@@ -28,15 +28,17 @@ inline bool IsEmpty(const Rect& rect) {
 class Damage {
 public:
     /// Notes what one camera or the overlay draws in this frame; `shadows` is null if it has none.
+    /// A draw that moved by less than can be seen since it was last drawn is put back where it was.
     /// Returns, for each draw, how it looks to the light: the same while it moves by less than a
     /// texel of the shadow maps.
-    std::vector<uint64_t> Add(const DrawList& list, const Light* shadows);
+    std::vector<uint64_t> Add(DrawList& list, const Light* shadows);
     /// Ends the frame and gives the pixels to draw again, if any. A change of `setting`, a hash of
     /// all that affects every pixel, damages everything.
     std::optional<Rect> Finish(uint64_t setting, Int2 screenSize);
 
-    /// Whether all that `Finish` found to differ is drawn by shaders that change with the clock.
-    bool IsByClockAlone() const { return byClockAlone; }
+    /// Whether all that `Finish` found to differ moved slowly, or changed only with the clock of
+    /// its shader: a picture that changes so gently looks the same drawn every other frame.
+    bool IsGentle() const { return gentle; }
 
     /// Hides the draws that cannot touch `region`; they still cast their shadows.
     static void Cull(DrawList& list, const Rect& region);
@@ -57,14 +59,17 @@ private:
         Bounds box = {};
         /// Into the frame's `receivers`, for a caster; otherwise -1.
         int casting = -1;
-        /// Drawn by a shader that changes with the clock, and standing still.
-        bool clocked = false;
+        /// Moved by no more than `gentleMotion` since the last frame.
+        bool gentle = false;
     };
 
     static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers);
 
-    /// A draw that moves by less than this, in pixels, is taken to stand still.
-    static constexpr float unseenMotion = 1.0f / 64;
+    /// A draw that moves by less than this, in pixels, is taken to stand still. Its edges shift
+    /// by less than the distance between the samples of a pixel.
+    static constexpr float unseenMotion = 1.0f / 8;
+    /// Slower than this, in pixels a frame, a motion looks as smooth at half the frame rate.
+    static constexpr float gentleMotion = 1.0f / 2;
 
     SteadyPoses onScreen;
     SteadyPoses toLight;
@@ -73,7 +78,7 @@ private:
     std::vector<Receivers> receivers;
     std::vector<Receivers> lastReceivers;
     uint64_t lastSetting = 0;
-    bool byClockAlone = false;
+    bool gentle = false;
 };
 
 }  // namespace Engine::Gl

@@ -4,36 +4,40 @@
 
 namespace Engine::Gl {
 
-SteadyPoses::Taken SteadyPoses::Look(uint64_t alike, const Pose& pose, const Shows& shows) {
+SteadyPoses::Taken SteadyPoses::Look(uint64_t alike, const Pose& pose, float unseen,
+                                     const Distance& distance) {
     Pose taken = pose;
     bool stood = false;
+    float moved = infinity;
     if (const auto before = last.find(alike); before != last.end()) {
         Kept& kept = before->second;
         if (kept.used < kept.poses.size()) {
             const Pose& old = kept.poses[kept.used++];
-            stood = old == pose || !shows(old, pose);
+            moved = old == pose ? 0 : distance(old, pose);
+            stood = moved <= unseen;
             if (stood) taken = old;
         }
     }
     next[alike].poses.push_back(taken);
-    return {Hash().Add(alike, taken.matrix, taken.view).Value(), stood};
+    return {Hash().Add(alike, taken.matrix, taken.view).Value(), stood, moved, taken.matrix};
 }
 
 void SteadyPoses::EndFrame() {
     last = std::exchange(next, {});
 }
 
-bool SteadyPoses::MovesBeyond(const Bounds& box, const Mat4& from, const Mat4& to, Vec3 scale,
-                              float most) {
-    if (box.IsEmpty()) return from != to;
+float SteadyPoses::Displacement(const Bounds& box, const Mat4& from, const Mat4& to, Vec3 scale) {
+    if (from == to) return 0;
+    if (box.IsEmpty()) return infinity;
     constexpr float nearest = 1e-4f;
+    float most = 0;
     for (int i = 0; i < 8; ++i) {
         const Vec4 corner(box.Corner(i), 1);
         const Vec4 a = from * corner, b = to * corner;
-        if (!(a.w > nearest && b.w > nearest)) return from != to;
-        if (Length((Vec3(a) / a.w - Vec3(b) / b.w) * scale) > most) return true;
+        if (!(a.w > nearest && b.w > nearest)) return infinity;
+        most = std::max(most, Length((Vec3(a) / a.w - Vec3(b) / b.w) * scale));
     }
-    return false;
+    return most;
 }
 
 }  // namespace Engine::Gl
