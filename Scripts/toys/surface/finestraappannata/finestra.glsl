@@ -10,6 +10,30 @@ float Clear(vec2 uv) { return texture(_Splatmap, uv).r; }
 // 1 up to `a`, falling to 0 at `b`.
 float Below(float a, float b, float x) { return 1.0 - smoothstep(a, b, x); }
 
+// One bead or none in each cell of a grid of `count` cells. A bead is a small lens: it shows the
+// view upside down and sharper than the fog does, darker at its lower rim, with a spark of the
+// sky near its top. `chance` is the share of cells without one; `strength` how much it shows.
+vec3 Bead(vec3 color, vec3 fog, vec2 uv, vec2 count, float smallest, float spread, float chance,
+          float clear, float rim, float strength) {
+    vec2 cell = floor(uv * count);
+    vec4 bead = Noise(cell * 1.37 + 0.5 + count.x);
+    vec2 inside = fract(uv * count) - (0.3 + 0.4 * bead.xy);
+    float radius = (smallest + spread * bead.z) * (1.0 + 0.4 * rim) * step(chance, bead.w);
+    vec2 shape = inside * vec2(1.0, 0.85) / max(radius, 1e-4);
+    float round = length(shape);
+    float edge = fwidth(round) + 1e-4;
+    float inBead = (1.0 - smoothstep(1.0 - edge, 1.0 + edge, round)) * step(1e-4, radius) *
+                   (1.0 - clear * (1.0 - rim));
+    vec3 seen = texture(_TexturePulita, uv - inside / count * 1.6, 1.0).rgb;
+    vec3 lensed = mix(fog, seen, 0.55) * 1.04;
+    // Darker towards the lower rim, where the glass behind it is seen at a slant.
+    float lower = smoothstep(0.45, 1.0, round) * (0.55 + 0.45 * smoothstep(0.5, -0.8, shape.y));
+    lensed *= 1.0 - 0.32 * lower;
+    float spark = 1.0 - smoothstep(0.0, 0.32, length(shape + vec2(0.32, -0.42)));
+    lensed += vec3(0.55) * spark;
+    return mix(color, lensed, inBead * strength);
+}
+
 void Shade(inout Surface s) {
     vec2 uv = s.uv;
     float here = Clear(uv);
@@ -38,25 +62,17 @@ void Shade(inout Surface s) {
         run *= Below(0.35, 0.9, across);
     }
 
-    // Beads, larger on the rims of a wipe, where the wiped water gathers.
-    vec2 cell = floor(uv * cells);
-    vec4 bead = Noise(cell * 1.37 + 0.5);
-    vec2 inside = fract(uv * cells) - (0.25 + 0.5 * bead.xy);
+    vec3 color = mix(fog, sharp, max(clear, run * 0.85));
+
     // The rim is where the mask changes fast: a fresh wipe's edge, not a wipe fading evenly. The
     // change between neighbouring pixels, over the uv between them, is the slope.
     float slope = 0.02 * (abs(dFdx(here)) / max(abs(dFdx(uv.x)), 1e-6) +
                           abs(dFdy(here)) / max(abs(dFdy(uv.y)), 1e-6));
     float rim = smoothstep(0.1, 0.4, slope);
-    float radius = (0.1 + 0.17 * bead.z) * (1.0 + 0.5 * rim) * step(0.62 - 0.18 * rim, bead.w);
-    float round = length(inside * vec2(1.0, 0.78));
-    float inBead = Below(radius * 0.75, radius, round) * (1.0 - clear * (1.0 - rim));
-
-    vec3 color = mix(fog, sharp, max(clear, run * 0.85));
-    // A bead is a small lens: it shows the view upside down and darker, with a spark of the sky.
-    vec3 lensed = texture(_TexturePulita, uv - inside * 0.05 / cells * 40.0, 1.5).rgb * 0.9;
-    float spark = Below(0.0, 0.5, length(inside / max(radius, 1e-3) + vec2(0.35, -0.4)));
-    lensed += vec3(0.35) * spark;
-    color = mix(color, lensed, inBead * 0.9);
+    // Beads in two sizes: a fine dew over all the fog, and drops among it, larger and more on
+    // the rims of a wipe, where the wiped water gathers.
+    color = Bead(color, fog, uv, cells, 0.08, 0.1, 0.62 - 0.18 * rim, clear, rim, 0.5);
+    color = Bead(color, fog, uv, cells * 0.42, 0.14, 0.22, 0.7 - 0.3 * rim, clear, rim, 1.0);
     // The clear glass keeps a faint sheen.
     color += vec3(0.03) * clear * smoothstep(0.2, 1.0, uv.y + 0.3 * uv.x);
     // The frame stands proud of the pane, and the light from the upper left leaves its shade along
