@@ -98,6 +98,35 @@ MeshData ModelloErba() {
                 Painted(Moved(Sphere(0.045f, 0.12f), fiore + Vec3(0, 0.03f, 0)), Palette::apricot));
         }
     }
+    // Nearer still, tufts of long blades and low clover, so that the lawn at the foot of the view
+    // is not one flat green.
+    const MeshData filo = Moved(Cone(0.05f, 0.004f, 0.6f, 0, 0.4f), {0, 0.3f, 0});
+    constexpr int ciuffi = 16;
+    for (int i = 0; i < ciuffi; ++i) {
+        const float x = periodoPaesaggio * (i + 0.45f * std::sin(i * 2.7f)) / ciuffi -
+                        periodoPaesaggio / 2;
+        const Vec3 posto(x, 0, -5.8f - 5.5f * (0.5f + 0.5f * std::sin(i * 1.9f)));
+        // Larger near the eye, as the blades of one lawn are alike.
+        const float misura = (1 - 0.06f * (posto.z + 5.8f)) * (0.85f + 0.3f * std::abs(std::sin(i * 3.3f)));
+        const Color verde = Color::Hex(0x5A9A48).Lighter(0.06f * (i % 3));
+        std::vector<MeshData> fili;
+        for (int k = 0; k < 9; ++k) {
+            const float verso = k * 40.0f + i * 17.0f;
+            fili.push_back(Turned(Scaled(filo, misura * (0.7f + 0.1f * (k % 4))),
+                                  {14 + 8 * (k % 3), verso, 0}));
+        }
+        // The tips catch the light.
+        pezzi.push_back(Painted(Moved(Combine(fili), posto), [&](Vec3 p) {
+            return verde.Lighter(Clamp(p.y * 0.9f, 0.0f, 0.35f));
+        }));
+        if (i % 3 == 1) {
+            const Vec3 trifoglio = posto + Vec3(0.7f, 0, 0.35f);
+            pezzi.push_back(Painted(Moved(Ellipsoid({0.5f, 0.06f, 0.36f}, 0.3f), trifoglio),
+                                    Color::Hex(0x4F8F45)));
+            pezzi.push_back(Painted(Moved(Sphere(0.07f, 0.2f), trifoglio + Vec3(0.12f, 0.07f, 0)),
+                                    Palette::white));
+        }
+    }
     const Color colori[]{Palette::white, Palette::butter, Palette::white, Palette::rose};
     for (int i = 0; i < 9; ++i) {
         const float x = periodoPaesaggio * (i + 0.37f * (i % 3)) / 9 - periodoPaesaggio / 2;
