@@ -30,14 +30,19 @@ void Shade(inout Surface s) {
     vec3 n = normalize(cross(dFdy(surface), dFdx(surface)));
     if (s.alpha < 0.5) return;
     s.normal = normalize(mix(vec3(0.0, 1.0, 0.0), n * sign(n.y + 1e-4), 0.75));
-    // The wind has left the top in soft ripples.
-    s.normal = normalize(s.normal + vec3(drift.z - 0.5, 0.0, drift.w - 0.5) * 0.5);
+    // The wind has left the top in soft drifts, and ripples on them.
+    // The drifts lie long across the wind.
+    vec4 dune = Noise(p * vec2(0.09, 0.3) + 3.7);
+    s.normal = normalize(s.normal + vec3(drift.z - 0.5, 0.0, drift.w - 0.5) * 0.45 +
+                         vec3(dune.x - 0.5, 0.0, dune.y - 0.5) * 0.6);
 
     // Where it is shallower the snow is bluer, in the shade of the walls over it.
     float height = Saturate(depth / (0.72 * _AltezzaNeve));
     vec4 grain = Noise(p * 7.0);
     s.color = mix(vec3(0.56, 0.67, 0.86), vec3(0.97, 0.98, 1.0), smoothstep(0.0, 0.95, height));
     s.color *= 0.975 + 0.04 * grain.w;
+    // The hollows between drifts lie in a cool, faint shade.
+    s.color *= mix(vec3(0.93, 0.95, 0.99), vec3(1.0), smoothstep(0.3, 0.7, dune.z));
     float glint = smoothstep(0.93, 0.99, grain.x) * height;
     s.emission += vec3(0.5, 0.55, 0.6) * glint;
 }
