@@ -1,0 +1,173 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Controls.h"
+#include "MirvoFramework/input/Draggable.h"
+#include "Scripts/toykit/SuoniImpatto.h"
+#include "Scripts/toys/physics/bicchiere/GestoreCestinismo.h"
+#include "Scripts/toys/physics/bicchiere/Modelli.h"
+
+namespace Toys::Bicchiere {
+namespace {
+
+/// The walls that close the room in which the ball flies, at the edges of what is always in view.
+constexpr float mezzaStanza = 3;
+constexpr float soffitto = 9;
+/// The wall behind, a little behind the cup's back.
+constexpr float zParete = 1.25f;
+constexpr Vec3 postoPallina{-2.35f, raggioPallina + 0.03f, 0};
+/// What a cup can stand on, besides the table.
+constexpr Vec3 postoLibri{-1.05f, 0, 0};
+constexpr float larghezzaLibri = 1.35f, altezzaLibri = 0.6f;
+struct Mensola {
+    float da, a, quota;
+    float Centro() const { return (da + a) / 2; }
+};
+constexpr Mensola mensolaDestra{0.95f, mezzaStanza + 0.4f, 2.6f};
+constexpr Mensola mensolaSinistra{-mezzaStanza - 0.4f, -0.9f, 4.5f};
+constexpr float profonditaMensola = zParete + raggioBocca + 0.2f;
+
+void Stanza(Object& root) {
+    const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 6.4f, 1}},
+                                        .pitch = 12,
+                                        .fieldOfView = 30,
+                                        .fill = {0.96f, 0.84f}});
+    stage.light.shadowBounds = {{-mezzaStanza - 1, -0.2f, -2}, {mezzaStanza + 1, 6.6f, 2}};
+    stage.backdrop->materials = {
+        Materials::Wood({.color = Materials::oak, .scale = 1.4f, .grain = 0.8f, .boards = 1.1f})};
+    AddPart(root, "Parete", ModelloParete(), Material::Lit({.roughness = 1}), {0, 0, zParete})
+        .Get<Renderer>()
+        ->castsShadow = false;
+
+    Object& chiusura = root.AddChild("Chiusura");
+    constexpr float lato = 20;
+    const auto muro = [&](Vec3 punto, Vec3 fuori) -> ColliderBase& {
+        return chiusura.Add<BoxCollider>(Vec3(lato), punto + fuori * (lato / 2));
+    };
+    muro({}, Axis::down).SetFriction(0.5f).SetBounce(0.6f);
+    muro({0, soffitto, 0}, Axis::up);
+    muro({-mezzaStanza, 0, 0}, Axis::left).SetBounce(0.6f);
+    muro({mezzaStanza, 0, 0}, Axis::right).SetBounce(0.6f);
+    muro({0, 0, -1}, Axis::back);
+    muro({0, 0, zParete}, Axis::forward);
+}
+
+void Appoggi(Object& root) {
+    Object& libri = AddPart(root, "Libri", ModelloLibri(larghezzaLibri, altezzaLibri),
+                            Materials::Paper(Palette::white, 2), postoLibri);
+    libri.Add<BoxCollider>(Vec3(larghezzaLibri, altezzaLibri, 1.3f), Vec3(0, altezzaLibri / 2, 0))
+        .SetBounce(0.4f);
+
+    const MaterialPtr legno = Materials::Wood({.color = Materials::maple, .grain = 0.7f});
+    for (const Mensola& mensola : {mensolaDestra, mensolaSinistra}) {
+        const float lunghezza = mensola.a - mensola.da;
+        Object& asse = AddPart(root, "Mensola", ModelloMensola(lunghezza, profonditaMensola), legno,
+                               {mensola.Centro(), mensola.quota, zParete});
+        asse.Add<BoxCollider>(Vec3(lunghezza, 0.14f, profonditaMensola),
+                              Vec3(0, -0.07f, -profonditaMensola / 2))
+            .SetBounce(0.5f);
+    }
+}
+
+/// The cup's places, in turn: the table, the right shelf, the books, the left shelf.
+std::vector<Handle<Object>> Posti(Object& root) {
+    Object& posti = root.AddChild("Posti");
+    std::vector<Handle<Object>> tutti;
+    for (const Vec3& punto : {Vec3(0.3f, 0, 0), Vec3(2.05f, mensolaDestra.quota, 0),
+                              postoLibri + Vec3(0, altezzaLibri, 0),
+                              Vec3(-1.95f, mensolaSinistra.quota, 0)})
+        tutti.push_back(posti.AddChild("Posto", punto));
+    return tutti;
+}
+
+/// The cup's side walls and floor where the ball's plane cuts them.
+void Pareti(Object& bicchiere) {
+    const float inclinazione = Degrees(std::atan((raggioBocca - raggioFondo) / altezzaBicchiere));
+    const float lunghezza = altezzaBicchiere / std::cos(Radians(inclinazione));
+    const float mezzoRaggio = (raggioFondo + raggioBocca) / 2;
+    for (const float lato : {-1.0f, 1.0f}) {
+        Object& parete = bicchiere.AddChild("Parete", {lato * (mezzoRaggio - 0.04f),
+                                                       altezzaBicchiere / 2, 0});
+        parete.SetLocalEuler({0, 0, -lato * inclinazione});
+        parete.Add<BoxCollider>(Vec3(0.08f, lunghezza, 2 * mezzoRaggio)).SetBounce(0.3f);
+    }
+    bicchiere.AddChild("Fondo", {0, quotaFondo / 2, 0})
+        .Add<BoxCollider>(Vec3(2 * raggioFondo, quotaFondo, 2 * raggioFondo))
+        .SetBounce(0.2f);
+}
+
+GestoreCestinismo& Coppa(Object& root) {
+    Object& bicchiere = root.AddChild("Bicchiere");
+    auto& colore = bicchiere.Add<Bicchiere>();
+    colore.sprites = {AddPart(bicchiere, "Esterno", ModelloEsterno(), Materials::Plastic(Palette::white))
+                          .Get<MeshRenderer>()};
+    colore.colori = {Palette::coral, Palette::sky, Palette::sage, Palette::lavender,
+                     Palette::apricot};
+    AddPart(bicchiere, "Interno", ModelloInterno(), Materials::Plastic(Palette::white));
+    Pareti(bicchiere);
+
+    // Low in the cup, so that only a ball that has dropped in is counted.
+    bicchiere.Add<BoxCollider>(Vec3(2 * raggioFondo - 0.2f, 0.45f, 1), Vec3(0, 0.32f, 0))
+        .SetTrigger();
+    auto& gestore = bicchiere.Add<GestoreCestinismo>();
+    gestore.bicchiere = bicchiere;
+    return gestore;
+}
+
+Body& Pallina(Object& root) {
+    AddPart(root, "Anello", ModelloAnello(), Materials::Wood({.grain = 0.6f}),
+            Vec3(postoPallina.x, 0, 0));
+
+    Object& pallina = AddPart(root, "Pallina", ModelloPallina(),
+                              Material::Lit({Palette::white, 0.25f}), postoPallina);
+    pallina.tag = "Player";
+    pallina.Add<SphereCollider>(raggioPallina).SetBounce(0.6f).SetFriction(0.4f);
+    Body& corpo = pallina.Add<Body>(0.1f);
+    corpo.lockedMove.z = true;
+    corpo.gravityScale = 1.4f;
+    corpo.drag = 0.2f;
+    corpo.angularDrag = 0.4f;
+    corpo.continuous = true;
+
+    auto& urti = pallina.Add<ToyKit::SuonoCollisione>();
+    urti.suoni = Sounds::Impact(Sounds::Plastic, 0.1f);
+    urti.sogliaRumore = 0.6f;
+    urti.volumeMinimoImpatto = 0.25f;
+
+    // A fingertip is broad: the ball is taken from a little way round it.
+    pallina.AddChild("Presa")
+        .SetLayer(Layers::touch)
+        .Add<SphereCollider>(raggioPallina * 2.6f)
+        .SetTrigger();
+    Draggable& presa = RendiTrascinabile(pallina);
+    presa.centerOfMass = true;
+    presa.potenza = 25;
+    presa.forzaMassimaPerVincolo = 40;
+    presa.opzioniRigidbodyPreso = {18, 6};
+    presa.modificatorePotenzaThrow = 1;
+    return corpo;
+}
+
+void Costruisci(Object& root) {
+    Stanza(root);
+    Appoggi(root);
+    GestoreCestinismo& gestore = Coppa(root);
+    gestore.posizioni = Posti(root);
+    gestore.bicchiere->SetPosition(gestore.posizioni.front()->Position());
+    gestore.pallina = Pallina(root);
+    gestore.posPallinaIniziale = root.AddChild("PostoPallina", postoPallina);
+    gestore.scritta = AddCounter(root);
+    gestore.potenzaShake = 0.5f;
+    gestore.suonoVittoria = Sounds::Applause();
+    gestore.suoniSalto = Sounds::Whoosh(0.25f);
+    gestore.suoniAtterraggio = Sounds::Impact(Sounds::Plastic, 0.5f);
+    gestore.suoniRitorno = Sounds::Pop(0.3f);
+}
+
+const Giocattolo giocattolo({.nome = "Bicchiere",
+                             .titolo = "Ball in the cup",
+                             .titoloItaliano = "Pallina nel bicchiere",
+                             .ordine = 112},
+                            Costruisci);
+
+}  // namespace
+}  // namespace Toys::Bicchiere
