@@ -93,14 +93,13 @@ MeshData ModelloMensola(float lunghezza, float profondita) {
 
 MeshData ModelloParete() {
     constexpr Vec2 misure{40, 30};
-    MeshData muro = Turned(Plane(misure, {1, 30}), {-90, 0, 0});
+    MeshData muro = Turned(Plane(misure, {1, 24}), {-90, 0, 0});
     muro = Moved(std::move(muro), {0, misure.y / 2 - 0.5f, 0});
     const MeshData battiscopa = Painted(
         Moved(RoundedBox({misure.x, 0.34f, 0.1f}, 0.03f), {0, 0.12f, -0.05f}), Palette::white);
     const Color sotto = Palette::mint.Darker(0.08f), sopra = Palette::mint.Lighter(0.12f);
-    return Combine(
-        {Painted(std::move(muro), [&](Vec3 p) { return Mix(sotto, sopra, SmoothStep(0, 9, p.y)); }),
-         battiscopa});
+    const auto colore = [&](Vec3 p) { return Mix(sotto, sopra, SmoothStep(0, 10, p.y)); };
+    return Combine({Painted(std::move(muro), colore), battiscopa});
 }
 
 }  // namespace Toys::Bicchiere

@@ -1,6 +1,9 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Pictures.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "MirvoFramework/core/Telecamere.h"
 #include "MirvoFramework/input/Draggable.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/bicchiere/GestoreCestinismo.h"
@@ -9,11 +12,12 @@
 namespace Toys::Bicchiere {
 namespace {
 
+constexpr int layerChiusura = Layers::firstFree;
 /// The walls that close the room in which the ball flies, at the edges of what is always in view.
 constexpr float mezzaStanza = 3;
-constexpr float soffitto = 9;
+constexpr float soffitto = 12;
 /// The wall behind, a little behind the cup's back.
-constexpr float zParete = 1.25f;
+constexpr float zParete = 0.85f;
 constexpr Vec3 postoPallina{-2.35f, raggioPallina + 0.03f, 0};
 /// What a cup can stand on, besides the table.
 constexpr Vec3 postoLibri{-1.05f, 0, 0};
@@ -24,29 +28,60 @@ struct Mensola {
 };
 constexpr Mensola mensolaDestra{0.95f, mezzaStanza + 0.4f, 2.6f};
 constexpr Mensola mensolaSinistra{-mezzaStanza - 0.4f, -0.9f, 4.5f};
+constexpr Mensola mensolaAlta{0.6f, mezzaStanza + 0.4f, 6.3f};
 constexpr float profonditaMensola = zParete + raggioBocca + 0.2f;
 
+/// Keeps the side walls of the room at the window's edges, whatever its shape, so that the ball
+/// neither leaves the view nor meets a wall that cannot be seen.
+class PareteAiBordi : public Component {
+public:
+    /// Which edge: -1 the left, 1 the right.
+    float lato = 1;
+
+private:
+    void OnFrame() override {
+        if (!telecamera) telecamera = TelecameraPrincipale(Owner());
+        // In the ball's plane, at the height where it mostly flies.
+        const Vec3 centro = telecamera->WorldToViewport({0, 2, 0});
+        const float x =
+            telecamera->ViewportToWorld({lato > 0 ? 1.0f : 0.0f, centro.y, centro.z}).x;
+        if (std::abs(x - Owner().Position().x) > 1e-3f) Owner().SetPosition({x, 0, 0});
+    }
+
+    Handle<Camera> telecamera;
+};
+
 void Stanza(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 6.4f, 1}},
+    const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 8.2f, 1}},
                                         .pitch = 12,
                                         .fieldOfView = 30,
                                         .fill = {0.96f, 0.84f}});
-    stage.light.shadowBounds = {{-mezzaStanza - 1, -0.2f, -2}, {mezzaStanza + 1, 6.6f, 2}};
+    stage.light.shadowBounds = {{-mezzaStanza - 0.6f, -0.2f, -1}, {mezzaStanza + 0.6f, 8, zParete}};
+    stage.light.shadowSoftness = 1.8f;
+    stage.light.shadowStrength = 0.55f;
     stage.backdrop->materials = {
         Materials::Wood({.color = Materials::oak, .scale = 1.4f, .grain = 0.8f, .boards = 1.1f})};
-    AddPart(root, "Parete", ModelloParete(), Material::Lit({.roughness = 1}), {0, 0, zParete})
-        .Get<Renderer>()
-        ->castsShadow = false;
+    // The shelves would throw long, hard shadows down it; each has a soft one of its own instead.
+    Renderer& parete =
+        *AddPart(root, "Parete", ModelloParete(), Material::Lit({.roughness = 1}), {0, 0, zParete})
+             .Get<Renderer>();
+    parete.castsShadow = false;
+    parete.receivesShadow = false;
 
-    Object& chiusura = root.AddChild("Chiusura");
+    // On a layer of their own, so that the front one, between the camera and the ball, does not
+    // shield the ball from the finger.
+    Object& chiusura = root.AddChild("Chiusura").SetLayer(layerChiusura);
     constexpr float lato = 20;
     const auto muro = [&](Vec3 punto, Vec3 fuori) -> ColliderBase& {
         return chiusura.Add<BoxCollider>(Vec3(lato), punto + fuori * (lato / 2));
     };
     muro({}, Axis::down).SetFriction(0.5f).SetBounce(0.6f);
     muro({0, soffitto, 0}, Axis::up);
-    muro({-mezzaStanza, 0, 0}, Axis::left).SetBounce(0.6f);
-    muro({mezzaStanza, 0, 0}, Axis::right).SetBounce(0.6f);
+    for (const float verso : {-1.0f, 1.0f}) {
+        Object& fianco = chiusura.AddChild("Fianco", {verso * mezzaStanza, 0, 0});
+        fianco.Add<BoxCollider>(Vec3(lato), Vec3(verso * lato / 2, 0, 0)).SetBounce(0.6f);
+        fianco.Add<PareteAiBordi>().lato = verso;
+    }
     muro({0, 0, -1}, Axis::back);
     muro({0, 0, zParete}, Axis::forward);
 }
@@ -58,23 +93,27 @@ void Appoggi(Object& root) {
         .SetBounce(0.4f);
 
     const MaterialPtr legno = Materials::Wood({.color = Materials::maple, .grain = 0.7f});
-    for (const Mensola& mensola : {mensolaDestra, mensolaSinistra}) {
+    for (const Mensola& mensola : {mensolaDestra, mensolaSinistra, mensolaAlta}) {
         const float lunghezza = mensola.a - mensola.da;
         Object& asse = AddPart(root, "Mensola", ModelloMensola(lunghezza, profonditaMensola), legno,
                                {mensola.Centro(), mensola.quota, zParete});
+        asse.AddChild("Ombra", {0.25f, -0.45f, -0.02f})
+            .Add<SpriteRenderer>(Sprite{Pictures::BlobShadow(), {lunghezza + 0.8f, 1.2f}},
+                                 Palette::night.WithAlpha(0.22f));
         asse.Add<BoxCollider>(Vec3(lunghezza, 0.14f, profonditaMensola),
                               Vec3(0, -0.07f, -profonditaMensola / 2))
             .SetBounce(0.5f);
     }
 }
 
-/// The cup's places, in turn: the table, the right shelf, the books, the left shelf.
+/// The cup's places, in turn: the table, the right shelf, the books, the left shelf, the top shelf.
 std::vector<Handle<Object>> Posti(Object& root) {
     Object& posti = root.AddChild("Posti");
     std::vector<Handle<Object>> tutti;
     for (const Vec3& punto : {Vec3(0.3f, 0, 0), Vec3(2.05f, mensolaDestra.quota, 0),
                               postoLibri + Vec3(0, altezzaLibri, 0),
-                              Vec3(-1.95f, mensolaSinistra.quota, 0)})
+                              Vec3(-1.95f, mensolaSinistra.quota, 0),
+                              Vec3(1.75f, mensolaAlta.quota, 0)})
         tutti.push_back(posti.AddChild("Posto", punto));
     return tutti;
 }

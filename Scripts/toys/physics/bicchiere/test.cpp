@@ -33,7 +33,7 @@ struct BicchiereTest : Testing::ToyTest {
 TEST_F(BicchiereTest, ABallDroppedInIsCountedAndTheCupMovesOnAsTheBallComesBack) {
     const Vec3 partenza = Pallina();
     EXPECT_EQ(gioco->scritta->text, "0");
-    for (int volta = 1; volta <= 5; ++volta) {
+    for (int volta = 1; volta <= 6; ++volta) {
         Imbuca();
         ASSERT_TRUE(WaitUntil([&] { return gioco->buche == volta; }, 3)) << volta;
         EXPECT_EQ(gioco->scritta->text, std::to_string(volta));
@@ -44,7 +44,7 @@ TEST_F(BicchiereTest, ABallDroppedInIsCountedAndTheCupMovesOnAsTheBallComesBack)
         ASSERT_TRUE(WaitUntil([&] { return Length(Pallina() - partenza) < 0.05f; }, 0.3));
         Wait(0.5);
         // The places come in turn, and round again.
-        EXPECT_LT(Length(Coppa() - Posto(volta % 4)), 0.01f) << volta;
+        EXPECT_LT(Length(Coppa() - Posto(volta % 5)), 0.01f) << volta;
         EXPECT_FLOAT_EQ(gioco->bicchiere->LocalScale().x, 1);
     }
     EXPECT_GT(Sounds(), 5);
