@@ -5,6 +5,7 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/core/Telecamere.h"
 #include "MirvoFramework/input/Draggable.h"
+#include "MirvoFramework/services/AudioManager.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/bicchiere/GestoreCestinismo.h"
 #include "Scripts/toys/physics/bicchiere/Modelli.h"
@@ -183,6 +184,7 @@ Body& Pallina(Object& root) {
     presa.forzaMassimaPerVincolo = 40;
     presa.opzioniRigidbodyPreso = {18, 6};
     presa.modificatorePotenzaThrow = 1;
+    presa.eventoOnBeginDrag.Bind([suoni = Sounds::Click(0.1f)] { Play(suoni, 1.3f, 0.1f, 0.35f); });
     return corpo;
 }
 
