@@ -38,21 +38,28 @@ class PareteAiBordi : public Component {
 public:
     /// Which edge: -1 the left, 1 the right.
     float lato = 1;
+    /// Put back inside when the window narrows past it.
+    Handle<Body> pallina;
 
 private:
     void OnFrame() override {
         if (!telecamera) telecamera = TelecameraPrincipale(Owner());
-        // In the ball's plane, at the height where it mostly flies.
-        const Vec3 centro = telecamera->WorldToViewport({0, 2, 0});
-        const float x =
-            telecamera->ViewportToWorld({lato > 0 ? 1.0f : 0.0f, centro.y, centro.z}).x;
-        if (std::abs(x - Owner().Position().x) > 1e-3f) Owner().SetPosition({x, 0, 0});
+        // Where the window's edge meets the ball's plane, at the height where it mostly flies.
+        const float altezza = telecamera->WorldToViewport({0, 2, 0}).y;
+        const Ray raggio = telecamera->ViewportRay({lato > 0 ? 1.0f : 0.0f, altezza});
+        const std::optional<Vec3> bordo = raggio.HitPlane({}, Axis::back);
+        if (!bordo || std::abs(bordo->x - Owner().Position().x) < 1e-3f) return;
+        const float x = bordo->x;
+        Owner().SetPosition({x, 0, 0});
+        const Vec3 palla = pallina->Owner().Position();
+        const float dentro = x - lato * raggioPallina;
+        if (lato * (palla.x - dentro) > 0) pallina->Owner().SetPosition({dentro, palla.y, palla.z});
     }
 
     Handle<Camera> telecamera;
 };
 
-void Stanza(Object& root) {
+void Stanza(Object& root, Body& pallina) {
     const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 8.2f, 1}},
                                         .pitch = 12,
                                         .fieldOfView = 30,
@@ -81,7 +88,9 @@ void Stanza(Object& root) {
     for (const float verso : {-1.0f, 1.0f}) {
         Object& fianco = chiusura.AddChild("Fianco", {verso * mezzaStanza, 0, 0});
         fianco.Add<BoxCollider>(Vec3(lato), Vec3(verso * lato / 2, 0, 0)).SetBounce(0.6f);
-        fianco.Add<PareteAiBordi>().lato = verso;
+        auto& bordo = fianco.Add<PareteAiBordi>();
+        bordo.lato = verso;
+        bordo.pallina = pallina;
     }
     muro({0, 0, -1}, Axis::back);
     muro({0, 0, zParete}, Axis::forward);
@@ -189,12 +198,13 @@ Body& Pallina(Object& root) {
 }
 
 void Costruisci(Object& root) {
-    Stanza(root);
+    Body& pallina = Pallina(root);
+    Stanza(root, pallina);
     Appoggi(root);
     GestoreCestinismo& gestore = Coppa(root);
     gestore.posizioni = Posti(root);
     gestore.bicchiere->SetPosition(gestore.posizioni.front()->Position());
-    gestore.pallina = Pallina(root);
+    gestore.pallina = pallina;
     gestore.posPallinaIniziale = root.AddChild("PostoPallina", postoPallina);
     gestore.scritta = AddCounter(root);
     gestore.potenzaShake = 0.5f;

@@ -1,4 +1,5 @@
 #include "Engine/physics/Body.h"
+#include "Engine/render/Camera.h"
 #include "Scripts/toys/physics/bicchiere/GestoreCestinismo.h"
 #include "Scripts/toys/physics/bicchiere/Modelli.h"
 #include "tests/support/ToyTest.h"
@@ -70,6 +71,45 @@ TEST_F(BicchiereTest, AShakeKicksTheBallAndTheRoomKeepsIt) {
         EXPECT_GT(Pallina().y, 0);
         EXPECT_LT(Pallina().y, 9);
         EXPECT_EQ(Pallina().z, 0);
+    }
+}
+
+TEST_F(BicchiereTest, TheBallAndTheCupInEachOfItsPlacesAreWholeAtEveryShape) {
+    const Handle<Object> pallina = gioco->pallina->Owner();
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const Handle<Object>& posto : gioco->posizioni) {
+            gioco->bicchiere->SetPosition(posto->Position());
+            for (const Handle<Object>& cosa : {gioco->bicchiere, pallina}) {
+                const Rect dove = OnScreen(*cosa);
+                EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+                EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton())))
+                    << forma.x << " x " << forma.y;
+            }
+        }
+    }
+}
+
+TEST_F(BicchiereTest, TheRoomEndsWhereTheWindowDoesAndNarrowingItKeepsTheBallIn) {
+    const Handle<Object> pallina = gioco->pallina->Owner();
+    const auto visibile = [&] {
+        const Camera& camera = *Camera::Main();
+        const Vec3 a = camera.WorldToViewport(pallina->Position() - Vec3(raggioPallina, 0, 0));
+        const Vec3 b = camera.WorldToViewport(pallina->Position() + Vec3(raggioPallina, 0, 0));
+        return a.x > -0.005f && b.x < 1.005f;
+    };
+    for (const Int2& forma : {Int2(1280, 600), Int2(540, 960), Int2(412, 960)}) {
+        Resize(forma);
+        Step(2);
+        EXPECT_TRUE(visibile()) << forma.x << " x " << forma.y;
+        for (const float verso : {-1.0f, 1.0f}) {
+            Down(pallina);
+            Move(Vec3(verso * 20, 3, 0), 0.6);
+            Up();
+            Wait(0.3);
+            EXPECT_TRUE(visibile()) << forma.x << " x " << forma.y;
+        }
     }
 }
 
