@@ -98,9 +98,10 @@ Routine Dadi::ControllaDadi() {
     ++rolls;
     Log::Info("Fermi!");
     const int somma = dadi[0]->GetNumero() + dadi[1]->GetNumero();
-    scrittaPunti->Get<TextRenderer>()->text = std::to_string(somma);
-    for (const Handle<TextRenderer>& ombra : scrittaPunti->GetAllInChildren<TextRenderer>())
-        ombra->text = std::to_string(somma);
+    for (const Handle<TextRenderer>& testo : scrittaPunti->GetAllInChildren<TextRenderer>())
+        testo->text = std::to_string(somma);
+    // A seven is told by its colour too.
+    scrittaPunti->Get<TextRenderer>()->color = somma == 7 ? colorePuntiVincenti : colorePunti;
     MostraPunti(true);
     if (somma == 7) {
         ++wins;

@@ -64,6 +64,8 @@ public:
     Handle<UiText> scrittaWins, scrittaLoss;
     /// The big sum, shown by scaling it up from 0.
     Handle<Object> scrittaPunti;
+    /// The colour of the sum, and of a seven.
+    Color colorePunti, colorePuntiVincenti;
     Clips suonoApplauso;
     /// A soft note as the sum shows.
     Clips suonoPunti;

@@ -103,6 +103,8 @@ void Costruisci(Object& root) {
     gioco.potenzaShakeY = 5;
     gioco.torquePotenza = 60;
     gioco.scrittaPunti = Punti(root);
+    gioco.colorePunti = Palette::white;
+    gioco.colorePuntiVincenti = Palette::butter;
     gioco.scrittaLoss = AddCounter(root, "", ControlSpot::Top());
     gioco.scrittaWins = AddCounter(root, "", ControlSpot::Top().Moved({0, -58}));
     gioco.suonoApplauso = Sounds::Applause();
