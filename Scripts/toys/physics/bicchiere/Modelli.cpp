@@ -41,8 +41,7 @@ MeshData ModelloInterno() {
                           {raggioFondo - spessore - 0.04f, quotaFondo},
                           {0, quotaFondo}};
     const MeshData dentro = Lathe(profilo, 1.4f);
-    const MeshData sotto =
-        Turned(Fill(Circle(raggioFondo - 0.01f, {}, 1.4f)), {90, 0, 0});
+    const MeshData sotto = Turned(Fill(Circle(raggioFondo - 0.01f, {}, 1.4f)), {90, 0, 0});
     return Painted(Combine({dentro, Moved(sotto, {0, 0.002f, 0})}), Palette::white);
 }
 
@@ -63,15 +62,15 @@ MeshData ModelloLibri(float larghezza, float altezza) {
     const auto libro = [&](Vec3 misure, float y, float giro, Color copertina) {
         constexpr float tavola = 0.05f;
         const MeshData asse = RoundedBox({misure.x, tavola, misure.z}, 0.02f);
-        const MeshData dorso = Moved(RoundedBox({0.08f, misure.y, misure.z}, 0.035f),
-                                     {0.04f - misure.x / 2, 0, 0});
-        const MeshData coperta = Painted(
-            Combine({Moved(asse, {0, (tavola - misure.y) / 2, 0}),
-                     Moved(asse, {0, (misure.y - tavola) / 2, 0}), dorso}),
-            copertina);
+        const MeshData dorso =
+            Moved(RoundedBox({0.08f, misure.y, misure.z}, 0.035f), {0.04f - misure.x / 2, 0, 0});
+        const MeshData coperta =
+            Painted(Combine({Moved(asse, {0, (tavola - misure.y) / 2, 0}),
+                             Moved(asse, {0, (misure.y - tavola) / 2, 0}), dorso}),
+                    copertina);
         const Vec3 blocco = misure - Vec3(0.07f, 2 * tavola - 0.01f, 0.07f);
-        const MeshData pagine = Painted(Moved(RoundedBox(blocco, 0.01f), {-0.01f, 0, 0}),
-                                        Color::Hex(0xF4EEDF));
+        const MeshData pagine =
+            Painted(Moved(RoundedBox(blocco, 0.01f), {-0.01f, 0, 0}), Color::Hex(0xF4EEDF));
         return Placed(Combine({coperta, pagine}), {0, y + misure.y / 2, 0}, {0, giro, 0});
     };
     return Combine({libro({larghezza, h, 1.5f}, 0, 0, Color::Hex(0x5E8F84)),
@@ -85,8 +84,8 @@ MeshData ModelloMensola(float lunghezza, float profondita) {
     // Two rounded triangles under the board, flat against the wall.
     const Outline squadra = RoundCorners({{0, 0}, {0.7f, 0}, {0, -0.7f}}, 0.06f);
     for (const float x : {-0.3f, 0.3f}) {
-        Append(mensola, Placed(Extrude(squadra, 0.09f, 0.02f),
-                               {x * lunghezza, -spessoreAsse, 0}, {0, 90, 0}));
+        Append(mensola, Placed(Extrude(squadra, 0.09f, 0.02f), {x * lunghezza, -spessoreAsse, 0},
+                               {0, 90, 0}));
     }
     return Painted(std::move(mensola), Palette::white);
 }

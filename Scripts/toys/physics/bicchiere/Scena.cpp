@@ -14,7 +14,7 @@ namespace Toys::Bicchiere {
 namespace {
 
 constexpr int layerChiusura = Layers::firstFree;
-/// The walls that close the room in which the ball flies, at the edges of what is always in view.
+/// Half the width that is always in view. The room's side walls follow the window's edges beyond.
 constexpr float mezzaStanza = 3;
 constexpr float soffitto = 12;
 /// The wall behind, a little behind the cup's back.
@@ -120,10 +120,10 @@ void Appoggi(Object& root) {
 std::vector<Handle<Object>> Posti(Object& root) {
     Object& posti = root.AddChild("Posti");
     std::vector<Handle<Object>> tutti;
-    for (const Vec3& punto : {Vec3(0.3f, 0, 0), Vec3(2.05f, mensolaDestra.quota, 0),
-                              postoLibri + Vec3(0, altezzaLibri, 0),
-                              Vec3(-1.95f, mensolaSinistra.quota, 0),
-                              Vec3(1.75f, mensolaAlta.quota, 0)})
+    for (const Vec3& punto :
+         {Vec3(0.3f, 0, 0), Vec3(2.05f, mensolaDestra.quota, 0),
+          postoLibri + Vec3(0, altezzaLibri, 0), Vec3(-1.95f, mensolaSinistra.quota, 0),
+          Vec3(1.75f, mensolaAlta.quota, 0)})
         tutti.push_back(posti.AddChild("Posto", punto));
     return tutti;
 }
@@ -134,8 +134,8 @@ void Pareti(Object& bicchiere) {
     const float lunghezza = altezzaBicchiere / std::cos(Radians(inclinazione));
     const float mezzoRaggio = (raggioFondo + raggioBocca) / 2;
     for (const float lato : {-1.0f, 1.0f}) {
-        Object& parete = bicchiere.AddChild("Parete", {lato * (mezzoRaggio - 0.04f),
-                                                       altezzaBicchiere / 2, 0});
+        Object& parete =
+            bicchiere.AddChild("Parete", {lato * (mezzoRaggio - 0.04f), altezzaBicchiere / 2, 0});
         parete.SetLocalEuler({0, 0, -lato * inclinazione});
         parete.Add<BoxCollider>(Vec3(0.08f, lunghezza, 2 * mezzoRaggio)).SetBounce(0.3f);
     }
@@ -147,8 +147,9 @@ void Pareti(Object& bicchiere) {
 GestoreCestinismo& Coppa(Object& root) {
     Object& bicchiere = root.AddChild("Bicchiere");
     auto& colore = bicchiere.Add<Bicchiere>();
-    colore.sprites = {AddPart(bicchiere, "Esterno", ModelloEsterno(), Materials::Plastic(Palette::white))
-                          .Get<MeshRenderer>()};
+    colore.sprites = {
+        AddPart(bicchiere, "Esterno", ModelloEsterno(), Materials::Plastic(Palette::white))
+            .Get<MeshRenderer>()};
     colore.colori = {Palette::coral, Palette::sky, Palette::sage, Palette::lavender,
                      Palette::apricot};
     AddPart(bicchiere, "Interno", ModelloInterno(), Materials::Plastic(Palette::white));

@@ -25,7 +25,8 @@ struct BicchiereTest : Testing::ToyTest {
         const Vec3 sopra = Coppa() + Vec3(0, altezzaBicchiere + 0.7f, 0);
         Move(Vec3(0, sopra.y, 0), 0.4);
         Move(sopra, 0.4);
-        EXPECT_TRUE(WaitUntil([&] { return Length(Pallina() - sopra) < 0.3f && gioco->pallina->Speed() < 0.8f; }, 3))
+        EXPECT_TRUE(WaitUntil(
+            [&] { return Length(Pallina() - sopra) < 0.3f && gioco->pallina->Speed() < 0.8f; }, 3))
             << Pallina().x << " " << Pallina().y << " to " << sopra.x << " " << sopra.y;
         Up();
     }

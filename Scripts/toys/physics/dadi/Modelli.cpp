@@ -26,10 +26,11 @@ MeshData ModelloVassoio() {
     const Vec2 esterno = interno + Vec2(2 * spessoreBordo);
     Outline foro = RoundedRectangle(interno, raggioAngolo);
     std::ranges::reverse(foro);
-    const MeshData cornice =
-        Piatto({RoundedRectangle(esterno, raggioAngolo + spessoreBordo), foro}, altezzaBordo, 0.12f);
-    const MeshData fondo = Moved(
-        Piatto({RoundedRectangle(esterno, raggioAngolo + spessoreBordo)}, 0.2f, 0.05f), {0, -0.2f, 0});
+    const MeshData cornice = Piatto({RoundedRectangle(esterno, raggioAngolo + spessoreBordo), foro},
+                                    altezzaBordo, 0.12f);
+    const MeshData fondo =
+        Moved(Piatto({RoundedRectangle(esterno, raggioAngolo + spessoreBordo)}, 0.2f, 0.05f),
+              {0, -0.2f, 0});
     return Occluded(Combine({cornice, fondo}));
 }
 

@@ -16,12 +16,11 @@ constexpr float quotaCoperchio = 3.4f;
 
 void Tavolo(Object& root) {
     const Vec2 esterno = interno + Vec2(2 * spessoreBordo);
-    const Stage stage = AddStage(
-        root, {.area = {{-esterno.x / 2, -0.2f, -esterno.y / 2}, {esterno.x / 2, altezzaBordo,
-                                                                     esterno.y / 2}},
-               .pitch = inclinazione,
-               .fill = {0.9f, 0.8f},
-               .color = Palette::rose});
+    const Stage stage = AddStage(root, {.area = {{-esterno.x / 2, -0.2f, -esterno.y / 2},
+                                                 {esterno.x / 2, altezzaBordo, esterno.y / 2}},
+                                        .pitch = inclinazione,
+                                        .fill = {0.9f, 0.8f},
+                                        .color = Palette::rose});
     stage.backdrop->materials = {Materials::Cloth(Palette::linen, 1.5f)};
 
     AddPart(root, "Vassoio", ModelloVassoio(),
@@ -97,8 +96,9 @@ void Costruisci(Object& root) {
     Scatola(root);
 
     auto& gioco = root.Add<Dadi>();
-    gioco.dadi = {UnDado(root, {-0.8f, latoDado / 2, 0.9f}, {0, 90, 0}, Palette::white, Palette::ink),
-                  UnDado(root, {0.75f, latoDado / 2, -0.7f}, {0, 0, 90}, Palette::coral, Palette::white)};
+    gioco.dadi = {
+        UnDado(root, {-0.8f, latoDado / 2, 0.9f}, {0, 90, 0}, Palette::white, Palette::ink),
+        UnDado(root, {0.75f, latoDado / 2, -0.7f}, {0, 0, 90}, Palette::coral, Palette::white)};
     gioco.potenzaShake = 3;
     gioco.potenzaShakeY = 5;
     gioco.torquePotenza = 60;
