@@ -21,6 +21,7 @@ void GestoreCestinismo::OnOverlapBegin(Collider& other) {
     if (!canScore || other.BodyObject().tag != "Player") return;
     scritta->text = std::to_string(++buche);
     canScore = false;
+    if (festa) festa->Play();
     Run(Canestro());
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/audio/Clip.h"
 #include "Engine/physics/Contact.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/UiText.h"
 #include "Scripts/toys/physics/common/ForzeInclinazione.h"
 
@@ -23,6 +24,8 @@ public:
     Clips suoniSalto, suoniAtterraggio;
     /// The ball coming back to its start.
     Clips suoniRitorno;
+    /// Thrown up from the cup's mouth as the ball lands; a child of the cup.
+    Handle<ParticleSystem> festa;
     /// The index in `posizioni` of the place that the cup stands on.
     int posCasuale = 0;
     /// The cup's places: a position and a rotation each.

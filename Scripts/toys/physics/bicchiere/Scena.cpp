@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Effects.h"
 #include "Art/Pictures.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/core/Telecamere.h"
@@ -160,6 +161,8 @@ GestoreCestinismo& Coppa(Object& root) {
         .SetTrigger();
     auto& gestore = bicchiere.Add<GestoreCestinismo>();
     gestore.bicchiere = bicchiere;
+    gestore.festa = Effects::Confetti(bicchiere, 1.6f);
+    gestore.festa->Owner().SetLocalPosition({0, altezzaBicchiere, 0});
     return gestore;
 }
 

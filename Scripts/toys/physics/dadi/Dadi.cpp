@@ -106,6 +106,7 @@ Routine Dadi::ControllaDadi() {
     if (somma == 7) {
         ++wins;
         Play(suonoApplauso);
+        if (festa) festa->Play();
     } else {
         Play(suonoPunti, 1, 0.05f, 0.5f);
     }

@@ -4,6 +4,7 @@
 #include "Engine/audio/SoundSource.h"
 #include "Engine/physics/Body.h"
 #include "Engine/physics/Contact.h"
+#include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/UiText.h"
 #include "MirvoFramework/input/ShakeTrigger.h"
 #include "MirvoFramework/services/StringaTradotta.h"
@@ -67,6 +68,8 @@ public:
     /// The colour of the sum, and of a seven.
     Color colorePunti, colorePuntiVincenti;
     Clips suonoApplauso;
+    /// Thrown up over the tray for a seven.
+    Handle<ParticleSystem> festa;
     /// A soft note as the sum shows.
     Clips suonoPunti;
     StringaTradotta stringaVittoria = StringaTradotta::Da("Wins ", "Vittorie ");

@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Effects.h"
 #include "Engine/audio/SoundSource.h"
 #include "Engine/ui/TextRenderer.h"
 #include "Scripts/shell/SuggerimentoTasti.h"
@@ -108,6 +109,8 @@ void Costruisci(Object& root) {
     gioco.scrittaLoss = AddCounter(root, "", ControlSpot::Top());
     gioco.scrittaWins = AddCounter(root, "", ControlSpot::Top().Moved({0, -58}));
     gioco.suonoApplauso = Sounds::Applause();
+    gioco.festa = Effects::Confetti(root, 3);
+    gioco.festa->Owner().SetLocalPosition({0, altezzaBordo, 0});
     gioco.suonoPunti = Sounds::Appear();
 
     auto& scossa = root.AddChild("Scossa").Add<ShakeTrigger>();
