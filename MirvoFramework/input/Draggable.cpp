@@ -112,6 +112,12 @@ void Draggable::DistruggiVincolo(Tocco& tocco) {
     std::erase_if(listaVincoli, [&](const Vincolo& vincolo) { return vincolo.tocco == tocco; });
 }
 
+void Draggable::Lascia() {
+    if (listaVincoli.empty()) return;
+    listaVincoli.clear();
+    opzioniRigidbodyIniziali.Applica(*corpo);
+}
+
 // No release follows a cancelled touch.
 void Draggable::ScartaVincoliCancellati() {
     const auto finito = [](const Vincolo& vincolo) { return vincolo.tocco->IsFinito(); };

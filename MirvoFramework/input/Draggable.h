@@ -100,6 +100,9 @@ public:
     void DistruggiVincolo(Tocco& tocco);
     /// Lets go in silence, and leaves the held drags on the body.
     void DistruggiTuttiVincoli() { listaVincoli.clear(); }
+    /// Lets go as if every finger on it had lifted without a throw: the body has its own drags
+    /// back, and the fingers that held it no longer move it.
+    void Lascia();
 
 private:
     void OnStart() override;
