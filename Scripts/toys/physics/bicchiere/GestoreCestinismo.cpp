@@ -32,6 +32,7 @@ Routine GestoreCestinismo::Canestro() {
     posCasuale = (posCasuale + 1) % static_cast<int>(posizioni.size());
     Run(Salta(*posizioni[posCasuale]));
     // The spin is kept: only the flight stops.
+    if (presa) presa->Lascia();
     pallina->Owner().SetPosition(posPallinaIniziale->Position());
     pallina->SetVelocity({});
     Play(suoniRitorno, 1, 0.1f, 0.5f);

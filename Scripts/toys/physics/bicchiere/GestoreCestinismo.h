@@ -5,6 +5,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/UiText.h"
+#include "MirvoFramework/input/Draggable.h"
 #include "Scripts/toys/physics/common/ForzeInclinazione.h"
 
 namespace Toys::Bicchiere {
@@ -33,6 +34,9 @@ public:
     Handle<Object> bicchiere;
     /// Tagged "Player".
     Handle<Body> pallina;
+    /// Lets go of the ball when it is put back, so that a finger that held it in the cup does not
+    /// carry it in again.
+    Handle<Draggable> presa;
     Handle<Object> posPallinaIniziale;
     /// Whether a landing counts now; not during the half second after one.
     bool canScore = true;

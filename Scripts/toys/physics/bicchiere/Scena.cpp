@@ -209,6 +209,7 @@ void Costruisci(Object& root) {
     gestore.posizioni = Posti(root);
     gestore.bicchiere->SetPosition(gestore.posizioni.front()->Position());
     gestore.pallina = pallina;
+    gestore.presa = pallina.Owner().Get<Draggable>();
     gestore.posPallinaIniziale = root.AddChild("PostoPallina", postoPallina);
     gestore.scritta = AddCounter(root);
     gestore.potenzaShake = 0.5f;

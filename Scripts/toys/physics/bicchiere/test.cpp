@@ -52,6 +52,20 @@ TEST_F(BicchiereTest, ABallDroppedInIsCountedAndTheCupMovesOnAsTheBallComesBack)
     EXPECT_GT(Sounds(), 5);
 }
 
+TEST_F(BicchiereTest, AFingerThatKeepsHoldingTheBallInTheCupScoresOnce) {
+    const Vec3 partenza = Pallina();
+    Down(Pallina() + Vec3(raggioPallina, 0, 0));
+    const Vec3 sopra = Coppa() + Vec3(0, altezzaBicchiere + 0.7f, 0);
+    Move(Vec3(0, sopra.y, 0), 0.4);
+    Move(sopra, 0.4);
+    Move(Coppa() + Vec3(0, altezzaBicchiere * 0.4f, 0), 0.4);
+    ASSERT_TRUE(WaitUntil([&] { return gioco->buche == 1; }, 3));
+    Wait(3);
+    EXPECT_EQ(gioco->buche, 1);
+    EXPECT_LT(Length(Pallina() - partenza), 0.3f);
+    Up();
+}
+
 TEST_F(BicchiereTest, OnlyTheBallCounts) {
     Object& sasso = Toy()->AddChild("Sasso", Coppa() + Vec3(0, 2, 0));
     sasso.Add<SphereCollider>(0.2f);
