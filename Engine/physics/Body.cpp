@@ -55,6 +55,10 @@ void BodyBase::Wake() {
     if (*live) (*live)->roused = true;
 }
 
+void BodyBase::WakeIfAsleep() {
+    if (asleep) Wake();
+}
+
 void BodyBase::Sleep() {
     Current();
     Stop();
@@ -88,7 +92,7 @@ void BodyBase::Push(Vec3 amount, std::optional<Vec3> point, ForceKind kind) {
         Twist(Cross(*point - WorldCentreOfMass(), amount),
               IsSudden(kind) ? ForceKind::Impulse : ForceKind::Force);
     }
-    Wake();
+    WakeIfAsleep();
 }
 
 void BodyBase::Twist(Vec3 amount, ForceKind kind) {
@@ -108,7 +112,7 @@ void BodyBase::Twist(Vec3 amount, ForceKind kind) {
             spin += amount;
             break;
     }
-    Wake();
+    WakeIfAsleep();
 }
 
 void BodyBase::Travel(std::optional<Vec3> position, std::optional<Quat> rotation) {

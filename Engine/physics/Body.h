@@ -81,6 +81,9 @@ protected:
     void SetMotion(Vec3 newVelocity, Vec3 newSpin);
     void Push(Vec3 amount, std::optional<Vec3> point, ForceKind kind);
     void Twist(Vec3 amount, ForceKind kind);
+    /// Waking starts the wait before sleep again, so that a body pushed in every step, by the same
+    /// force against a floor, would never sleep; a push only wakes a body that sleeps.
+    void WakeIfAsleep();
     void Travel(std::optional<Vec3> position, std::optional<Quat> rotation);
 
     /// Null while the body is not live.
