@@ -1,4 +1,5 @@
 #include "Engine/input/InputFeed.h"
+#include "Engine/physics/Collider2D.h"
 #include "Engine/physics/Physics.h"
 #include "Scripts/toys/physics/common/ForzeInclinazione.h"
 #include "tests/support/EngineTest.h"
@@ -39,6 +40,28 @@ TEST_F(ForzeInclinazioneTest, TiltPushesFlatKeepsGravityAndAShakeKicks) {
     InputFeed::SetAcceleration(Vec3(0, 0, 2));
     Step();
     EXPECT_NEAR(Length(Vec2(toy.solid[0]->Velocity())), 4, 0.01f);
+}
+
+TEST_F(ForzeInclinazioneTest, BallsAtRestSleepUnderTheSameTiltAndANewTiltWakesThem) {
+    auto& toy = Object::Create("toy").Add<TwoBalls>();
+    toy.flat[0]->Owner().Add<CircleCollider2D>(0.5f);
+    Object::Create("floor").SetPosition({0, -1, 0}).Add<BoxCollider2D>(Vec2(20, 1));
+    toy.flat[0]->gravityScale = toy.solid[0]->gravityScale = 0;
+    InputFeed::SetAcceleration(Vec3(0, -0.8f, -0.6f));
+    Play(4);
+    EXPECT_TRUE(toy.flat[0]->IsAsleep());
+    EXPECT_TRUE(toy.solid[0]->IsAsleep());
+
+    // The sensor's own jitter wakes nothing.
+    InputFeed::SetAcceleration(Vec3(0.004f, -0.8f, -0.6f));
+    Play(0.5);
+    EXPECT_TRUE(toy.flat[0]->IsAsleep());
+
+    InputFeed::SetAcceleration(Vec3(0.3f, -0.8f, -0.5f));
+    Step();
+    EXPECT_FALSE(toy.solid[0]->IsAsleep());
+    Play(0.2);
+    EXPECT_GT(toy.flat[0]->Velocity().x, 0.1f);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ bool ForzeInclinazione::LeggiInclinazione(Lista daSvegliare) {
     const std::optional<Vec2> verso = InclinazioneDi(Input::Acceleration());
     if (!verso) return false;
     inclinazione = Vec3(*verso * potenzaInclinazione, 0);
+    if (versoRisveglio && Distance(*verso, *versoRisveglio) < sogliaRisveglio) return true;
+    versoRisveglio = *verso;
     for (const auto& palla : daSvegliare) {
         if (palla && palla->IsAsleep()) palla->Wake();
     }
@@ -38,7 +40,8 @@ bool ForzeInclinazione::ScuotiSeAgitato(Palle2D palle) {
 void ForzeInclinazione::InclinaConForza(Palle2D palle) {
     if (!LeggiInclinazione(palle)) return;
     for (const Handle<Body2D>& palla : palle) {
-        if (palla) palla->ApplyForce(Vec2(inclinazione));
+        // A push would wake it.
+        if (palla && !palla->IsAsleep()) palla->ApplyForce(Vec2(inclinazione));
     }
 }
 
