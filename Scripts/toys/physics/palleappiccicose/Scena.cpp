@@ -50,8 +50,8 @@ void Scatola(Object& root) {
 
 void Palle(Object& root, ControllerStickyBall& toy) {
     constexpr int numero = 17;
-    constexpr Color colori[] = {Palette::coral,   Palette::apricot, Palette::butter, Palette::sage,
-                                Palette::sky,     Palette::lavender, Palette::rose};
+    constexpr Color colori[] = {Palette::coral, Palette::apricot,  Palette::butter, Palette::sage,
+                                Palette::sky,   Palette::lavender, Palette::rose};
     const MeshPtr modello = Mesh::Create(Shapes::Sphere(1, 0.8f));
     const ShaderPtr gelatina = Shader::Lit("gelatina.glsl");
     std::vector<MaterialPtr> materiali;

@@ -23,9 +23,8 @@ protected:
         }));
     }
     bool Dormono() const {
-        return std::ranges::all_of(toy->palleRigid, [](const auto& palla) {
-            return palla->IsAsleep();
-        });
+        return std::ranges::all_of(toy->palleRigid,
+                                   [](const auto& palla) { return palla->IsAsleep(); });
     }
 
     Handle<ControllerStickyBall> toy;
