@@ -108,7 +108,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleAppiccicose",
                              .titolo = "Sticky balls",
                              .titoloItaliano = "Palle appiccicose",
-                             .ordine = 112},
+                             .ordine = 111},
                             Costruisci);
 
 }  // namespace

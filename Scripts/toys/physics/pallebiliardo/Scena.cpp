@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleBiliardo",
                              .titolo = "Tilt balls",
                              .titoloItaliano = "Palle da biliardo",
-                             .ordine = 114},
+                             .ordine = 113},
                             Costruisci);
 
 }  // namespace
