@@ -92,6 +92,9 @@ deep() { head -c 100000 /dev/zero | tr '\0' "$1"; }
 refuses 2 '"listaGiochi" nests deeper' "$calmora" --config deep.json
 
 start
+# A new home's first start warms the driver's cache in a process of its own, which ends with the
+# app.
+warming=$(pgrep -P "$app" -f -- --warm-up) || fail "no warm-up began"
 # The hub at rest draws nothing new, and a hidden window runs nothing; the budget is 10% of a core.
 sleep 4
 idle=$(busy 5)
@@ -111,6 +114,7 @@ for _ in $(seq 20); do
     grep -q '"volume": 0' "$settings" && break
 done
 quit
+! kill -0 "$warming" 2>/dev/null || fail "the warm-up outlived the app"
 
 start
 quit

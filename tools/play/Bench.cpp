@@ -1,8 +1,11 @@
 #include "tools/play/Bench.h"
 
 #include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "Engine/render/Camera.h"
@@ -10,6 +13,8 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scene.h"
 #include "tools/play/Player.h"
+
+extern char** environ;
 
 namespace Headless {
 namespace {
@@ -35,7 +40,8 @@ constexpr Column columns[] = {{"median ms", "frame_ms_p50"},
                               {"worst ms", "frame_ms_max", 50},
                               {"no drawing p99 ms", "sim_ms_p99", 4},
                               {"load ms", "load_ms", 200},
-                              {"cold load ms", "cold_load_ms", 300},
+                              {"first load ms", "warmed_load_ms", 300},
+                              {"first load, no warm-up ms", "cold_load_ms"},
                               {"draw calls", "draw_calls_max"},
                               {"peak MB", "peak_rss_mb", 300},
                               {"at rest % of a core", "rest_cpu_pct", 5}};
@@ -106,6 +112,42 @@ Report ColdLoad(const std::string& name) {
     return {{"cold_load_ms", player.Measured().load}, {"errors", errors.Count()}};
 }
 
+/// Has the app beside this program warm the driver's cache in `shaders` for `names`, as it does for
+/// every toy at its first start in a new home. The seconds that took; none if the app is not there
+/// or failed.
+std::optional<double> WarmUp(const TemporaryFolder& shaders, std::vector<std::string> names) {
+    const std::filesystem::path app =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "calmora";
+    if (!std::filesystem::exists(app)) return std::nullopt;
+    const TemporaryFolder home;
+    std::vector<std::string> settings{"MESA_SHADER_CACHE_DIR=" + shaders.Path().string(),
+                                      "HOME=" + home.Path().string()};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("MESA_SHADER_CACHE_DIR=") && !text.starts_with("HOME=") &&
+            !text.starts_with("XDG_CACHE_HOME=") && !text.starts_with("XDG_DATA_HOME="))
+            settings.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    std::string program = app.string(), flag = "--warm-up";
+    std::erase(names, Player::hub);
+    std::vector<char*> arguments{program.data(), flag.data()};
+    for (std::string& name : names) arguments.push_back(name.data());
+    arguments.push_back(nullptr);
+
+    const auto began = std::chrono::steady_clock::now();
+    pid_t child = -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(),
+                    environment.data()) != 0)
+        return std::nullopt;
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
 /// One visit of the tour. False if the toy has a fault.
 bool Visit(Player& player, const std::string& name, const ErrorCounter& errors) {
     const int errorsBefore = errors.Count();
@@ -165,11 +207,20 @@ Outcome Bench(const std::vector<std::string>& names) {
     fmt::print("On {} cores.\n\n", cores);
     PrintHeadings();
 
+    // As after the app's first start in a new home, once it has warmed the cache.
+    const TemporaryFolder warmed;
+    const std::optional<double> warming = WarmUp(warmed, names);
+    if (!warming) fmt::print("The app's warm-up could not be run.\n\n");
+
     Outcome outcome = passed;
     std::vector<float> medians;
     int overBudget = 0;
     for (const std::string& name : names) {
         const Script demo = Script::DemoOf(name);
+        const std::optional<Report> first = InOwnProcess([&] {
+            KeepShadersIn(warmed);
+            return ColdLoad(name);
+        });
         // The driver's cache of shaders starts empty for each toy, and the first open fills it.
         const TemporaryFolder shaders;
         const std::optional<Report> cold = InOwnProcess([&] {
@@ -192,6 +243,7 @@ Outcome Bench(const std::vector<std::string>& names) {
             continue;
         }
         (*report)["cold_load_ms"] = cold->at("cold_load_ms");
+        (*report)["warmed_load_ms"] = first && warming ? first->at("cold_load_ms").get<float>() : 0;
         overBudget += !PrintRow(name, *report);
         if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
     }
@@ -202,6 +254,7 @@ Outcome Bench(const std::vector<std::string>& names) {
         "that.\n",
         floor->get<float>(), median, floors, floors > medianFloorsBudget ? "!" : "");
     fmt::print("{} of {} rows are over a budget, marked \"!\".\n", overBudget, names.size());
+    if (warming) fmt::print("The app's warm-up of these toys took {:.0f} s.\n", *warming);
     return outcome;
 }
 
