@@ -36,7 +36,7 @@ public:
     /// direction however it is slid: about 1.
     float riservaVisibile = 1;
     /// Texels of the drawing on the sheet's longer side.
-    int risoluzione = 1280;
+    int risoluzione = 1024;
     /// The sheet's material, which draws the regions and lines.
     MaterialPtr materialeFoglio;
     Clips suoniColora, suoniCancella, suoniColore, suoniUndo, suoniZoom;

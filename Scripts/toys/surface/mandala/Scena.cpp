@@ -99,7 +99,7 @@ void Palette(Object& root, Mandala& mandala) {
     }
     UiImage& anello =
         Ui::AddImage(mandala.vociPalette[0]->Owner(), "Selettore",
-                     UiLayout::Centred(Vec2(voce + 16)), Pictures::Ring(), Palette::white);
+                     UiLayout::Centred(Vec2(voce + 16)), Pictures::Ring(), Palette::ink);
     anello.takesPointers = false;
     mandala.selettoreColore = anello.Frame();
     mandala.coloreAttivo = mandala.coloriPalette[0];
