@@ -49,7 +49,6 @@ public:
 
     void Undo();
     void Cancella();
-    bool IsDisegnando() const { return sciaAttuale && ditoScia >= 0; }
 
 private:
     void OnStart() override;
