@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <future>
+#include <thread>
 
 namespace Toys::Mandala {
 namespace {
@@ -255,8 +256,8 @@ Disegno Disegna(const std::vector<Fascia>& fasce, Int2 dimensioni) {
             }
         }
     };
-    // Every texel stands alone, so a few threads share the rows.
-    constexpr int parti = 4;
+    // Every texel stands alone, so the cores share the rows.
+    const int parti = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::future<void>> lavori;
     for (int i = 1; i < parti; ++i)
         lavori.push_back(std::async(std::launch::async, righe, i, parti));
