@@ -70,8 +70,11 @@ void MirrorPaint::NuovaScia(Vec3 punto) {
     copia.Get<MirrorScia>()->target = scia;
     if (!colori.empty()) {
         const Color colore = colori[prossimoColore++ % colori.size()];
-        scia.Get<TrailRenderer>()->SetColor(colore);
-        copia.Get<MirrorScia>()->trail->SetColor(colore);
+        for (Object* tratto : {&scia, &copia}) {
+            for (const Handle<TrailRenderer>& trail :
+                 tratto->GetAllInChildren<TrailRenderer>(Search::All))
+                trail->SetColor(colore.WithAlpha(trail->startColor.a));
+        }
     }
     scia.SetActive(true);
     copia.SetActive(true);

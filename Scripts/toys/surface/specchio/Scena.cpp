@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Pictures.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/specchio/MirrorPaint.h"
 
@@ -40,6 +41,14 @@ Object& Scia(Object& root, std::string nome) {
         larghezzaTratto, Material::Lit({Colors::white, 0.3f, 0, Color(0.12f, 0.12f, 0.12f)}));
     trail.lifetime = infinity;
     trail.spacing = 0.03f;
+    // A soft light that the ink casts on the dark glass around it.
+    auto& alone = scia.AddChild("Alone", {0, -0.04f, 0})
+                      .Add<TrailRenderer>(larghezzaTratto * 2.6f,
+                                          Material::Additive(Colors::white.WithAlpha(0.26f),
+                                                             Pictures::SoftStroke()));
+    alone.lifetime = infinity;
+    alone.spacing = 0.03f;
+    alone.facing = Axis::up;
     return scia;
 }
 
