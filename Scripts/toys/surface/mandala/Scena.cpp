@@ -111,6 +111,12 @@ void Comandi(Object& root, Mandala& mandala) {
     mandala.pulsanteUndo = undo.Owner().SetActive(false);
     UiSlider& slider = AddSlider(root, 0.8f, 2, 1, ControlSpot::Top(-6), Palette::sky, 230);
     slider.onChanged.Bind(mandala, &Mandala::Scala);
+    // A magnifier beside it says what it does.
+    UiImage& lente =
+        Ui::AddImage(slider.Owner(), "Lente", UiLayout::At(UiAnchor::left, {-31, 0}, Vec2(24)),
+                     Icon("zoom"), Palette::ink.WithAlpha(0.75f));
+    lente.keepsAspect = true;
+    lente.takesPointers = false;
     mandala.sliderScala = slider;
 }
 
