@@ -32,13 +32,26 @@ void Mandala::OnStart() {
     disegno = Disegna(fasce, Int2(dimensioniFoglio * lato + 0.5f));
 
     coloriRegioni.assign(disegno.numeroRegioni, Colors::white);
+    tessereDi.assign(disegno.numeroRegioni, 0);
+    const Int2 n = disegno.dimensioni;
+    for (int y = 0; y < n.y; ++y) {
+        for (int x = 0; x < n.x; ++x) {
+            const int tessera = x * tessere / n.x + y * tessere / n.y * tessere;
+            tessereDi[disegno.regioni[static_cast<size_t>(y) * n.x + x]] |= uint64_t{1} << tessera;
+        }
+    }
+
     const int righe = (disegno.numeroRegioni + regioniPerRiga - 1) / regioniPerRiga;
-    colori = Texture::Create(Image({regioniPerRiga, righe}, Pixel::From(Colors::white)),
-                             {Filter::Nearest});
-    materialeFoglio->Set("_Regioni", Texture::Create(std::move(disegno.mappa), {Filter::Nearest}))
-        .Set("_Linee", Texture::Create(std::move(disegno.linee), {Filter::Mipmapped}))
-        .Set("_Colori", colori)
-        .Set("_Dimensioni", Vec4(dimensioniFoglio, 0, 0));
+    const TexturePtr regioni = Texture::Create(std::move(disegno.mappa), {Filter::Nearest});
+    const TexturePtr linee = Texture::Create(std::move(disegno.linee), {Filter::Mipmapped});
+    for (const MaterialPtr& materiale : materialiFoglio) {
+        colori.push_back(Texture::Create(Image({regioniPerRiga, righe}, Pixel::From(Colors::white)),
+                                         {Filter::Nearest}));
+        materiale->Set("_Regioni", regioni)
+            .Set("_Linee", linee)
+            .Set("_Colori", colori.back())
+            .Set("_Dimensioni", Vec4(dimensioniFoglio, 0, 0));
+    }
 }
 
 void Mandala::GeneraMandala() {
@@ -77,7 +90,11 @@ Color Mandala::ColoreDi(int regione) const {
 
 void Mandala::ImpostaColore(int regione, Color colore) {
     coloriRegioni[regione] = colore;
-    colori->Edit().At(regione % regioniPerRiga, regione / regioniPerRiga) = Pixel::From(colore);
+    for (size_t tessera = 0; tessera < colori.size(); ++tessera) {
+        if (tessereDi[regione] >> tessera & 1)
+            colori[tessera]->Edit().At(regione % regioniPerRiga, regione / regioniPerRiga) =
+                Pixel::From(colore);
+    }
 }
 
 void Mandala::SendColor(int voce) {

@@ -37,8 +37,10 @@ public:
     float riservaVisibile = 1;
     /// Texels of the drawing on the sheet's longer side.
     int risoluzione = 1024;
-    /// The sheet's material, which draws the regions and lines.
-    MaterialPtr materialeFoglio;
+    /// The sheet is drawn in `tessere` by `tessere` tiles, each with a material of its own, so that
+    /// a fill draws again only the tiles that its region reaches. Row by row from the bottom left.
+    int tessere = 1;
+    std::vector<MaterialPtr> materialiFoglio;
     Clips suoniColora, suoniCancella, suoniColore, suoniUndo, suoniZoom;
 
     /// The region filled last, or -1, and its colour before.
@@ -69,8 +71,10 @@ private:
 
     Disegno disegno;
     std::vector<Color> coloriRegioni;
-    /// A texel for each region's colour, 64 to a row.
-    TexturePtr colori;
+    /// For each region, a bit for each tile that it reaches.
+    std::vector<uint64_t> tessereDi;
+    /// For each tile, a texel for each region's colour, 64 to a row.
+    std::vector<TexturePtr> colori;
     Vec3 centro;
     float ultimoScatto = 1;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2 foglio{6, 7.2f};
 constexpr float spessoreFoglio = 0.03f;
 constexpr float yFoglio = 0.05f;
+/// Tiles of the page along each side.
+constexpr int tessere = 4;
 /// The palette: two rows of dabs along the bottom.
 constexpr int perRiga = 6;
 constexpr float passoVoci = 72, yPrimaRiga = 70, yRighe = 68;
@@ -67,10 +69,18 @@ void Foglio(Object& root, Mandala& mandala) {
     mandala.dimensioniFoglio = foglio;
     AddPart(content, "Carta", RoundedBox({foglio.x, spessoreFoglio, foglio.y}, 0.012f),
             Materials::Paper(Color::Hex(0xF7F3EA)));
-    mandala.materialeFoglio =
+    const MaterialPtr pagina =
         Material::Lit({Color::Hex(0xFFFDF8), 0.88f}, Shader::Lit("mandala.glsl"));
-    AddPart(content, "Pagina", Plane(foglio), mandala.materialeFoglio,
-            {0, spessoreFoglio / 2 + 0.001f, 0});
+    mandala.tessere = tessere;
+    const Vec2 lato = foglio / static_cast<float>(tessere);
+    for (int j = 0; j < tessere; ++j) {
+        for (int i = 0; i < tessere; ++i) {
+            const Vec2 centro = (Vec2(i, j) + 0.5f) * lato - foglio / 2.0f;
+            mandala.materialiFoglio.push_back(pagina->Clone());
+            AddPart(content, "Pagina", Moved(Plane(lato), {centro.x, 0, centro.y}),
+                    mandala.materialiFoglio.back(), {0, spessoreFoglio / 2 + 0.001f, 0});
+        }
+    }
 
     content.Add<BoxCollider>(Vec3(foglio.x, spessoreFoglio, foglio.y));
     Touchable& tocchi = RendiToccabile(content);
