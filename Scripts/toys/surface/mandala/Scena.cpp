@@ -13,10 +13,9 @@ constexpr float spessoreFoglio = 0.03f;
 constexpr float yFoglio = 0.05f;
 /// Tiles of the page along each side.
 constexpr int tessere = 4;
-/// The palette: two rows of dabs along the bottom.
+/// The palette: two rows of dabs along the bottom, the lighter colours above.
 constexpr int perRiga = 6;
-constexpr float passoVoci = 72, yPrimaRiga = 70, yRighe = 68;
-constexpr float voce = 54;
+constexpr float passoVoci = 72, yRigaAlta = 138, yRigaBassa = 70, voce = 54;
 
 using enum Motivo;
 
@@ -100,8 +99,9 @@ void Palette(Object& root, Mandala& mandala) {
                              Color::Hex(0x4E9A6B), Color::Hex(0x4A78B8), Color::Hex(0x7B559E)};
     const int numero = static_cast<int>(mandala.coloriPalette.size());
     for (int i = 0; i < numero; ++i) {
-        const ControlSpot posto = ControlSpot::InRow(i % perRiga, perRiga, passoVoci)
-                                      .Moved({0, yPrimaRiga - 72 + yRighe * (1 - i / perRiga)});
+        const ControlSpot inFila = ControlSpot::InRow(i % perRiga, perRiga, passoVoci);
+        const ControlSpot posto{inFila.anchor,
+                                {inFila.offset.x, i < perRiga ? yRigaAlta : yRigaBassa}};
         UiButton& bottone =
             AddPictureButton(root, {}, posto, {.face = mandala.coloriPalette[i], .size = voce});
         bottone.onClick.Bind(mandala, &Mandala::SendColor, i);
