@@ -302,6 +302,16 @@ TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame)
     EXPECT_EQ(drawn(&animated, pixel / 3), 6);
 }
 
+// Only what stands in both frames can drift: a draw that is there no more leaves at once.
+TEST_F(RenderTest, WhatGoesIsTakenAwayInTheNextFrame) {
+    const MaterialPtr material = Material::Unlit();
+    Object& going = AddQuad({-2, 0, 0}, Vec2(1), material).Owner();
+    AddQuad({2, 0, 0}, Vec2(1), material);
+    for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    going.Destroy();
+    EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+}
+
 TEST_F(RenderTest, TheShadowMapsAreMadeAgainOnlyWhenACasterMovesByATexel) {
     Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
     light.shadowBounds = Bounds::Around({}, {6, 10, 4});

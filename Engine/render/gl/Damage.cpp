@@ -105,7 +105,7 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
         if (animated) look.Add(Time::Now());
         marks.push_back({look.Value(), unbounded ? everywhere : OnScreen(box, list.view.matrix),
                          box, casts ? static_cast<int>(receivers.size()) - 1 : -1,
-                         seen.moved <= gentleMotion});
+                         seen.moved <= gentleMotion, alike.Value()});
     }
     return castings;
 }
@@ -125,14 +125,17 @@ Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) 
 std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     Rect damage = std::exchange(lastSetting, setting) == setting ? nowhere : everywhere;
     gentle = IsEmpty(damage);
-    const auto add = [&](const Mark& mark, const std::vector<Receivers>& lit) {
+    const auto add = [&](const Mark& mark, const std::vector<Receivers>& lit, bool gone) {
         damage = Union(damage, ReachOf(mark, lit));
-        gentle &= mark.gentle;
+        // A draw that has gone leaves at once: that is no slow drift.
+        gentle &= mark.gentle && !gone;
     };
 
     // What only one of the two frames has is damage. So is what both have, but in another order.
-    const auto common = [&add](const std::vector<Mark>& these, const std::vector<Mark>& those,
-                               const std::vector<Receivers>& lit) {
+    // Of the last frame's, those that no new look of this frame is alike to have gone.
+    std::unordered_map<uint64_t, int> moved;
+    const auto common = [&](const std::vector<Mark>& these, const std::vector<Mark>& those,
+                            const std::vector<Receivers>& lit, bool past) {
         std::unordered_map<uint64_t, int> unmatched(those.size());
         for (const Mark& mark : those) ++unmatched[mark.look];
         std::vector<const Mark*> kept;
@@ -140,15 +143,16 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
             if (unmatched[mark.look]-- > 0) {
                 kept.push_back(&mark);
             } else {
-                add(mark, lit);
+                if (!past) ++moved[mark.alike];
+                add(mark, lit, past && moved[mark.alike]-- <= 0);
             }
         }
         return kept;
     };
-    const auto now = common(marks, lastMarks, receivers);
-    const auto before = common(lastMarks, marks, lastReceivers);
+    const auto now = common(marks, lastMarks, receivers, false);
+    const auto before = common(lastMarks, marks, lastReceivers, true);
     for (size_t i = 0; i < now.size(); ++i) {
-        if (now[i]->look != before[i]->look) add(*now[i], receivers);
+        if (now[i]->look != before[i]->look) add(*now[i], receivers, false);
     }
     onScreen.EndFrame();
     toLight.EndFrame();

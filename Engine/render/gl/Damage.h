@@ -61,6 +61,8 @@ private:
         int casting = -1;
         /// Moved by no more than `gentleMotion` since the last frame.
         bool gentle = false;
+        /// All of the draw but its pose, which a draw that has only moved keeps.
+        uint64_t alike = 0;
     };
 
     static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers);
