@@ -10,7 +10,7 @@ namespace Toys::GiardinoZen {
 namespace {
 
 /// World units a frame at which the raking sounds its loudest, and how fast it follows.
-constexpr float movimentoPieno = 0.12f;
+constexpr float movimentoPieno = 0.06f;
 constexpr float seguitoFruscio = 8;
 
 }  // namespace
@@ -142,7 +142,7 @@ Object& ZenGarden::NuovaScia(Object& dito) {
 void ZenGarden::Fruscia() {
     const float volume = Clamp01(movimento / movimentoPieno);
     const float passo = Clamp01(Time::Delta() * seguitoFruscio);
-    fruscio->volume = Lerp(fruscio->volume, 0.55f * volume, passo);
+    fruscio->volume = Lerp(fruscio->volume, 0.8f * volume, passo);
     fruscio->pitch = Lerp(fruscio->pitch, 0.9f + 0.2f * volume, passo);
 }
 

@@ -33,8 +33,8 @@ void Shade(inout Surface s) {
     vec2 p = s.position.xy;
     vec2 e = _Cortile / vec2(textureSize(_Splatmap, 0));
     float h = Altezza(p);
-    float dx = (Altezza(p + vec2(e.x, 0.0)) - Altezza(p - vec2(e.x, 0.0))) / (2.0 * e.x);
-    float dy = (Altezza(p + vec2(0.0, e.y)) - Altezza(p - vec2(0.0, e.y))) / (2.0 * e.y);
+    float dx = (Altezza(p + vec2(e.x, 0.0)) - h) / e.x;
+    float dy = (Altezza(p + vec2(0.0, e.y)) - h) / e.y;
 
     // The grains: a fine tooth on the slopes, and specks of every shade.
     vec4 fine = Noise(p * 38.0);
