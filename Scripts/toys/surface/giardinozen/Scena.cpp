@@ -80,8 +80,11 @@ Object& Cornice(Object& root) {
 }
 
 void Sassi(Object& root) {
-    const MaterialPtr granito = Materials::Stone(Color::Hex(0x9C968D), 0.8f);
+    // Granite of slightly different greys, as stones gathered one by one are.
+    constexpr std::array<Color, 3> grigi{Color::Hex(0x9A948B), Color::Hex(0x8E8C88),
+                                         Color::Hex(0xA39C90)};
     for (int i = 0; i < static_cast<int>(sassi.size()); ++i) {
+        const MaterialPtr granito = Materials::Stone(grigi[i], 0.6f);
         const std::string nome = "sasso" + std::to_string(i);
         AddPart(root, "Sasso",
                 Shapes::Kept(nome, [i] { return ModelloSasso(sassi[i].raggio, i + 3); }), granito,

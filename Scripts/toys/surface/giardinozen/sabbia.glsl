@@ -47,7 +47,7 @@ void Shade(inout Surface s) {
     s.color = mix(s.color, vec3(0.42, 0.38, 0.34), step(0.985, speck) * 0.6);
     s.color = mix(s.color, vec3(0.72, 0.6, 0.48), step(speck, 0.02) * 0.5);
     // The bottoms of the furrows lie in their own shade, and the sand darkens against a stone.
-    float contact = smoothstep(0.0, 0.18, FuoriDaiSassi(p));
-    s.occlusion *= mix(0.72, 1.04, smoothstep(0.05, 0.75, h)) * mix(0.55, 1.0, contact);
+    float contact = smoothstep(-0.04, 0.3, FuoriDaiSassi(p));
+    s.occlusion *= mix(0.72, 1.04, smoothstep(0.05, 0.75, h)) * mix(0.45, 1.0, contact);
     s.emission += vec3(0.05) * step(0.992, Hash(floor(p * 95.0) + 17.0)) * smoothstep(0.5, 0.9, h);
 }
