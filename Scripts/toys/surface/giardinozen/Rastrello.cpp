@@ -49,13 +49,15 @@ void Rastrello::Tira(Vec3 punto) {
 }
 
 Vec2 Rastrello::Scansa(Vec2 testa, Vec2 lungo) const {
+    // The bar, and the line of the tines' points behind it.
     const Vec2 traverso(lungo.y, -lungo.x);
     const float mezza = larghezzaTesta / 2;
     for (const Vec3& sasso : sassi) {
         const Vec2 centro(sasso);
-        const Vec2 vicino = testa + traverso * Clamp(Dot(centro - testa, traverso), -mezza, mezza);
+        const Vec2 barra = testa + lungo * Clamp(Dot(centro - testa, lungo), dietroDenti, 0.15f);
+        const Vec2 vicino = barra + traverso * Clamp(Dot(centro - barra, traverso), -mezza, mezza);
         const Vec2 via = vicino - centro;
-        const float distanza = Length(via), minima = sasso.z + 0.15f;
+        const float distanza = Length(via), minima = sasso.z + 0.1f;
         if (distanza < minima)
             testa += (distanza > 1e-4f ? via / distanza : -lungo) * (minima - distanza);
     }

@@ -107,8 +107,8 @@ TrailRenderer& Solco(Object& oggetto, float larghezza, bool dente) {
 }
 
 Rastrello& Rastrello_(Object& root, ZenGarden& gioco) {
-    Object& rastrello = root.AddChild("Rastrello", {0.9f, -3.6f, -altezzaTesta});
-    rastrello.SetLocalEuler({0, 0, -12});
+    Object& rastrello = root.AddChild("Rastrello", {-1.6f, -4.3f, -altezzaTesta});
+    rastrello.SetLocalEuler({0, 0, 20});
     AddPart(rastrello, "Testa", Shapes::Kept("testa rastrello", ModelloTestaRastrello),
             Materials::Wood({.along = Axis::right, .scale = 0.8f, .roughness = 0.5f}));
     AddPart(rastrello, "Manico", Shapes::Kept("manico rastrello", ModelloManicoRastrello),

@@ -29,10 +29,10 @@ struct GiardinoZenTest : Testing::ToyTest {
 };
 
 TEST_F(GiardinoZenTest, AFingerDrawsAFurrowAndTheWaveWashesItAway) {
-    EXPECT_LT(Solcato(-2, 0), 0.1f);
-    Drag(Sabbia(-3, 0), Sabbia(-1, 0), 0.6);
-    EXPECT_GT(Solcato(-2, 0), 0.9f);
-    EXPECT_LT(Solcato(-2, 1), 0.1f) << "the furrow is wider than a finger";
+    EXPECT_LT(Solcato(0, 0.5f), 0.1f);
+    Drag(Sabbia(-1, 0.5f), Sabbia(1.5f, 0.5f), 0.6);
+    EXPECT_GT(Solcato(0, 0.5f), 0.9f);
+    EXPECT_LT(Solcato(0, 1.5f), 0.1f) << "the furrow is wider than a finger";
     EXPECT_GT(Sounds(), 0);
 
     const int prima = Sounds();
@@ -44,7 +44,7 @@ TEST_F(GiardinoZenTest, AFingerDrawsAFurrowAndTheWaveWashesItAway) {
     Onda();
     EXPECT_EQ(Sounds(), prima + 1);
     ASSERT_TRUE(WaitUntil([&] { return !giardino->isAnimating; }, 6));
-    EXPECT_LT(Solcato(-2, 0), 0.1f);
+    EXPECT_LT(Solcato(0, 0.5f), 0.1f);
     EXPECT_FALSE(giardino->onda->Owner().IsActive());
 }
 
