@@ -25,11 +25,6 @@ void ZenGarden::Inizializza(const RenderTexturePtr& maschera) {
     materialeSabbia->Set("_Splatmap", maschera);
 }
 
-Handle<TrailRenderer> ZenGarden::Solco(int dito) const {
-    const Handle<Object>& scia = tocchi[dito].scia;
-    return scia ? scia->Get<TrailRenderer>() : Handle<TrailRenderer>();
-}
-
 // Depth
 
 void ZenGarden::Avanza() {

@@ -66,7 +66,6 @@ public:
     void Cancella();
     /// Whether the finger in a slot draws, and its furrow.
     bool Disegna(int dito) const { return tocchi[dito].id >= 0; }
-    Handle<TrailRenderer> Solco(int dito) const;
 
 private:
     /// A finger that draws, followed by its id.
