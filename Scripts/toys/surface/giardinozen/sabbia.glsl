@@ -20,8 +20,7 @@ float FuoriDaiSassi(vec2 p) {
 
 float Liscia(vec2 p) {
     float t = max(FuoriDaiSassi(p), 0.0) / passoAnelli;
-    float rings = -0.4 * cos(6.2831853 * t) * (1.0 - smoothstep(_Anelli - 0.5, _Anelli, t));
-    return 0.5 + rings + 0.05 * (Clouds(p * 1.3) - 0.5);
+    return 0.5 - 0.4 * cos(6.2831853 * t) * (1.0 - smoothstep(_Anelli - 0.5, _Anelli, t));
 }
 
 float Altezza(vec2 p) {
@@ -35,6 +34,11 @@ void Shade(inout Surface s) {
     float h = Altezza(p);
     float dx = (Altezza(p + vec2(e.x, 0.0)) - h) / e.x;
     float dy = (Altezza(p + vec2(0.0, e.y)) - h) / e.y;
+    // The smooth sand is gently uneven. That is broad, so its slope across a pixel will do.
+    float uneven = 0.05 * Clouds(p * 1.3);
+    vec2 pixel = vec2(dFdx(p.x), dFdy(p.y));
+    dx += dFdx(uneven) / pixel.x;
+    dy += dFdy(uneven) / pixel.y;
 
     // The grains: a fine tooth on the slopes, and specks of every shade.
     vec4 fine = Noise(p * 38.0);
