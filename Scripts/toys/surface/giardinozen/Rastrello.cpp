@@ -3,6 +3,7 @@
 #include "Engine/input/Input.h"
 #include "Engine/physics/Physics.h"
 #include "MirvoFramework/services/AudioManager.h"
+#include "MirvoFramework/services/VibrationManager.h"
 #include "Scripts/toys/surface/giardinozen/Modelli.h"
 #include "Scripts/toys/surface/giardinozen/ZenGarden.h"
 
@@ -34,6 +35,7 @@ void Rastrello::Prendi(Vec3 punto, int id) {
     scarto = Owner().DirectionToLocal(punto - Owner().PointToWorld({0, presa, 0}));
     scarto.z = 0;
     Play(suonoPresa, 1, 0.1f, 0.6f);
+    VibrationManager::Instance()->VibraLight(true, 0);
 }
 
 void Rastrello::Tira(Vec3 punto) {

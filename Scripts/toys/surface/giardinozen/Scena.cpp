@@ -76,6 +76,13 @@ Object& Cornice(Object& root) {
         AddPart(cornice, "Asse", lato, lungo,
                 {verso * (esterno.x - larghezzaCornice) / 2, 0, z + 0.01f});
     }
+    // A dowel of darker wood pins each corner.
+    const MeshData tassello =
+        Shapes::Turned(Shapes::Cylinder(0.09f, 0.1f, 0.03f, 0.5f), {90, 0, 0});
+    const MaterialPtr noce = Materials::Wood({.color = Materials::walnut, .scale = 0.4f});
+    const Vec2 angolo = (esterno - larghezzaCornice) / 2.0f;
+    for (const Vec2 verso : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+        AddPart(cornice, "Tassello", tassello, noce, Vec3(verso * angolo, 0.02f - altezzaCornice));
     return cornice;
 }
 
