@@ -67,9 +67,11 @@ Object& Cornice(Object& root) {
         Materials::Wood({.color = Materials::oak, .along = Axis::right, .scale = 1.5f});
     const MaterialPtr lungo =
         Materials::Wood({.color = Materials::oak, .along = Axis::up, .scale = 1.5f});
-    const MeshData corto = Shapes::RoundedBox({esterno.x, larghezzaCornice, altezzaCornice}, 0.1f);
-    const MeshData lato =
-        Shapes::RoundedBox({larghezzaCornice, cortile.y + 0.02f, altezzaCornice - 0.02f}, 0.1f);
+    // One mesh for each pair, so that each pair is one draw.
+    const MeshPtr corto =
+        Mesh::Create(Shapes::RoundedBox({esterno.x, larghezzaCornice, altezzaCornice}, 0.1f));
+    const MeshPtr lato = Mesh::Create(
+        Shapes::RoundedBox({larghezzaCornice, cortile.y + 0.02f, altezzaCornice - 0.02f}, 0.1f));
     for (const float verso : {-1.0f, 1.0f}) {
         AddPart(cornice, "Asse", corto, traverso,
                 {0, verso * (esterno.y - larghezzaCornice) / 2, z});
@@ -77,8 +79,8 @@ Object& Cornice(Object& root) {
                 {verso * (esterno.x - larghezzaCornice) / 2, 0, z + 0.01f});
     }
     // A dowel of darker wood pins each corner.
-    const MeshData tassello =
-        Shapes::Turned(Shapes::Cylinder(0.09f, 0.1f, 0.03f, 0.5f), {90, 0, 0});
+    const MeshPtr tassello =
+        Mesh::Create(Shapes::Turned(Shapes::Cylinder(0.09f, 0.1f, 0.03f, 0.5f), {90, 0, 0}));
     const MaterialPtr noce = Materials::Wood({.color = Materials::walnut, .scale = 0.4f});
     const Vec2 angolo = (esterno - larghezzaCornice) / 2.0f;
     for (const Vec2 verso : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
