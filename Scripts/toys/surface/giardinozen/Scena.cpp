@@ -40,7 +40,7 @@ void Vista(Object& root) {
               .color = Palette::teal});
 }
 
-MaterialPtr Sabbia(Object& root, ZenGarden& gioco) {
+void Sabbia(Object& root, ZenGarden& gioco) {
     const MaterialPtr sabbia = Material::Lit({.color = Color::Hex(0xEADFCB), .roughness = 0.95f},
                                              Shader::Lit("sabbia.glsl"));
     sabbia->Set("_Cortile", Vec4(cortile, 0, 0)).Set("_Rilievo", rilievo).Set("_Anelli", 4.0f);
@@ -56,7 +56,6 @@ MaterialPtr Sabbia(Object& root, ZenGarden& gioco) {
                                                  .risoluzione = 1024});
     superficie.eventoInizializzato.Bind(gioco, &ZenGarden::Inizializza);
     gioco.superficie = superficie;
-    return sabbia;
 }
 
 Object& Cornice(Object& root) {
@@ -209,7 +208,7 @@ void Costruisci(Object& root) {
     Dita(root, gioco);
     Onda(root, gioco);
     gioco.suonoSabbia = suoni[1];
-    gioco.suonoOnda = suoni[2].front();
+    gioco.suonoOnda = suoni[2];
     gioco.fruscio = root.Add<SoundSource>(SoundSource::Looping(suoni[0].front()));
 
     UiButton& bottone =

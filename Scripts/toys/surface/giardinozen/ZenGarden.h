@@ -42,9 +42,10 @@ public:
     float tempoOndaEntra = 0, tempoOndaEsci = 0, tempoSu = 0;
     /// A furrow: an inactive object tagged `tagScia` with a trail on the paint surface's layer.
     Handle<Object> prefabScia;
-    /// A grain of raking, at most every two seconds of movement; the wash of the wave.
+    /// A grain of raking, at most every two seconds of movement; the wash of the wave, of which
+    /// one of the variants is played.
     Clips suonoSabbia;
-    ClipPtr suonoOnda;
+    Clips suonoOnda;
     /// The sand that remembers the furrows; the wave clears it with their trails.
     Handle<CameraDrawTexture> superficie;
     /// The sand's material, which is given the mask.
