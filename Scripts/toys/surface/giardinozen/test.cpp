@@ -35,6 +35,8 @@ TEST_F(GiardinoZenTest, AFingerDrawsAFurrowAndTheWaveWashesItAway) {
     EXPECT_LT(Solcato(0, 1.5f), 0.1f) << "the furrow is wider than a finger";
     EXPECT_GT(Sounds(), 0);
 
+    // A finger that stays down through the wave draws on from where it is.
+    Down(Sabbia(0.5f, -5.2f), 1);
     const int prima = Sounds();
     Onda();
     EXPECT_TRUE(giardino->isAnimating);
@@ -46,6 +48,10 @@ TEST_F(GiardinoZenTest, AFingerDrawsAFurrowAndTheWaveWashesItAway) {
     ASSERT_TRUE(WaitUntil([&] { return !giardino->isAnimating; }, 6));
     EXPECT_LT(Solcato(0, 0.5f), 0.1f);
     EXPECT_FALSE(giardino->onda->Owner().IsActive());
+    EXPECT_TRUE(giardino->Disegna(0) || giardino->Disegna(1));
+    Move(Sabbia(3, -5.2f), 0.4, 1);
+    Up(1);
+    EXPECT_GT(Solcato(1.75f, -5.2f), 0.9f);
 }
 
 TEST_F(GiardinoZenTest, TwoFingersDrawApartAndLiftingEitherLeavesTheOther) {
