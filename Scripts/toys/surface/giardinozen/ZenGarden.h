@@ -38,7 +38,7 @@ public:
     /// The layers of the rake's touch area.
     LayerMask layerMaskRastrello = 0;
     Curve ondaEntra, ondaEsci;
-    /// Seconds of the rise, of the retreat, and that the water stays up; usually 1.2, 1.6, 0.6.
+    /// Seconds of the rise, of the retreat, and that the water stays up; usually 1.3, 1.8, 0.5.
     float tempoOndaEntra = 0, tempoOndaEsci = 0, tempoSu = 0;
     /// A furrow: an inactive object tagged `tagScia` with a trail on the paint surface's layer.
     Handle<Object> prefabScia;
@@ -65,7 +65,7 @@ public:
     void Inizializza(const RenderTexturePtr& maschera);
     /// The wave; bound to the wave button.
     void Cancella();
-    /// Whether the finger in a slot draws, and its furrow.
+    /// Whether the finger in a slot, 0 or 1, is drawing.
     bool Disegna(int dito) const { return tocchi[dito].id >= 0; }
 
 private:
