@@ -8,7 +8,7 @@ namespace Toys::InchiostroMorbido {
 using namespace Engine;
 
 /// The sheet, and the height of its face, which the strokes lie on.
-inline constexpr Vec2 dimensioniFoglio{5.2f, 7};
+inline constexpr Vec2 dimensioniFoglio{4.2f, 5.6f};
 inline constexpr float yFoglio = 0.06f;
 
 /// Standing on the point of its brush at the origin, along +y, with the clip towards -z. Four

@@ -12,15 +12,17 @@ namespace {
 
 constexpr int layerFoglio = Layers::firstFree;
 /// Where the pen waits before the first stroke, at the lower right of the sheet.
-constexpr Vec3 postoPenna{1.6f, yFoglio, -2.4f};
+constexpr Vec3 postoPenna{0.9f, yFoglio, -1.75f};
 /// From its point towards the hand, which holds it from the lower right.
 constexpr Vec3 pendenza{0.45f, 0.75f, -0.5f};
-constexpr Color inchiostro = Color::Hex(0x1A2233);
+constexpr Color inchiostro = Color::Hex(0x121A2E);
 constexpr float larghezzaTratto = 0.16f;
+/// The pen is modelled at the size of a hand; this suits it to the sheet.
+constexpr float scalaPenna = 0.8f;
 
 void Scrivania(Object& root) {
-    AddPart(root, "Sottomano", ModelloSottomano(dimensioniFoglio + 0.8f),
-            Materials::Cloth(Color::Hex(0x34495A), 0.7f));
+    AddPart(root, "Sottomano", ModelloSottomano(dimensioniFoglio + 0.4f),
+            Materials::Cloth(Color::Hex(0x4A5A66), 0.7f));
     AddPart(root, "Foglio", Shapes::Plane(dimensioniFoglio), Materials::Paper(Palette::white, 0.7f),
             {0, yFoglio, 0})
         .Get<Renderer>()
@@ -57,7 +59,7 @@ void Penna(Object& root, SmoothInk& gioco) {
     gioco.pennello = penna;
     // The pen's own scale changes with its height; this undoes it where the sheet lies.
     const float altezza = Remap(yFoglio, -5, 5, 0.35f, 0.5f);
-    Object& modello = penna.AddChild("Modello").SetLocalScale({2, 1 / altezza, 2});
+    Object& modello = penna.AddChild("Modello").SetLocalScale(scalaPenna * Vec3(2, 1 / altezza, 2));
     const auto fondibile = [](MaterialPtr materiale) {
         materiale->state.blend = Blend::Alpha;
         return materiale;
@@ -91,7 +93,7 @@ void Pulsanti(Object& root, SmoothInk& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Vec2 bordo = dimensioniFoglio / 2.0f + 0.45f;
+    const Vec2 bordo = dimensioniFoglio / 2.0f + 0.35f;
     const Stage stage = AddStage(root, {.area = {{-bordo.x, 0, -bordo.y}, {bordo.x, 0.6f, bordo.y}},
                                         .pitch = 76,
                                         .fieldOfView = 40,
