@@ -17,28 +17,47 @@ uint8_t Byte(float valore) {
     return static_cast<uint8_t>(Clamp01(valore) * 255 + 0.5f);
 }
 
-/// Stretched bilinearly, byte by byte: a blur or a view needs no more, and it is many times quicker
-/// than a filter that works in linear light.
+/// Where each row or column of a stretched picture samples its source: the two neighbours and the
+/// second one's weight, of 256.
+struct Campione {
+    int primo, secondo, peso;
+};
+
+std::vector<Campione> Campioni(int da, int a) {
+    std::vector<Campione> campioni(static_cast<size_t>(a));
+    const float passo = static_cast<float>(da) / static_cast<float>(a);
+    for (int i = 0; i < a; ++i) {
+        const float centro = std::max((static_cast<float>(i) + 0.5f) * passo - 0.5f, 0.0f);
+        const int primo = std::min(static_cast<int>(centro), da - 1);
+        campioni[i] = {primo, std::min(primo + 1, da - 1),
+                       static_cast<int>((centro - static_cast<float>(primo)) * 256)};
+    }
+    return campioni;
+}
+
+/// Stretched bilinearly, byte by byte in fixed point: a blur or a view needs no more, and it is
+/// many times quicker than a filter that works in linear light.
 Image Stirata(const Image& sorgente, Int2 dimensioni) {
     Image stirata{dimensioni};
-    const Vec2 passo = Vec2(sorgente.size) / Vec2(dimensioni);
-    for (int y = 0; y < dimensioni.y; ++y) {
-        const float sy = (static_cast<float>(y) + 0.5f) * passo.y - 0.5f;
-        const int y0 = static_cast<int>(std::floor(sy));
-        const float fy = sy - static_cast<float>(y0);
-        for (int x = 0; x < dimensioni.x; ++x) {
-            const float sx = (static_cast<float>(x) + 0.5f) * passo.x - 0.5f;
-            const int x0 = static_cast<int>(std::floor(sx));
-            const float fx = sx - static_cast<float>(x0);
-            const Pixel a = sorgente.At(x0, y0), b = sorgente.At(x0 + 1, y0);
-            const Pixel c = sorgente.At(x0, y0 + 1), d = sorgente.At(x0 + 1, y0 + 1);
-            const auto mescola = [&](uint8_t Pixel::*canale) {
-                const float sopra = Mix(float(a.*canale), float(b.*canale), fx);
-                const float sotto = Mix(float(c.*canale), float(d.*canale), fx);
-                return static_cast<uint8_t>(Mix(sopra, sotto, fy) + 0.5f);
-            };
-            stirata.At(x, y) = {mescola(&Pixel::r), mescola(&Pixel::g), mescola(&Pixel::b),
-                                mescola(&Pixel::a)};
+    const std::vector<Campione> colonne = Campioni(sorgente.size.x, dimensioni.x);
+    const std::vector<Campione> righe = Campioni(sorgente.size.y, dimensioni.y);
+    const auto* origine = &sorgente.pixels[0].r;
+    auto* destinazione = &stirata.pixels[0].r;
+    const int larghezza = sorgente.size.x;
+    for (const Campione& riga : righe) {
+        const uint8_t* sopra = origine + 4 * riga.primo * larghezza;
+        const uint8_t* sotto = origine + 4 * riga.secondo * larghezza;
+        for (const Campione& colonna : colonne) {
+            for (int canale = 0; canale < 4; ++canale) {
+                const auto mescola = [&](const uint8_t* linea) {
+                    const int a = linea[4 * colonna.primo + canale];
+                    const int b = linea[4 * colonna.secondo + canale];
+                    return a * 256 + (b - a) * colonna.peso;
+                };
+                const int alto = mescola(sopra), basso = mescola(sotto);
+                *destinazione++ =
+                    static_cast<uint8_t>((alto * 256 + (basso - alto) * riga.peso + 32768) >> 16);
+            }
         }
     }
     return stirata;
@@ -99,13 +118,18 @@ TexturePtr Appannato(const Image& vista, int seme) {
     sfocata = Stirata(sfocata, vista.size);
 
     Image vetro(vista.size);
-    constexpr Color nebbia = Color::Hex(0xE4EBEE);
+    constexpr Pixel nebbia{228, 235, 238, 255};
     for (int y = 0; y < vista.size.y; ++y)
         for (int x = 0; x < vista.size.x; ++x) {
-            const Color dietro = sfocata.At(x, y).ToColor();
-            const float velo = 0.55f + 0.08f * Granello(x / 5, y / 5, seme);
-            const Color colore = Lerp(dietro, nebbia, velo);
-            vetro.At(x, y) = {Byte(colore.r), Byte(colore.g), Byte(colore.b), Byte(0.93f)};
+            const Pixel dietro = sfocata.pixels[static_cast<size_t>(y * vista.size.x + x)];
+            // Of 256: how much of the fog covers the view, a little uneven.
+            const int velo = 141 + static_cast<int>(20 * Granello(x / 5, y / 5, seme));
+            const auto mescola = [velo](uint8_t da, uint8_t a) {
+                return static_cast<uint8_t>(da + (((a - da) * velo) >> 8));
+            };
+            vetro.pixels[static_cast<size_t>(y * vista.size.x + x)] = {
+                mescola(dietro.r, nebbia.r), mescola(dietro.g, nebbia.g),
+                mescola(dietro.b, nebbia.b), 237};
         }
 
     // Drops gather on the fog, each a small lens that shows the view, with a bright rim below.

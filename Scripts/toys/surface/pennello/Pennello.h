@@ -49,7 +49,7 @@ public:
     Clips suonoCancellino;
     /// Degrees of turn between two frames' movements that sound the stroke again; about 60.
     float sogliaCambioDirezione = 0;
-    /// The least movement in a frame, as a share of the screen's diagonal, that sounds; 0.004.
+    /// The least movement in a frame, as a share of the screen's diagonal, that sounds; 0.0015.
     float magnitudeStriscia = 0;
     /// The fogged pictures that the glass starts from, each exactly the canvas's size, and the
     /// clear views behind them, in the same order.

@@ -20,20 +20,55 @@ constexpr float larghezzaCornice = 0.3f, spessoreCornice = 0.2f;
 constexpr float yMensola = centroTela.y - dimensioniTela.y / 2 - larghezzaCornice;
 constexpr int latoGesso = 20, latoAppannato = 44;
 constexpr Int2 dimensioniCancellino{56, 40};
+/// The buttons sound on a channel of their own, so that the brush's sounds find theirs free.
+constexpr int canaleComandi = 5;
 
-/// What the two modes share, made once when the toy opens.
+void Suona(const Clips& suono, float pitch, float volume) {
+    Play(suono, pitch, 0.1f, volume, canaleComandi, false, false);
+}
+
+/// What the two modes share, made once when the toy opens; the window's pictures a step a frame
+/// while the board is played, or all at once if the window is asked for first.
 struct Materiali {
     TexturePtr gesso, cancellino, appannato;
     std::vector<TexturePtr> viste, appannate;
     Clips tocco, striscia, cancellinoStriscia, vetroTocco, vetroStriscia;
 
-    void Appanna() {
-        int seme = 0;
-        for (const TexturePtr& vista : Pictures::Views()) {
-            Image ritaglio = Ritaglio(vista, pixelTela);
-            appannate.push_back(Appannato(ritaglio, ++seme));
-            viste.push_back(Texture::Create(std::move(ritaglio)));
+    /// Takes the next step: reads a view, cuts it to the glass, or fogs it. True once all are done.
+    bool Passo() {
+        const std::vector<TexturePtr> tutte = Pictures::Views();
+        if (viste.size() == tutte.size()) return true;
+        const TexturePtr& vista = tutte[viste.size()];
+        if (!letta) {
+            vista->Pixels();
+            letta = true;
+        } else if (ritaglio.pixels.empty()) {
+            ritaglio = Ritaglio(vista, pixelTela);
+        } else {
+            appannate.push_back(Appannato(ritaglio, static_cast<int>(viste.size()) + 1));
+            viste.push_back(Texture::Create(std::exchange(ritaglio, {})));
+            letta = false;
         }
+        return false;
+    }
+    void Appanna() {
+        while (!Passo()) {
+        }
+    }
+
+    /// The view being made: read, and then cut.
+    bool letta = false;
+    Image ritaglio;
+};
+
+/// Makes the window's pictures a step a frame, from the toy's first frame until they are done.
+class Preparazione : public Component {
+public:
+    std::shared_ptr<Materiali> materiali;
+
+private:
+    void OnFrame() override {
+        if (materiali->Passo()) SetEnabled(false);
     }
 };
 
@@ -69,8 +104,8 @@ Pennello& NuovoPennello(Object& modo, const Materiali& m) {
     pennello.pennelloGesso = m.gesso;
     pennello.pennelloCancellino = m.cancellino;
     pennello.pennelloAppannato = m.appannato;
-    pennello.sogliaCambioDirezione = 70;
-    pennello.magnitudeStriscia = 0.004f;
+    pennello.sogliaCambioDirezione = 60;
+    pennello.magnitudeStriscia = 0.0015f;
     return pennello;
 }
 
@@ -110,7 +145,8 @@ Object& Lavagna(Object& root, const Materiali& m) {
     return lavagna;
 }
 
-Object& Finestra(Object& root, const Materiali& m) {
+Object& Finestra(Object& root, Materiali& m) {
+    m.Appanna();
     Object& finestra = root.AddChild("Finestra");
     Pennello& pennello = NuovoPennello(finestra, m);
     pennello.gommaAppannato = true;
@@ -143,10 +179,9 @@ Materiali Prepara() {
     Materiali m{.gesso = TimbroGesso(latoGesso),
                 .cancellino = TimbroCancellino(dimensioniCancellino),
                 .appannato = TimbroAppannato(latoAppannato)};
-    m.Appanna();
     const std::vector<Clips> suoni =
         Sounds::Together({[] { return Sounds::Tip(Sounds::Friction::Chalk, Sounds::Stone); },
-                          [] { return Sounds::Stroke(Sounds::Friction::Chalk, 0.22f); },
+                          [] { return Sounds::Stroke(Sounds::Friction::Chalk, 0.4f); },
                           [] { return Sounds::Stroke(Sounds::Friction::Cloth, 0.3f); },
                           [] { return Sounds::Tip(Sounds::Friction::WetGlass, Sounds::Glass); },
                           [] { return Sounds::Stroke(Sounds::Friction::WetGlass, 0.3f); }});
@@ -160,29 +195,30 @@ Materiali Prepara() {
 
 /// The palette, the eraser and the clear button of the board, and the button that goes from the
 /// board to the window and back; each time, the window is fogged afresh.
-void Comandi(Object& root, std::shared_ptr<const Materiali> m) {
+void Comandi(Object& root, std::shared_ptr<Materiali> m) {
     Handle<Object> lavagna = Lavagna(root, *m);
     Handle<Pennello> gesso = lavagna->Get<Pennello>();
+    root.Add<Preparazione>().materiali = m;
     std::vector<Handle<Object>> tavolozza;
     const Clips scelta = Sounds::Tip(Sounds::Friction::Chalk, Sounds::Wood);
     for (int i = 0; i < 4; ++i) {
         UiButton& colore = AddIconButton(root, "brush", ControlSpot::InRow(i, 6, 72),
                                          {.face = gesso->colori[i].ToColor(), .size = 60});
         colore.onClick.Bind([gesso, i, scelta] {
-            Play(scelta, 1.1f, 0.1f, 0.6f);
+            Suona(scelta, 1.1f, 0.6f);
             gesso->CambiaColore(i);
         });
         tavolozza.push_back(colore.Owner());
     }
     UiButton& gomma = AddIconButton(root, "eraser", ControlSpot::InRow(4, 6, 72), {.size = 60});
     gomma.onClick.Bind([gesso, suono = m->cancellinoStriscia] {
-        Play(suono, 1.2f, 0.1f, 0.5f);
+        Suona(suono, 1.2f, 0.5f);
         gesso->Cancellino();
     });
     tavolozza.push_back(gomma.Owner());
     UiButton& cancella = AddIconButton(root, "trash", ControlSpot::InRow(5, 6, 72), {.size = 60});
     cancella.onClick.Bind([gesso, suono = Sounds::Whoosh(0.3f)] {
-        Play(suono, 1, 0.1f, 0.6f);
+        Suona(suono, 1, 0.6f);
         gesso->CancellaCanvas();
     });
     tavolozza.push_back(cancella.Owner());
@@ -192,7 +228,7 @@ void Comandi(Object& root, std::shared_ptr<const Materiali> m) {
     Handle<UiImage> icona = modo.Owner().Find("Icon")->Get<UiImage>();
     auto finestra = std::make_shared<Handle<Object>>();
     modo.onClick.Bind([=, radice = Handle(root), suono = Sounds::Whoosh(0.4f)] {
-        Play(suono, 1, 0.1f, 0.5f);
+        Suona(suono, 1, 0.5f);
         const bool aVetro = lavagna->IsActiveSelf();
         lavagna->SetActive(!aVetro);
         for (const Handle<Object>& pulsante : tavolozza) pulsante->SetActive(!aVetro);
@@ -212,7 +248,7 @@ void Costruisci(Object& root) {
          .fill = {0.94f, 0.76f},
          .backdrop = Backdrop::Wall,
          .color = Palette::teal});
-    Comandi(root, std::make_shared<const Materiali>(Prepara()));
+    Comandi(root, std::make_shared<Materiali>(Prepara()));
 }
 
 const Giocattolo giocattolo(

@@ -9,8 +9,8 @@ void Shade(inout Surface s) {
     vec3 ardesia = s.tint.rgb * (0.9 + 0.14 * grana.x) + vec3(0.035) * smoothstep(0.55, 0.9, macchie.y);
     vec4 gesso = texture(_Texture, s.uv);
     // Chalk catches on the slate's tooth and skips its hollows.
-    float dente = smoothstep(0.25, 0.75, Noise(p * 70.0).x);
-    float copertura = gesso.a * mix(0.45, 1.0, dente);
+    float dente = smoothstep(0.2, 0.8, Noise(p * 45.0).x);
+    float copertura = gesso.a * mix(0.68, 1.0, dente);
     s.color = mix(ardesia, gesso.rgb, copertura);
     s.roughness = mix(s.roughness, 0.95, copertura);
 }

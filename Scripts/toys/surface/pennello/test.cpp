@@ -44,8 +44,6 @@ struct PennelloTest : Testing::ToyTest {
 TEST_F(PennelloTest, ChalkFollowsTheFingerWithoutGapsInThePalettesColour) {
     const int suoni = Sounds();
     Tap(*Find("brush"));
-    // Until the button's sound has died away, the chalk's would take the stroke's channel.
-    Wait(0.3);
     Drag(Sul(-1, -1), Sul(1, 1.5f), 0.15);
     EXPECT_GE(Sounds() - suoni, 3) << "the palette, the chalk set down and the stroke";
     for (float t = 0; t <= 1; t += 0.02f)
@@ -119,7 +117,6 @@ TEST_F(PennelloTest, TheWindowsFogWipesToTheViewBehindIt) {
     EXPECT_EQ(vetro->tex[0]->Pixels(), appannato->Pixels());
     EXPECT_GT(Copertura(*vetro, Sul(0, 1), 0), 200);
 
-    Wait(0.5);
     const int suoni = Sounds();
     Drag(Sul(-1, 1), Sul(1, 1), 0.3);
     EXPECT_GE(Sounds() - suoni, 2);
