@@ -150,6 +150,9 @@ std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     for (size_t i = 0; i < now.size(); ++i) {
         if (now[i]->look != before[i]->look) add(*now[i], receivers);
     }
+    // A gentle motion leaves one look for another; fewer looks than before means that something
+    // has gone, which is no gentle change however still it stood.
+    if (marks.size() < lastMarks.size()) gentle = false;
     onScreen.EndFrame();
     toLight.EndFrame();
     lastMarks = std::exchange(marks, {});
