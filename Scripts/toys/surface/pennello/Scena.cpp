@@ -36,9 +36,8 @@ struct Materiali {
 
     /// Takes the next step: reads a view, cuts it to the glass, or fogs it. True once all are done.
     bool Passo() {
-        const std::vector<TexturePtr> tutte = Pictures::Views();
-        if (viste.size() == tutte.size()) return true;
-        const TexturePtr& vista = tutte[viste.size()];
+        if (viste.size() == sorgenti.size()) return true;
+        const TexturePtr& vista = sorgenti[viste.size()];
         if (!letta) {
             vista->Pixels();
             letta = true;
@@ -56,6 +55,8 @@ struct Materiali {
         }
     }
 
+    /// Held while the views are made, so that each is read only once.
+    std::vector<TexturePtr> sorgenti = Pictures::Views();
     /// The view being made: read, and then cut.
     bool letta = false;
     Image ritaglio;
