@@ -166,7 +166,8 @@ Object& Finestra(Object& root, Materiali& m) {
             Materials::PaintedWood(Color::Hex(0xF2EEE6), Axis::right, 1.5f),
             {0, yMensola - 0.09f, -0.3f});
 
-    pennello.materialeSfondo = Material::Create(Shader::Unlit("vista.glsl"), Blend::Opaque);
+    // Unlit, as the day outside is far brighter than the room.
+    pennello.materialeSfondo = Material::Unlit(Colors::white, {}, Blend::Opaque);
     AddPart(finestra, "Vista", Shapes::Turned(Shapes::Plane(dimensioniTela), {-90, 0, 0}),
             pennello.materialeSfondo, centroTela + Vec3(0, 0, 0.15f));
     const MaterialPtr vetro = Material::Create(Shader::Unlit("vetro.glsl"), Blend::Alpha);
