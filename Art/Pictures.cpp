@@ -98,4 +98,9 @@ TexturePtr Weave() {
     });
 }
 
+std::vector<TexturePtr> Views() {
+    return {Texture::Load("/Art/views/giardino.svg"), Texture::Load("/Art/views/mare.svg"),
+            Texture::Load("/Art/views/tetti.svg")};
+}
+
 }  // namespace Art::Pictures

@@ -1,6 +1,8 @@
 // Small white pictures with soft edges, to be tinted: for particles, brushes, glows and shadows.
-// Each fills its square and is shared by all who hold it.
+// Each fills its square and is shared by all who hold it. Besides them, the views out of a window.
 #pragma once
+
+#include <vector>
 
 #include "Engine/render/Texture.h"
 
@@ -28,6 +30,10 @@ TexturePtr SoftStroke();
 /// is grey, about 0.9 on average, to multiply a large cloth's colour where a patterned material
 /// would cost too much; give the material a `_Tiling` of the cloth's size in tiles.
 TexturePtr Weave();
+
+/// What is seen through a window, 512 by 768: a garden in spring, the sea, and roofs in the
+/// evening.
+std::vector<TexturePtr> Views();
 
 }  // namespace Pictures
 }  // namespace Art

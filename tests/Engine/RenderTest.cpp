@@ -284,6 +284,7 @@ TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame)
         Shader::Kind::Unlit, "void Shade(inout Surface s) { s.color *= 0.5 + 0.5 * sin(uTime); }");
     Object& animated = AddQuad({-2, 0, 0}, Vec2(1), Material::Create(flickering)).Owner();
     Object& other = AddQuad({2, 0, 0}, Vec2(1), Material::Unlit()).Owner();
+    Object& third = AddQuad({0, 2, 0}, Vec2(1), Material::Unlit()).Owner();
     // Out of twelve frames.
     const auto drawn = [&](Object* moving, float step) {
         int frames = 0;
@@ -300,6 +301,13 @@ TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame)
     EXPECT_EQ(drawn(&animated, pixel), 12);
     EXPECT_EQ(drawn(&other, pixel / 3), 6);
     EXPECT_EQ(drawn(&animated, pixel / 3), 6);
+
+    // Beside the flicker, what goes is shown gone at once: in either of two frames in a row, one
+    // of which the flicker alone would skip.
+    other.SetActive(false);
+    EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+    third.SetActive(false);
+    EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
 }
 
 // Only what stands in both frames can drift: a draw that is there no more leaves at once.

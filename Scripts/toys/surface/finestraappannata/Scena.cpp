@@ -2,6 +2,7 @@
 
 #include "Art/Controls.h"
 #include "Art/Effects.h"
+#include "Art/Pictures.h"
 #include "MirvoFramework/input/AccelerometroEventi.h"
 #include "Scripts/toys/surface/finestraappannata/ControllerVetro.h"
 
@@ -85,8 +86,7 @@ void Vetro(Object& root, ControllerVetro& gioco) {
                             Shapes::Turned(Shapes::Plane(dimensioniVetro), {-90, 0, 0}),
                             gioco.materialeFinestra, centroVetro);
     vetro.Add<BoxCollider>(Vec3(dimensioniVetro, 0.05f));
-    for (const char* panorama : {"giardino.svg", "mare.svg", "tetti.svg"})
-        gioco.listaPanorami.push_back(Texture::Load(panorama));
+    for (const TexturePtr& panorama : Pictures::Views()) gioco.listaPanorami.push_back(panorama);
 
     gioco.materialeRitornaSporco = Material::Create(Shader::Pass("ritorno.glsl"));
     auto& superficie = AggiungiSuperficie(root, {.dimensioni = dimensioniVetro,
