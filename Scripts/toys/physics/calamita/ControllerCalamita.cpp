@@ -1,0 +1,138 @@
+#include "Scripts/toys/physics/calamita/ControllerCalamita.h"
+
+#include "Engine/scene/Time.h"
+#include "MirvoFramework/core/Geometria.h"
+#include "MirvoFramework/services/AudioManager.h"
+#include "MirvoFramework/services/VibrationManager.h"
+#include "MirvoFramework/tween/MirvoTween.h"
+#include "MirvoFramework/tween/Transizione.h"
+
+namespace Toys::Calamita {
+namespace {
+
+/// Units a second: once the filings go no faster than this on the whole, and none faster than the
+/// second, they are as good as still, for what is left is a heap settling by hairs.
+constexpr float velocitaMediaFerma = 0.02f;
+constexpr float velocitaMassimaFerma = 0.3f;
+/// How long the magnet and the filings must be still before the step lets them sleep.
+constexpr float attesaRiposo = 0.5f;
+/// Closer than this, a filing keeps the way it points, since the way to the magnet is unsure.
+constexpr float distanzaMinimaRotazione = 0.02f;
+
+}  // namespace
+
+void CalamitaController::OnStart() {
+    Run(Avvia());
+}
+
+Routine CalamitaController::Avvia() {
+    listaGranelli.resize(numeroGranelli);
+    listaGranelliTransform.resize(numeroGranelli);
+    listaGranelliRigidbody.resize(numeroGranelli);
+
+    // The markers give top before bottom, so the y range runs from the larger to the smaller.
+    const Box area(limiteSX->Position().x, limiteDX->Position().x, limiteSU->Position().y,
+                   limiteGIU->Position().y);
+    for (int i = 0; i < numeroGranelli; ++i) {
+        Object& granello = prefabGranello->Clone(area.Random(), Quat(), containerGranelli);
+        listaGranelli[i] = granello;
+        listaGranelliTransform[i] = granello;
+        listaGranelliRigidbody[i] = granello.Get<Body2D>();
+    }
+    prefabGranello->SetActive(false);
+    ultimaPosizioneCalamita = calamita->Position();
+
+    co_await Seconds(0.2f);
+    if (fader) Scompari(fader);
+}
+
+void CalamitaController::OnPhysicsStep() {
+    if (IsTuttoFermo()) return;
+    const Vec3 poloCalamita = calamita->Position();
+    const float verso = attira ? 1.0f : -1.0f;
+    const int numero = std::min(numeroGranelli, static_cast<int>(listaGranelli.size()));
+    for (int i = 0; i < numero; ++i) {
+        Object& granello = *listaGranelliTransform[i];
+        const Vec3 d = poloCalamita - granello.Position();
+        // Only the part in the tray's plane turns it: the magnet hovers above the filings.
+        if (Length(Vec2(d)) > distanzaMinimaRotazione)
+            granello.SetRotation(LookRotation(Axis::forward, Vec3(Vec2(d), 0)));
+        listaGranelliRigidbody[i]->ApplyForce(Vec2(d) * potenzaCalamita * verso);
+    }
+}
+
+bool CalamitaController::IsTuttoFermo() {
+    const Vec3 posizione = calamita->Position();
+    const bool calamitaFerma = !isGirando && posizione == ultimaPosizioneCalamita;
+    ultimaPosizioneCalamita = posizione;
+    float somma = 0, massima = 0;
+    for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
+        if (!corpo || corpo->IsAsleep()) continue;
+        somma += corpo->Speed();
+        massima = std::max(massima, corpo->Speed());
+    }
+    const bool fermi = massima < velocitaMassimaFerma &&
+                       somma < velocitaMediaFerma * static_cast<float>(listaGranelliRigidbody.size());
+    if (!calamitaFerma || !fermi) {
+        if (isFermo) Sveglia();
+        tempoFermo = 0;
+        return false;
+    }
+    tempoFermo += Time::PhysicsStep();
+    if (!isFermo && tempoFermo > attesaRiposo) {
+        // Held still by their neighbours and the pull together, they may as well sleep.
+        isFermo = true;
+        for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
+            if (corpo && corpo->Owner().IsActive()) corpo->Sleep();
+        }
+    }
+    return isFermo;
+}
+
+void CalamitaController::Sveglia() {
+    isFermo = false;
+    for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
+        if (corpo && corpo->Owner().IsActive()) corpo->Wake();
+    }
+}
+
+void CalamitaController::OnKeep(Tocco& tocco) {
+    if (isGirando || !tocco.isOnGameObject) return;
+    // Towards the finger in the tray's plane only: the touch lands on the magnet's face, nearer
+    // the camera, and following it there would lift the magnet off the filings.
+    const Vec3 posizione = calamita->Position();
+    const float arco = attira ? ingombro.y : 0, sotto = attira ? 0 : ingombro.y;
+    const Vec2 dito(Clamp(tocco.posizioneWorld.x, limiteSX->Position().x + ingombro.x,
+                          limiteDX->Position().x - ingombro.x),
+                    Clamp(tocco.posizioneWorld.y, limiteGIU->Position().y + sotto,
+                          limiteSU->Position().y - arco));
+    const Vec2 meta = Lerp(Vec2(posizione), dito, Clamp01(Time::Delta() * velocitaLerp));
+    calamita->SetPosition(Vec3(meta, posizione.z));
+}
+
+void CalamitaController::GiraCalamita() {
+    if (isGirando) return;
+    if (const Handle<Body> corpo = calamita->Get<Body>()) corpo->SetVelocity({});
+    VibrationManager::Instance()->VibraMedium(true, 0);
+    Play(suonoGiraCalamita, 1, 0, 0.6f);
+    Play(suonoSabbia, 1, 0, 0.4f);
+    isGirando = true;
+    MirvoTween::Salta(meshCalamita, Vec3(0, 0, -3), 0.3f);
+    MirvoTween::RuotaX(meshCalamita, attira ? -180.0f : 180.0f, 0.3f)
+        .SetAdditivo()
+        .SetOnComplete(*this, &CalamitaController::FineGirata);
+}
+
+void CalamitaController::FineGirata() {
+    isGirando = false;
+    attira = !attira;
+}
+
+void CalamitaController::DimezzaGranelli() {
+    numeroGranelli /= 2;
+    for (size_t i = numeroGranelli; i < listaGranelli.size(); ++i) {
+        if (listaGranelli[i]) listaGranelli[i]->SetActive(false);
+    }
+}
+
+}  // namespace Toys::Calamita
