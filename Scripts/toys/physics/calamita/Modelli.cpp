@@ -51,7 +51,7 @@ MeshData ModelloCornice() {
 }
 
 MeshData ModelloGranello() {
-    return Capsule(raggioGranello, lunghezzaGranello, 0.5f);
+    return Capsule(raggioGranello, lunghezzaGranello, 0.25f);
 }
 
 }  // namespace Toys::Calamita

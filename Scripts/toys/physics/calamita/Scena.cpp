@@ -49,13 +49,13 @@ Object& Calamita(Object& root, CalamitaController& gioco) {
     Object& modello = calamita.AddChild("Modello");
     AddPart(modello, "Ferro", ModelloFerroDiCavallo(),
             Material::Lit({Color::Hex(0xD8463C), 0.3f, 0.15f}));
-    AddPart(modello, "Poli", ModelloPoli(), Materials::Steel());
+    AddPart(modello, "Poli", ModelloPoli(), Materials::Metal(Color::Hex(0xB4BAC2), 0.2f));
     // Broader than the horseshoe, so that the finger keeps it as it pulls ahead.
     constexpr float alto = lunghezzaPoli + lunghezzaBracci + raggioArcoFuori;
     modello.Add<BoxCollider>(Vec3(2 * raggioArcoFuori + 0.8f, alto + 0.9f, spessoreCalamita),
                              Vec3(0, alto / 2 - 0.1f, 0));
 
-    auto& fruscio = ToyKit::AggiungiFruscio(calamita, Sounds::Rubbing(Sounds::Sand), 0.12f, 0.5f);
+    auto& fruscio = ToyKit::AggiungiFruscio(calamita, Sounds::Rubbing(Sounds::Sand), 0.08f, 1);
     fruscio.volumeMinimo = 0;
     gioco.calamita = calamita;
     gioco.meshCalamita = modello;
