@@ -50,8 +50,7 @@ void CalamitaController::OnPhysicsStep() {
     if (IsTuttoFermo()) return;
     const Vec3 poloCalamita = calamita->Position();
     const float verso = attira ? 1.0f : -1.0f;
-    const int numero = std::min(numeroGranelli, static_cast<int>(listaGranelli.size()));
-    for (int i = 0; i < numero; ++i) {
+    for (size_t i = 0; i < Attivi().size(); ++i) {
         Object& granello = *listaGranelliTransform[i];
         const Vec3 d = poloCalamita - granello.Position();
         // Only the part in the tray's plane turns it: the magnet hovers above the filings.
@@ -66,13 +65,13 @@ bool CalamitaController::IsTuttoFermo() {
     const bool calamitaFerma = !isGirando && posizione == ultimaPosizioneCalamita;
     ultimaPosizioneCalamita = posizione;
     float somma = 0, massima = 0;
-    for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
-        if (!corpo || corpo->IsAsleep()) continue;
+    for (const Handle<Body2D>& corpo : Attivi()) {
+        if (corpo->IsAsleep()) continue;
         somma += corpo->Speed();
         massima = std::max(massima, corpo->Speed());
     }
     const bool fermi = massima < velocitaMassimaFerma &&
-                       somma < velocitaMediaFerma * static_cast<float>(listaGranelliRigidbody.size());
+                       somma < velocitaMediaFerma * static_cast<float>(Attivi().size());
     if (!calamitaFerma || !fermi) {
         if (isFermo) Sveglia();
         tempoFermo = 0;
@@ -82,18 +81,14 @@ bool CalamitaController::IsTuttoFermo() {
     if (!isFermo && tempoFermo > attesaRiposo) {
         // Held still by their neighbours and the pull together, they may as well sleep.
         isFermo = true;
-        for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
-            if (corpo && corpo->Owner().IsActive()) corpo->Sleep();
-        }
+        for (const Handle<Body2D>& corpo : Attivi()) corpo->Sleep();
     }
     return isFermo;
 }
 
 void CalamitaController::Sveglia() {
     isFermo = false;
-    for (const Handle<Body2D>& corpo : listaGranelliRigidbody) {
-        if (corpo && corpo->Owner().IsActive()) corpo->Wake();
-    }
+    for (const Handle<Body2D>& corpo : Attivi()) corpo->Wake();
 }
 
 void CalamitaController::OnKeep(Tocco& tocco) {
@@ -126,6 +121,11 @@ void CalamitaController::GiraCalamita() {
 void CalamitaController::FineGirata() {
     isGirando = false;
     attira = !attira;
+}
+
+std::span<const Handle<Body2D>> CalamitaController::Attivi() const {
+    const size_t numero = std::clamp<size_t>(numeroGranelli, 0, listaGranelliRigidbody.size());
+    return std::span(listaGranelliRigidbody).first(numero);
 }
 
 void CalamitaController::DimezzaGranelli() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Engine/audio/Clip.h"
 #include "Engine/physics/Body.h"
 #include "MirvoFramework/input/Tocco.h"
@@ -10,7 +12,8 @@ using namespace Engine;
 using namespace MirvoFramework;
 
 /// A tray of iron filings under a magnet that the finger drags: every filing is pulled towards the
-/// magnet, or pushed away once it is flipped over, and turns to point at it.
+/// magnet, or pushed away once it is flipped over, and turns to point at it. The filings never
+/// leave the tray's plane, so they are flat bodies, which cost a third of solid ones in a heap.
 class CalamitaController : public Component {
 public:
     bool attira = true;
@@ -58,6 +61,8 @@ private:
     /// True once the magnet has stood and every filing has been slow for a while.
     bool IsTuttoFermo();
     void Sveglia();
+    /// The bodies of the filings that the magnet drives.
+    std::span<const Handle<Body2D>> Attivi() const;
 
     Vec3 ultimaPosizioneCalamita;
     float tempoFermo = 0;

@@ -45,7 +45,8 @@ MeshData ModelloFondo() {
 
 MeshData ModelloCornice() {
     const Vec2 fuori = 2.0f * (mezzoVassoio + larghezzaCornice);
-    const Figure cornice{RoundedRectangle(fuori, 0.45f), RoundedRectangle(2.0f * mezzoVassoio, 0.12f)};
+    const Figure cornice{RoundedRectangle(fuori, 0.45f),
+                         RoundedRectangle(2.0f * mezzoVassoio, 0.12f)};
     return Moved(Extrude(cornice, altezzaCornice + 0.2f, 0.16f),
                  {0, 0, zFondo + 0.1f - (altezzaCornice + 0.2f) / 2});
 }

@@ -138,6 +138,8 @@ TEST_F(CalamitaTest, HalvingLeavesTheRestOfTheFilingsAlone) {
     Wait(2);
     EXPECT_EQ(gioco->listaGranelliTransform[150]->Position(), fuori);
     EXPECT_TRUE(gioco->listaGranelli[99]->IsActive());
+    // The hidden half does not keep the rest awake.
+    EXPECT_TRUE(WaitUntil([&] { return gioco->isFermo; }, 15));
 }
 
 }  // namespace
