@@ -25,8 +25,16 @@ private:
     void OnEnable() override { Play(suoni, 1, 0, 0.7f); }
 };
 
+/// Hushes the shooter's roll on the sand while the button carries it through the air.
+class SordinaInVolo : public Component {
+    void OnFrame() override {
+        Owner().Get<ToyKit::SuonoVariaConVelocita>()->attivo =
+            Owner().Position().y < raggioBiglione + 0.6f;
+    }
+};
+
 void Recinto(Object& root) {
-    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Stone(Color::Hex(0xE6CFA2), 0.3f));
+    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Stone(Color::Hex(0xE6CFA2), 0.18f));
     AddPart(root, "Cornice", ModelloCornice(),
             Materials::Wood({.color = Color::Hex(0xD9B07A), .grain = 0.6f, .roughness = 0.45f}));
     const MaterialPtr gesso = Materials::Matte(Color::Hex(0xFBF8F0));
@@ -63,8 +71,8 @@ Vetri Vetri_() {
     using namespace Palette;
     Vetri vetri{.chiaro = Materials::Glass(Color::Hex(0xE4F3F4, 0.14f))};
     for (const Color colore : {sky, sage, coral, butter, lavender, rose, apricot}) {
-        vetri.colorati.push_back(Materials::Glass(colore.WithAlpha(0.55f)));
-        vetri.inserti.push_back(Material::Lit({colore.Darker(0.1f), 0.35f}));
+        vetri.colorati.push_back(Materials::Glass(colore.WithAlpha(0.8f)));
+        vetri.inserti.push_back(Material::Lit({colore, 0.35f}));
     }
     return vetri;
 }
@@ -77,7 +85,8 @@ Body& Biglia_(Object& root, const std::string& nome, float raggio, Vec3 posto, c
     aspetto.isBiglione = isBiglione;
     aspetto.materialeVetro = vetri.chiaro;
     aspetto.materialiColorati = vetri.colorati;
-    aspetto.inserto = AddPart(biglia, "Inserto", ModelloInserto(raggio), inserto);
+    // Shown only inside plain glass: through coloured glass it would turn muddy.
+    aspetto.inserto = AddPart(biglia, "Inserto", ModelloInserto(raggio), inserto).SetActive(false);
     aspetto.vetro =
         AddPart(biglia, "Vetro", Shapes::Sphere(raggio), vetri.chiaro).Get<MeshRenderer>();
 
@@ -134,6 +143,7 @@ void Biglione(Object& root, ControllerBiglie& gioco, const Vetri& vetri) {
     gioco.biglione = corpo;
     gioco.draggableBiglione = corpo.Owner().Get<Touchable>();
     ToyKit::AggiungiFruscio(corpo.Owner(), Sounds::Rubbing(Sounds::Sand), 0.12f, 0.55f);
+    corpo.Owner().Add<SordinaInVolo>();
 }
 
 Transizione& Pulsante(Object& root, std::string_view icona, ControlSpot posto, Color colore) {
