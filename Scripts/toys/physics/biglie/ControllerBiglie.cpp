@@ -80,6 +80,7 @@ void ControllerBiglie::Resetta() {
         biglia.SetVelocity({});
         biglia.SetSpin({});
         biglia.Owner().SetPosition(posizioniIniziali[i]);
+        if (const Handle<Biglia> aspetto = biglia.Owner().Get<Biglia>()) aspetto->Ricompari();
     }
     RiportaBiglione();
     pulsanteResetta->Scompari();
@@ -102,6 +103,15 @@ void Biglia::Colora() {
         inserto->SetActive(true);
     } else {
         vetro->materials = {RandomElemento(materialiColorati)};
+    }
+}
+
+void Biglia::Ricompari() {
+    for (const Handle<Object> parte : {Handle<Object>(vetro->Owner()), inserto}) {
+        MirvoTween::Cancella(parte);
+        MirvoTween::Scala(parte, 1.0f, 0.35f)
+            .SetFrom(Vec3(0))
+            .SetCurva(TipoCurvaAnimazione::Smooth);
     }
 }
 

@@ -61,6 +61,8 @@ public:
     Handle<Object> inserto;
 
     void LasciaBiglia(Tocco&) {}
+    /// Grows back from nothing, for a marble set again on its spot.
+    void Ricompari();
 
 private:
     void OnStart() override;

@@ -95,7 +95,12 @@ TEST_F(BiglieTest, AnEmptyRingShowsTheResetThatSetsEveryMarbleAgain) {
     EXPECT_TRUE(gioco->touchableBiglie.front()->IsEnabled());
 
     Tap(gioco->pulsanteResetta->Owner());
-    Wait(1.5);
+    // Each marble grows back on its spot.
+    const Handle<Object> vetro = gioco->biglie[5]->Owner().Get<Biglia>()->vetro->Owner();
+    Wait(0.1);
+    EXPECT_LT(vetro->LocalScale().x, 0.9f);
+    Wait(1.4);
+    EXPECT_FLOAT_EQ(vetro->LocalScale().x, 1);
     EXPECT_EQ(Dentro(), 13);
     EXPECT_FALSE(gioco->triggerBigliePiccole->IsActive());
     EXPECT_FALSE(Mostrato(gioco->pulsanteResetta));
