@@ -17,7 +17,7 @@ MeshData Disteso(const Figure& figura) {
 MeshData ModelloSabbia() {
     const Vec2 misura(2 * mezzaSabbia + 1, zLontano - zVicino + 1);
     // Low ripples, raked long ago.
-    MeshData sabbia = HeightField(misura, {90, 110}, [](Vec2 p) {
+    MeshData sabbia = HeightField(misura, {45, 55}, [](Vec2 p) {
         return 0.025f * std::sin(1.7f * p.x + 0.6f * std::sin(0.8f * p.y)) *
                std::sin(1.1f * p.y + 0.4f);
     });

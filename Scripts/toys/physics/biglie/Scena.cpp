@@ -34,7 +34,7 @@ class SordinaInVolo : public Component {
 };
 
 void Recinto(Object& root) {
-    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Stone(Color::Hex(0xE6CFA2), 0.18f));
+    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xE6CFA2), 0.5f));
     AddPart(root, "Cornice", ModelloCornice(),
             Materials::Wood({.color = Color::Hex(0xD9B07A), .grain = 0.6f, .roughness = 0.45f}));
     const MaterialPtr gesso = Materials::Matte(Color::Hex(0xFBF8F0));

@@ -12,7 +12,7 @@ namespace {
 
 /// Units a second: once the filings go no faster than this on the whole, and none faster than the
 /// second, they are as good as still, for what is left is a heap settling by hairs.
-constexpr float velocitaMediaFerma = 0.02f;
+constexpr float velocitaMediaFerma = 0.03f;
 constexpr float velocitaMassimaFerma = 0.3f;
 /// How long the magnet and the filings must be still before the step lets them sleep.
 constexpr float attesaRiposo = 0.5f;
