@@ -66,7 +66,7 @@ bool CalamitaController::IsTuttoFermo() {
     ultimaPosizioneCalamita = posizione;
     float somma = 0, massima = 0;
     for (const Handle<Body2D>& corpo : Attivi()) {
-        if (corpo->IsAsleep()) continue;
+        if (corpo->IsAsleep() || corpo->IsKinematic()) continue;
         somma += corpo->Speed();
         massima = std::max(massima, corpo->Speed());
     }
@@ -79,16 +79,17 @@ bool CalamitaController::IsTuttoFermo() {
     }
     tempoFermo += Time::PhysicsStep();
     if (!isFermo && tempoFermo > attesaRiposo) {
-        // Held still by their neighbours and the pull together, they may as well sleep.
+        // Held still by their neighbours and the pull together, they may as well stand: bodies
+        // that the simulation moves no more have no contacts with each other to look over.
         isFermo = true;
-        for (const Handle<Body2D>& corpo : Attivi()) corpo->Sleep();
+        for (const Handle<Body2D>& corpo : Attivi()) corpo->SetKinematic(true);
     }
     return isFermo;
 }
 
 void CalamitaController::Sveglia() {
     isFermo = false;
-    for (const Handle<Body2D>& corpo : Attivi()) corpo->Wake();
+    for (const Handle<Body2D>& corpo : Attivi()) corpo->SetKinematic(false);
 }
 
 void CalamitaController::OnKeep(Tocco& tocco) {

@@ -121,7 +121,7 @@ TEST_F(CalamitaTest, StillFilingsSleepAndWakeWhenTheMagnetMoves) {
     const Vec3 fermo = gioco->listaGranelliTransform[17]->Position();
     Wait(1);
     EXPECT_EQ(gioco->listaGranelliTransform[17]->Position(), fermo);
-    for (const auto& corpo : gioco->listaGranelliRigidbody) EXPECT_TRUE(corpo->IsAsleep());
+    for (const auto& corpo : gioco->listaGranelliRigidbody) EXPECT_TRUE(corpo->IsKinematic());
 
     Trascina(1, 3);
     EXPECT_FALSE(gioco->isFermo);
