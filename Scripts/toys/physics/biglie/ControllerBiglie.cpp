@@ -107,7 +107,7 @@ void Biglia::Colora() {
 }
 
 void Biglia::Ricompari() {
-    for (const Handle<Object> parte : {Handle<Object>(vetro->Owner()), inserto}) {
+    for (const Handle<Object>& parte : {Handle<Object>(vetro->Owner()), inserto}) {
         MirvoTween::Cancella(parte);
         MirvoTween::Scala(parte, 1.0f, 0.35f)
             .SetFrom(Vec3(0))

@@ -109,7 +109,7 @@ TEST_F(BiglieTest, AnEmptyRingShowsTheResetThatSetsEveryMarbleAgain) {
 }
 
 TEST_F(BiglieTest, TheShooterStaysInThePitHoweverItIsThrown) {
-    for (const Vec2 meta : {Vec2(-9, -9), Vec2(9, -5), Vec2(0, -12), Vec2(6, 12)}) {
+    for (const Vec2& meta : {Vec2(-9, -9), Vec2(9, -5), Vec2(0, -12), Vec2(6, 12)}) {
         Lancia(meta.x, meta.y);
         Wait(3);
         EXPECT_LT(std::abs(Biglione().x), mezzaSabbia);
