@@ -71,7 +71,10 @@ Vetri Vetri_() {
     using namespace Palette;
     Vetri vetri{.chiaro = Materials::Glass(Color::Hex(0xE4F3F4, 0.14f))};
     for (const Color colore : {sky, sage, coral, butter, lavender, rose, apricot}) {
-        vetri.colorati.push_back(Materials::Glass(colore.WithAlpha(0.8f)));
+        const MaterialPtr vetro =
+            Material::Lit({colore.WithAlpha(0.6f), 0.08f}, Shader::Lit("vetro.glsl"));
+        vetro->state.blend = Blend::Alpha;
+        vetri.colorati.push_back(vetro);
         vetri.inserti.push_back(Material::Lit({colore, 0.35f}));
     }
     return vetri;
