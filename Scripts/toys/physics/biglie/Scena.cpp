@@ -34,7 +34,7 @@ class SordinaInVolo : public Component {
 };
 
 void Recinto(Object& root) {
-    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xE6CFA2), 0.5f));
+    AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xE2C291), 0.5f));
     AddPart(root, "Cornice", ModelloCornice(),
             Materials::Wood({.color = Color::Hex(0xD9B07A), .grain = 0.6f, .roughness = 0.45f}));
     const MaterialPtr gesso = Materials::Matte(Color::Hex(0xFBF8F0));
@@ -170,7 +170,7 @@ void Costruisci(Object& root) {
     // The table lies a little under the sand, which its ripples would otherwise cut.
     AddStage(root, {.area = {{-mezzaSabbia - spessoreCornice, -0.1f, zVicino - spessoreCornice},
                              {mezzaSabbia + spessoreCornice, altezzaCornice, zLontano}},
-                    .pitch = 62,
+                    .pitch = 70,
                     .fieldOfView = 30,
                     .fill = {0.96f, 0.9f},
                     .color = Palette::teal});
