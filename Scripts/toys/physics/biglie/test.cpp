@@ -30,6 +30,22 @@ struct BiglieTest : Testing::ToyTest {
     bool AttendiFermo(double secondi = 8) {
         return WaitUntil([&] { return gioco->biglione->Speed() < 0.05f; }, secondi);
     }
+    /// At every shape of window the button is whole, and clear of the options and of the pit.
+    void ControllaForme(const Handle<Transizione>& pulsante) {
+        for (const Int2& forma : Shapes()) {
+            SCOPED_TRACE(testing::Message() << "at " << forma.x << " x " << forma.y);
+            Resize(forma);
+            Step(2);
+            const Rect bottone = OnScreen(pulsante->Owner());
+            const Rect fossa = OnScreen(*Find("Cornice"));
+            EXPECT_TRUE(Within(bottone, Whole()));
+            EXPECT_TRUE(Within(fossa, Whole()));
+            EXPECT_FALSE(Overlap(bottone, OnScreen(*OptionsButton())));
+            EXPECT_FALSE(Overlap(bottone, fossa));
+        }
+        Resize(Shapes().front());
+        Step(2);
+    }
     int Dentro() const {
         return static_cast<int>(std::ranges::count_if(gioco->biglie, [&](const auto& biglia) {
             return Distance(biglia->Owner().Position(), centroCerchio) < raggioCerchio;
@@ -48,6 +64,7 @@ TEST_F(BiglieTest, TheFlungShooterScattersTheMarblesAndTheButtonBringsItBack) {
     ASSERT_TRUE(AttendiFermo());
     EXPECT_TRUE(Mostrato(gioco->pulsanteRiportaBiglione));
     EXPECT_FALSE(gioco->draggableBiglione->IsEnabled());
+    ControllaForme(gioco->pulsanteRiportaBiglione);
 
     // Past the line a finger cannot take it.
     const Vec3 oltre = Biglione();
@@ -91,6 +108,7 @@ TEST_F(BiglieTest, AnEmptyRingShowsTheResetThatSetsEveryMarbleAgain) {
     ASSERT_EQ(Dentro(), 0);
     Wait(0.5);
     EXPECT_TRUE(Mostrato(gioco->pulsanteResetta));
+    ControllaForme(gioco->pulsanteResetta);
     EXPECT_TRUE(gioco->triggerBigliePiccole->IsActive());
     EXPECT_TRUE(gioco->touchableBiglie.front()->IsEnabled());
 

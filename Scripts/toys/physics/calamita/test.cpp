@@ -101,6 +101,24 @@ TEST_F(CalamitaTest, AFlipThrowsTheFilingsToTheWallsAndTheNextDrawsThemBack) {
     EXPECT_LT(DistanzaMedia(), raccolti + 0.3f);
 }
 
+TEST_F(CalamitaTest, TheMagnetStaysInTheTrayAndClearOfTheControlsAtEveryShape) {
+    // As far down and out as the finger can take it, and flipped, so that it hangs lowest.
+    Trascina(5, -7);
+    Gira();
+    for (const Int2& forma : Shapes()) {
+        SCOPED_TRACE(testing::Message() << "at " << forma.x << " x " << forma.y);
+        Resize(forma);
+        Step(2);
+        const Rect vassoio = OnScreen(*Find("Cornice"));
+        const Rect calamita = OnScreen(*gioco->meshCalamita);
+        EXPECT_TRUE(Within(vassoio, Whole()));
+        EXPECT_TRUE(Within(calamita, vassoio));
+        for (const Handle<Object>& controllo : ShownControls()) {
+            EXPECT_FALSE(Overlap(OnScreen(*controllo), vassoio)) << controllo->name;
+        }
+    }
+}
+
 TEST_F(CalamitaTest, OnlyAFingerOnTheMagnetMovesIt) {
     const Vec3 prima = Calamita();
     Drag(Sul(2.5f, -4), Sul(-2.5f, -4));
