@@ -14,7 +14,7 @@ namespace {
 /// second, they are as good as still, for what is left is a heap settling by hairs.
 constexpr float velocitaMediaFerma = 0.03f;
 constexpr float velocitaMassimaFerma = 0.3f;
-/// How long the magnet and the filings must be still before the step lets them sleep.
+/// Seconds that the magnet and the filings must be still before the filings are made to stand.
 constexpr float attesaRiposo = 0.5f;
 /// Closer than this, a filing keeps the way it points, since the way to the magnet is unsure.
 constexpr float distanzaMinimaRotazione = 0.02f;

@@ -45,7 +45,7 @@ public:
     std::vector<Handle<Object>> listaGranelliTransform;
     std::vector<Handle<Body2D>> listaGranelliRigidbody;
     bool isGirando = false;
-    /// Nothing moves, so the step leaves the sleeping filings alone.
+    /// Nothing moves, so the filings stand as kinematic bodies and the step leaves them alone.
     bool isFermo = false;
 
     void OnKeep(Tocco& tocco);

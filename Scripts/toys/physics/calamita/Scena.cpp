@@ -31,10 +31,10 @@ void Vassoio(Object& root) {
 Object& Granello(Object& root) {
     Object& granello =
         AddPart(root, "Granello", ModelloGranello(), Materials::Metal(Color::Hex(0x3C4148), 0.42f));
-    // A ball as wide as the filing is long would hold them apart; this lets them bristle.
     // Lying on the floor, a filing's shadow would hide under it, and two hundred of them double
     // the cost of a frame.
     granello.Get<MeshRenderer>()->castsShadow = false;
+    // A ball as wide as the filing is long would hold them apart; this lets them bristle.
     granello.Add<CircleCollider2D>(lunghezzaGranello * 0.3f).SetFriction(0.3f);
     Body2D& corpo = granello.Add<Body2D>(1.0f);
     // Iron on a flat tray: no weight to speak of in its plane, and the pull is a spring, which
