@@ -80,18 +80,32 @@ Vetri Vetri_() {
     return vetri;
 }
 
+/// What every marble of one size shares, made once.
+struct Fattura {
+    float raggio;
+    MeshPtr sfera;
+    MeshPtr inserto;
+    Clips urti;
+
+    Fattura(float raggio, Clips urti)
+        : raggio(raggio),
+          sfera(Mesh::Create(Shapes::Sphere(raggio))),
+          inserto(Mesh::Create(ModelloInserto(raggio))),
+          urti(std::move(urti)) {}
+};
+
 /// A marble that a finger can drag over the sand, and that clicks on glass.
-Body& Biglia_(Object& root, const std::string& nome, float raggio, Vec3 posto, const Vetri& vetri,
-              const MaterialPtr& inserto, bool isBiglione) {
+Body& Biglia_(Object& root, const std::string& nome, const Fattura& fattura, Vec3 posto,
+              const Vetri& vetri, const MaterialPtr& inserto, bool isBiglione) {
+    const float raggio = fattura.raggio;
     Object& biglia = root.AddChild(nome, posto);
     Biglia& aspetto = biglia.Add<Biglia>();
     aspetto.isBiglione = isBiglione;
     aspetto.materialeVetro = vetri.chiaro;
     aspetto.materialiColorati = vetri.colorati;
     // Shown only inside plain glass: through coloured glass it would turn muddy.
-    aspetto.inserto = AddPart(biglia, "Inserto", ModelloInserto(raggio), inserto).SetActive(false);
-    aspetto.vetro =
-        AddPart(biglia, "Vetro", Shapes::Sphere(raggio), vetri.chiaro).Get<MeshRenderer>();
+    aspetto.inserto = AddPart(biglia, "Inserto", fattura.inserto, inserto).SetActive(false);
+    aspetto.vetro = AddPart(biglia, "Vetro", fattura.sfera, vetri.chiaro).Get<MeshRenderer>();
 
     biglia.Add<SphereCollider>(raggio).SetBounce(0.45f).SetFriction(0.3f);
     // Broader than the marble, for a fingertip.
@@ -103,7 +117,7 @@ Body& Biglia_(Object& root, const std::string& nome, float raggio, Vec3 posto, c
     corpo.continuous = true;
 
     auto& urti = biglia.Add<ToyKit::SuonoCollisione>();
-    urti.suoni = Sounds::Impact(Sounds::Glass, isBiglione ? 0.3f : 0.2f);
+    urti.suoni = fattura.urti;
     urti.sogliaRumore = 0.4f;
     urti.volumeMinimoImpatto = 0.15f;
     urti.modificatoreVolume = 0.7f;
@@ -121,7 +135,29 @@ Body& Biglia_(Object& root, const std::string& nome, float raggio, Vec3 posto, c
     return corpo;
 }
 
-void Biglie(Object& root, ControllerBiglie& gioco, const Vetri& vetri) {
+/// Every sound of the pit, made side by side, since each takes a while.
+struct Suoni {
+    Clips urtiBiglia, urtiBiglione;
+    ClipPtr rotola;
+    Clips festa, ritorno, reset;
+
+    Suoni() {
+        std::vector<Clips> fatti =
+            Sounds::Together({[] { return Sounds::Impact(Sounds::Glass, 0.22f); },
+                              [] { return Sounds::Impact(Sounds::Glass, 0.3f); },
+                              [] { return Clips{Sounds::Rubbing(Sounds::Sand)}; },
+                              [] { return Sounds::Success(); }, [] { return Sounds::Whoosh(0.4f); },
+                              [] { return Sounds::Clatter(Sounds::Glass, 0.25f); }});
+        urtiBiglia = std::move(fatti[0]);
+        urtiBiglione = std::move(fatti[1]);
+        rotola = fatti[2].front();
+        festa = std::move(fatti[3]);
+        ritorno = std::move(fatti[4]);
+        reset = std::move(fatti[5]);
+    }
+};
+
+void Biglie(Object& root, ControllerBiglie& gioco, const Vetri& vetri, const Suoni& suoni) {
     // Thirteen in a cross, as the game has always set them.
     constexpr float passo = 2.5f * raggioBiglia;
     std::vector<Vec2> posti{{0, 0}};
@@ -131,21 +167,22 @@ void Biglie(Object& root, ControllerBiglie& gioco, const Vetri& vetri) {
     }
     Dice dadi(9);
     Object& biglie = root.AddChild("Biglie");
+    const Fattura fattura(raggioBiglia, suoni.urtiBiglia);
     for (const Vec2& posto : posti) {
         const Vec3 dove = centroCerchio + Vec3(posto.x, raggioBiglia, posto.y);
-        Body& corpo = Biglia_(biglie, "Biglia", raggioBiglia, dove, vetri,
+        Body& corpo = Biglia_(biglie, "Biglia", fattura, dove, vetri,
                               vetri.inserti[dadi.Range(0, int(vetri.inserti.size()))], false);
         gioco.biglie.push_back(corpo);
         gioco.touchableBiglie.push_back(corpo.Owner().Get<Touchable>());
     }
 }
 
-void Biglione(Object& root, ControllerBiglie& gioco, const Vetri& vetri) {
-    Body& corpo = Biglia_(root, "Biglione", raggioBiglione, postoBiglione, vetri,
-                          Material::Lit({Color::Hex(0x3F6FB8), 0.3f}), true);
+void Biglione(Object& root, ControllerBiglie& gioco, const Vetri& vetri, const Suoni& suoni) {
+    Body& corpo = Biglia_(root, "Biglione", Fattura(raggioBiglione, suoni.urtiBiglione),
+                          postoBiglione, vetri, Material::Lit({Color::Hex(0x3F6FB8), 0.3f}), true);
     gioco.biglione = corpo;
     gioco.draggableBiglione = corpo.Owner().Get<Touchable>();
-    ToyKit::AggiungiFruscio(corpo.Owner(), Sounds::Rubbing(Sounds::Sand), 0.12f, 0.55f);
+    ToyKit::AggiungiFruscio(corpo.Owner(), suoni.rotola, 0.12f, 0.55f);
     corpo.Owner().Add<SordinaInVolo>();
 }
 
@@ -156,13 +193,13 @@ Transizione& Pulsante(Object& root, std::string_view icona, ControlSpot posto, C
     return transizione;
 }
 
-Object& Festa(Object& root) {
+Object& Festa(Object& root, const Clips& suoni) {
     // The ring goes gold once it is empty.
     const MaterialPtr oro = Material::Lit(
         {.color = Palette::butter, .roughness = 0.6f, .emission = Palette::butter.Darker(0.5f)});
     oro->state.decal = true;
     Object& festa = AddPart(root, "Festa", ModelloAnello(0.16f), oro, {0, 0.018f, 0});
-    festa.Add<SuonaAllaComparsa>().suoni = Sounds::Success();
+    festa.Add<SuonaAllaComparsa>().suoni = suoni;
     return festa.SetActive(false);
 }
 
@@ -181,19 +218,20 @@ void Costruisci(Object& root) {
     gioco.centro = root.AddChild("Centro", centroCerchio);
     gioco.lineaBiglione = root.AddChild("Linea", {0, 0, zLinea});
     const Vetri vetri = Vetri_();
-    Biglie(root, gioco, vetri);
-    Biglione(root, gioco, vetri);
-    gioco.triggerBigliePiccole = Festa(root);
+    const Suoni suoni;
+    Biglie(root, gioco, vetri, suoni);
+    Biglione(root, gioco, vetri, suoni);
+    gioco.triggerBigliePiccole = Festa(root, suoni.festa);
 
     gioco.pulsanteRiportaBiglione = Pulsante(root, "undo", ControlSpot::InRow(0, 2), Palette::sky);
     gioco.pulsanteRiportaBiglione->Owner().Get<UiButton>()->onClick.Bind(
-        [gioco = Handle<ControllerBiglie>(gioco), suoni = Sounds::Whoosh(0.4f)] {
+        [gioco = Handle<ControllerBiglie>(gioco), suoni = suoni.ritorno] {
             if (!gioco->isRiportandoBiglione) Play(suoni, 1, 0.1f, 0.7f);
             gioco->RiportaBiglione();
         });
     gioco.pulsanteResetta = Pulsante(root, "reset", ControlSpot::InRow(1, 2), Palette::coral);
     gioco.pulsanteResetta->Owner().Get<UiButton>()->onClick.Bind(
-        [gioco = Handle<ControllerBiglie>(gioco), suoni = Sounds::Clatter(Sounds::Glass, 0.25f)] {
+        [gioco = Handle<ControllerBiglie>(gioco), suoni = suoni.reset] {
             Play(suoni, 1, 0.1f, 0.8f);
             gioco->Resetta();
         });
