@@ -13,7 +13,7 @@ using namespace Art::Shapes;
 constexpr Vec2 mezzoCampo = campo / 2.0f;
 /// The cushions' backs, where the wood begins.
 constexpr Vec2 mezzoLetto = mezzoCampo + Vec2(larghezzaSponda);
-constexpr float fondoBuca = -1.3f;
+constexpr float fondoBuca = -0.95f;
 constexpr float bordoCuoio = 0.13f;
 
 /// A figure of the xy plane laid on the table, its y along z.
@@ -29,34 +29,37 @@ float FuoriDalleBuche(Vec3 p, float margine) {
     return campo;
 }
 
-/// The inner edge of the wood: the cushions' backs, bitten round each pocket.
-Outline BordoInterno() {
-    const float margine = bordoCuoio * 0.5f;
-    const auto dentro = [margine](Vec2 p) {
-        if (std::abs(p.x) <= mezzoLetto.x && std::abs(p.y) <= mezzoLetto.y) return true;
-        return std::ranges::any_of(buche, [&](const Buca& buca) {
-            return Length(p - buca.centro) <= buca.raggio + margine;
-        });
-    };
-    // Every ray from the middle leaves the shape once, so its edge is found by halving.
-    constexpr int passi = 720;
+/// The edge of a shape that every ray from the middle leaves once, found by halving along rays
+/// that are evenly spread, so that two such edges pair up point by point.
+Outline Raggi(const std::function<bool(Vec2)>& dentro) {
+    constexpr int passi = 480;
     Outline bordo;
     for (int i = 0; i < passi; ++i) {
         const Vec2 verso = Direction(360.0f * i / passi);
-        float dentroA = 0, fuoriA = 12;
+        float vicino = 0, lontano = 12;
         for (int k = 0; k < 24; ++k) {
-            const float t = (dentroA + fuoriA) / 2;
-            (dentro(verso * t) ? dentroA : fuoriA) = t;
+            const float t = (vicino + lontano) / 2;
+            (dentro(verso * t) ? vicino : lontano) = t;
         }
-        bordo.push_back(verso * dentroA);
+        bordo.push_back(verso * vicino);
     }
     return bordo;
+}
+
+/// The inner edge of the wood: the cushions' backs, bitten round each pocket.
+Outline BordoInterno() {
+    return Raggi([](Vec2 p) {
+        if (std::abs(p.x) <= mezzoLetto.x && std::abs(p.y) <= mezzoLetto.y) return true;
+        return std::ranges::any_of(buche, [&](const Buca& buca) {
+            return Length(p - buca.centro) <= buca.raggio + bordoCuoio * 0.5f;
+        });
+    });
 }
 
 }  // namespace
 
 MeshData ModelloPanno() {
-    const MeshData piano = Plane(2.0f * mezzoLetto, {56, 112});
+    const MeshData piano = Plane(2.0f * mezzoLetto, {36, 72});
     return Clipped(piano, [](Vec3 p) { return FuoriDalleBuche(p, 0); });
 }
 
@@ -104,10 +107,34 @@ MeshData ModelloSponde() {
 
 MeshData ModelloLegno() {
     constexpr float basso = -1.1f;
-    const Figure cornice = {RoundedRectangle(2.0f * mezzoTavolo, 0.45f), BordoInterno()};
+    const Outline esterno = RoundedRectangle(2.0f * mezzoTavolo, 0.45f);
+    const Figure cornice = {Raggi([&](Vec2 p) { return Encloses(esterno, p); }), BordoInterno()};
     MeshData legno = Disteso(Extrude(cornice, altezzaLegno - basso, 0.16f));
     legno = Moved(std::move(legno), {0, (altezzaLegno + basso) / 2, 0});
     return Occluded(Painted(std::move(legno), Palette::white));
+}
+
+MeshData ModelloOmbraTavolo() {
+    constexpr float sfumatura = 0.9f;
+    // How far outside the table's outline, which is a rounded rectangle.
+    const auto fuori = [](Vec2 p) {
+        constexpr float raggio = 0.45f;
+        const Vec2 q = glm::max(glm::abs(p) - mezzoTavolo + Vec2(raggio), Vec2(0));
+        return Length(q) - raggio;
+    };
+    MeshData ombra = Surface({240, 5}, [&](Vec2 uv) {
+        const Vec2 verso = Direction(360 * uv.x);
+        float vicino = 0, lontano = 14;
+        for (int k = 0; k < 24; ++k) {
+            const float t = (vicino + lontano) / 2;
+            (fuori(verso * t) < sfumatura * uv.y - 0.1f ? vicino : lontano) = t;
+        }
+        return Vec3(verso.x * vicino, 0, verso.y * vicino);
+    });
+    return Painted(std::move(ombra), [&](Vec3 p) {
+        const float luce = Clamp((fuori({p.x, p.z}) + 0.1f) / sfumatura, 0.0f, 1.0f);
+        return Colors::black.WithAlpha(0.6f * (1 - luce) * (1 - luce));
+    });
 }
 
 MeshData ModelloDiamanti() {
@@ -131,39 +158,44 @@ MeshData ModelloDiamanti() {
 }
 
 MeshData ModelloBuche() {
-    MeshData buche;
-    for (const Buca& buca : Modelli::buche) {
-        const float r = buca.raggio;
-        // A dark leather cup under the hole, open at the cloth.
-        MeshData coppa = Lathe({{r + 0.02f, fondoBuca},
-                                {r + 0.02f, -0.02f},
-                                {r - 0.005f, 0.004f},
-                                {r - 0.02f, -0.08f},
-                                {r - 0.03f, fondoBuca + 0.2f},
-                                {r * 0.5f, fondoBuca + 0.06f},
-                                {0, fondoBuca + 0.04f}},
-                               0.6f);
-        coppa = Painted(std::move(coppa), [](Vec3 p) {
-            return Color::Hex(0x2A211C).Darker(0.7f * SmoothStep(-0.05f, -0.8f, p.y));
-        });
-        // The leather cap that the wood is cut round, on the rail's side only.
-        const Figure anello = {Circle(r + bordoCuoio, {}, 0.8f), Circle(r, {}, 0.8f)};
+    MeshData cappe;
+    for (const Buca& buca : buche) {
+        const Figure anello = {Circle(buca.raggio + bordoCuoio, {}, 0.8f),
+                               Circle(buca.raggio, {}, 0.8f)};
         MeshData cappa = Disteso(Extrude(anello, altezzaLegno + 0.06f, 0.06f, 0.8f));
-        cappa = Moved(std::move(cappa), {0, (altezzaLegno + 0.06f) / 2 - 0.01f, 0});
-        const Vec3 centro(buca.centro.x, 0, buca.centro.y);
-        cappa = Clipped(Moved(std::move(cappa), centro), [](Vec3 p) {
-            return -std::max(std::abs(p.x) - mezzoLetto.x + 0.04f,
-                             std::abs(p.z) - mezzoLetto.y + 0.04f);
-        });
-        Append(buche, Moved(std::move(coppa), centro));
-        Append(buche, Painted(std::move(cappa), Color::Hex(0x4A3327)));
+        cappa = Moved(std::move(cappa),
+                      {buca.centro.x, (altezzaLegno + 0.06f) / 2 - 0.01f, buca.centro.y});
+        // Only on the rail's side: towards the cloth the hole is open.
+        Append(cappe, Clipped(cappa, [](Vec3 p) {
+                   return -std::max(std::abs(p.x) - mezzoLetto.x + 0.04f,
+                                    std::abs(p.z) - mezzoLetto.y + 0.04f);
+               }));
     }
-    return Occluded(std::move(buche));
+    return Painted(std::move(cappe), Color::Hex(0x4A3327));
+}
+
+MeshData ModelloReti() {
+    MeshData reti;
+    for (const Buca& buca : buche) {
+        const float r = buca.raggio;
+        // Open at the cloth, and seen from inside; its bottom is out of sight.
+        Append(reti, Moved(Lathe({{r + 0.02f, fondoBuca},
+                                  {r + 0.02f, -0.02f},
+                                  {r - 0.005f, 0.004f},
+                                  {r - 0.02f, -0.08f},
+                                  {r * 0.8f, fondoBuca + 0.1f},
+                                  {r * 0.4f, fondoBuca},
+                                  {r * 0.4f, fondoBuca},
+                                  {0, fondoBuca}},
+                                 0.6f),
+                           {buca.centro.x, 0, buca.centro.y}));
+    }
+    return Painted(std::move(reti), Color::Hex(0x9C7B58));
 }
 
 MeshData ModelloPalla(int numero) {
     const float r = raggioPalla;
-    MeshData palla = Painted(Sphere(r, 0.9f), Palette::white);
+    MeshData palla = Painted(Sphere(r, 0.75f), Palette::white);
     const std::string testo = std::to_string(numero);
     const float alto = r * (testo.size() > 1 ? 0.5f : 0.58f);
     MeshData cifre = Subdivided(Fill(Letters(testo, alto)), r * 0.07f);
@@ -186,15 +218,15 @@ MeshData ModelloPalla(int numero) {
 MeshData ModelloStecca() {
     constexpr float lunghezza = 8.6f;
     const MeshData fusto = Lathe({{0, 0},
-                                  {0.05f, 0},
-                                  {0.052f, 0.05f},
-                                  {0.052f, 0.06f},
-                                  {0.055f, 0.2f},
-                                  {0.07f, 3.5f},
-                                  {0.085f, 5.2f},
-                                  {0.1f, 7.6f},
-                                  {0.105f, lunghezza - 0.1f},
-                                  {0.09f, lunghezza},
+                                  {0.062f, 0},
+                                  {0.066f, 0.05f},
+                                  {0.066f, 0.06f},
+                                  {0.07f, 0.2f},
+                                  {0.09f, 3.5f},
+                                  {0.11f, 5.2f},
+                                  {0.13f, 7.6f},
+                                  {0.135f, lunghezza - 0.1f},
+                                  {0.115f, lunghezza},
                                   {0, lunghezza}},
                                  0.6f);
     MeshData stecca = Painted(fusto, [](Vec3 p) {
@@ -215,7 +247,7 @@ MeshData ModelloTraiettoria() {
     MeshData punti;
     for (int i = 0; i < 14; ++i) {
         const float z = 0.55f + 0.34f * i;
-        Append(punti, Fill(Circle(0.055f - 0.0018f * i, {0, z}, 0.5f)));
+        Append(punti, Fill(Circle(0.07f - 0.0022f * i, {0, z}, 0.5f)));
     }
     return Painted(Disteso(std::move(punti)),
                    [](Vec3 p) { return Colors::white.WithAlpha(0.85f * (1 - p.z / 5.5f)); });

@@ -40,10 +40,14 @@ MeshData ModelloSponde();
 std::vector<std::pair<Vec3, Vec3>> Sponde();
 /// The wooden frame and its apron, cut round the pockets.
 MeshData ModelloLegno();
+/// A soft shadow round the table's foot, for the floor.
+MeshData ModelloOmbraTavolo();
 /// Mother-of-pearl diamonds on the rails.
 MeshData ModelloDiamanti();
-/// The leather caps round the pockets on the rail, and the dark cups under the holes.
+/// The leather caps round the pockets, on the rail.
 MeshData ModelloBuche();
+/// The nets that hang under the holes.
+MeshData ModelloReti();
 /// A ball with its number on two opposite sides, facing -z and +z. The shader paints the disc and
 /// the stripe; the numbers are black in the mesh.
 MeshData ModelloPalla(int numero);

@@ -65,6 +65,12 @@ bool PoolTable::IsPallaFerma(const Body& palla) const {
     return !palla.IsKinematic() && palla.Speed() <= sogliaVelocitaPerConsiderareFermo;
 }
 
+bool PoolTable::PuoSuonareUrto() {
+    if (Time::Now() - ultimoUrto < 0.025) return false;
+    ultimoUrto = Time::Now();
+    return true;
+}
+
 void PoolTable::OnPress(Tocco&) {
     pallaBianca->Stop();
     triggerPallaBianca->SetLocalScale(40.0f);
@@ -258,10 +264,13 @@ void PallaBiliardo::OnContactBegin(const Contact& urto) {
     const float volume = Clamp(urto.Speed() / 12, 0.0f, 1.0f);
     if (volume < 0.02f) return;
     // Of two balls that meet, only one sounds.
-    if (altro.tag == Owner().tag && &altro < &Owner()) {
-        Play(suoniPalla, 1.05f - 0.1f * volume, 0.08f, 0.15f + 0.85f * volume);
-    } else if (altro.tag == "Sponda") {
-        Play(suoniSponda, 1, 0.1f, 0.1f + 0.6f * volume);
+    const bool palla = altro.tag == Owner().tag;
+    if ((palla && &altro > &Owner()) || (!palla && altro.tag != "Sponda")) return;
+    if (!controller->PuoSuonareUrto()) return;
+    if (palla) {
+        Play(suoniPalla, 1.05f - 0.1f * volume, 0.08f, 0.12f + 0.55f * volume);
+    } else {
+        Play(suoniSponda, 1, 0.1f, 0.1f + 0.5f * volume);
     }
 }
 

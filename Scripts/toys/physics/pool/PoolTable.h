@@ -71,6 +71,9 @@ public:
     /// An object ball that has left the table goes back to its spot.
     void PallaFuoriTavolo(Body& palla);
     bool IsPallaFerma(const Body& palla) const;
+    /// Whether a knock may sound now: a break sets off dozens in one step, and together they
+    /// would clip, so they take turns a few milliseconds apart.
+    bool PuoSuonareUrto();
 
 private:
     void OnStart() override;
@@ -87,6 +90,7 @@ private:
     /// `posto`, or the nearest point behind it along the table where no other ball lies.
     Vec3 PostoLibero(const Body& palla, Vec3 posto) const;
 
+    double ultimoUrto = -1;
     std::vector<Vec3> posizioniInizialiPalle;
     std::vector<Quat> rotazioniInizialiPalle;
     Vec3 posizionePallaBiancaIniziale;

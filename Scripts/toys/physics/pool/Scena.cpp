@@ -12,7 +12,7 @@ namespace {
 
 using namespace Modelli;
 
-constexpr float pavimento = -1.6f;
+constexpr float pavimento = -1.15f;
 constexpr float testa = -campo.y / 4;
 /// The apex of the rack, on the foot spot.
 constexpr float piede = campo.y / 4;
@@ -28,10 +28,13 @@ Stage Sala(Object& root) {
                .backdrop = Backdrop::None});
     stage.light.shadowBounds = {{-7, pavimento - 0.2f, -9.5f}, {7, 1.5f, 9.5f}};
     stage.light.shadowSoftness = 0.9f;
-    AddPart(root, "Tappeto", Shapes::Plane({80, 80}), Materials::Cloth(Color::Hex(0xB88C7A), 2),
-            {0, pavimento, 0})
-        .Get<Renderer>()
-        ->castsShadow = false;
+    // The table's own shadow is drawn on the rug, softer than the light's maps could make it.
+    Renderer& tappeto = *AddPart(root, "Tappeto", Shapes::Plane({80, 80}),
+                                 Materials::Cloth(Color::Hex(0xB88C7A), 0.35f), {0, pavimento, 0})
+                             .Get<Renderer>();
+    tappeto.castsShadow = tappeto.receivesShadow = false;
+    AddPart(root, "OmbraTavolo", ModelloOmbraTavolo(), Material::Unlit(Colors::white),
+            {0.3f, pavimento + 0.01f, -0.35f});
     return stage;
 }
 
@@ -49,7 +52,11 @@ void Tavolo(Object& root) {
     const MaterialPtr madreperla = Materials::Ceramic(Color::Hex(0xF4EFE4));
     madreperla->state.decal = true;
     AddPart(tavolo, "Diamanti", ModelloDiamanti(), madreperla);
-    AddPart(tavolo, "Buche", ModelloBuche(), Materials::Silicone());
+    AddPart(tavolo, "Buche", ModelloBuche(), Materials::Silicone()).Get<Renderer>()->castsShadow =
+        false;
+    AddPart(tavolo, "Reti", ModelloReti(), Material::Lit({}, Shader::Lit("rete.glsl")))
+        .Get<Renderer>()
+        ->castsShadow = false;
 
     tavolo.Add<BoxCollider>(Vec3(2 * mezzoTavolo.x, 1, 2 * mezzoTavolo.y), Vec3(0, -0.5f, 0))
         .SetFriction(0.2f);
@@ -117,7 +124,7 @@ void Palle(Object& root, PoolTable& gioco, Quat verso) {
         return std::stoi(palla->Owner().name.substr(5));
     });
 
-    Body& bianca = Palla(root, gioco, "PallaBianca", Shapes::Painted(Shapes::Sphere(raggioPalla, 1.3f), Palette::white),
+    Body& bianca = Palla(root, gioco, "PallaBianca", Shapes::Painted(Shapes::Sphere(raggioPalla, 0.75f), Palette::white),
                          Color::Hex(0xF6F2E8), {0, raggioPalla, testa}, verso);
     bianca.Owner().Get<PallaBiliardo>()->bianca = true;
     bianca.Owner().Add<PallaBiliardoBianca>().controller = gioco;

@@ -13,7 +13,7 @@ public:
     /// From the ball's centre to the tip at rest, in world units.
     float distanzaMinima = 0.4f;
     /// The share of the marker's stretch by which the tip draws back.
-    float ritiro = 0.2f;
+    float ritiro = 0.08f;
 
 private:
     void OnLateFrame() override;
