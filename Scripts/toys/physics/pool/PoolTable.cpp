@@ -84,6 +84,7 @@ void PoolTable::OnPress(Tocco&) {
 void PoolTable::OnBeginDrag(Tocco&) {
     if (!hasPressed) return;
     hasDragged = true;
+    taccaTirata = 0;
     cursore->SetActive(true);
     MirvoTween::Cancella(telecamera->Owner());
     MirvoTween::Scala(cerchioFeedback, 0.0f, 0.3f).SetCurva(TipoCurvaAnimazione::Esponenziale);
@@ -94,6 +95,8 @@ void PoolTable::OnKeep(Tocco& tocco) {
     const Vec3 palla = pallaBianca->Owner().Position();
     const Vec3 tiro = AzzeraAsseY(palla - tocco.posizioneWorld);
     potenza = std::min(Length(tiro), potenzaMassima);
+    const int tacca = static_cast<int>(potenza / passoTirata);
+    if (std::exchange(taccaTirata, tacca) != tacca) Play(suonoTirata, 0.9f + 0.04f * tacca, 0.02f, 0.35f);
 
     const float allungo = Length(AzzeraAsseY(tocco.posizioneWorld - triggerPallaBianca->Position()));
     cursore->SetLocalScale(ModificaZ(cursore->LocalScale(), 2.1f * allungo));

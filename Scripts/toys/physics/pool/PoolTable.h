@@ -41,6 +41,10 @@ public:
     Clips suonoPallaInBuca, suonoVittoria;
     /// The tip striking the cue ball.
     Clips suonoTiro;
+    /// A soft notch for each step of the pull, higher as it grows.
+    Clips suonoTirata;
+    /// The pull between two notches.
+    float passoTirata = 0.65f;
     Handle<Camera> telecamera;
     Handle<UiText> scrittaTiri;
     /// Around the resting cue ball.
@@ -91,6 +95,7 @@ private:
     Vec3 PostoLibero(const Body& palla, Vec3 posto) const;
 
     double ultimoUrto = -1;
+    int taccaTirata = 0;
     std::vector<Vec3> posizioniInizialiPalle;
     std::vector<Quat> rotazioniInizialiPalle;
     Vec3 posizionePallaBiancaIniziale;

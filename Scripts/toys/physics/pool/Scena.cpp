@@ -164,6 +164,7 @@ void Costruisci(Object& root) {
     gioco.suonoPallaInBuca = Sounds::Impact(Sounds::Soft, 0.55f);
     gioco.suonoVittoria = Fanfara();
     gioco.suonoTiro = Sounds::Impact(Sounds::Wood, 0.22f);
+    gioco.suonoTirata = Sounds::Ratchet(0.15f);
 
     Object& area = root.AddChild("TriggerPallaBianca", {0, 0, testa}).SetLayer(Layers::touch);
     // So thin that, even grown forty times while the finger pulls, it stays at the cloth's height.
