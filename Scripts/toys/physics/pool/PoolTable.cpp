@@ -264,6 +264,10 @@ void PallaBiliardo::OnPhysicsStep() {
 
 void PallaBiliardo::OnContactBegin(const Contact& urto) {
     const Object& altro = urto.OtherObject();
+    if (altro.tag == "Sponda") {
+        Body& corpo = *Owner().Get<Body>();
+        corpo.SetVelocity(corpo.Velocity() * rimbalzoSponda);
+    }
     const float volume = Clamp(urto.Speed() / 12, 0.0f, 1.0f);
     if (volume < 0.02f) return;
     // Of two balls that meet, only one sounds.

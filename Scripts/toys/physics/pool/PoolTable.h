@@ -109,9 +109,12 @@ public:
     Handle<PoolTable> controller;
     bool bianca = false;
     /// Units a second lost to the cloth in each second, besides the body's drag.
-    float attritoPanno = 0.5f;
+    float attritoPanno = 0.35f;
     /// Below this speed a ball on the cloth is put to sleep.
     float velocitaSonno = 0.06f;
+    /// The share of its speed that a ball keeps from a cushion: bounces take the livelier of two
+    /// surfaces' bounce, which for a cushion would be the ball's.
+    float rimbalzoSponda = 0.8f;
     /// Against another ball, and against a cushion.
     Clips suoniPalla, suoniSponda;
 

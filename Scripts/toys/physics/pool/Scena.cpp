@@ -59,7 +59,7 @@ void Tavolo(Object& root) {
         ->castsShadow = false;
 
     tavolo.Add<BoxCollider>(Vec3(2 * mezzoTavolo.x, 1, 2 * mezzoTavolo.y), Vec3(0, -0.5f, 0))
-        .SetFriction(0.2f);
+        .SetFriction(0.1f);
     Object& sponde = tavolo.AddChild("Sponde");
     sponde.tag = "Sponda";
     for (const auto& [centro, misura] : Sponde())
@@ -95,15 +95,15 @@ Body& Palla(Object& root, PoolTable& gioco, std::string nome, MeshData modello, 
     Object& palla = AddPart(root, std::move(nome), std::move(modello), resina, posto);
     palla.SetRotation(verso);
     palla.tag = "Palla";
-    palla.Add<SphereCollider>(raggioPalla).SetFriction(0.1f).SetBounce(0.97f);
+    palla.Add<SphereCollider>(raggioPalla).SetFriction(0.1f).SetBounce(0.95f);
     auto& biliardo = palla.Add<PallaBiliardo>();
     biliardo.controller = gioco;
     biliardo.suoniPalla = Sounds::Impact(Sounds::Ceramic, 0.12f);
     biliardo.suoniSponda = Sounds::Impact(Sounds::Rubber, 0.4f);
     Body& corpo = palla.Add<Body>(1);
     corpo.continuous = true;
-    corpo.drag = 0.1f;
-    corpo.angularDrag = 0.1f;
+    corpo.drag = 0.15f;
+    corpo.angularDrag = 0.15f;
     return corpo;
 }
 
