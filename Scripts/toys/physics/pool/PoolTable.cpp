@@ -25,6 +25,13 @@ const Curve& UscitaQuartica() {
 
 float Raggio(const Body& palla) { return palla.Owner().Get<SphereCollider>()->Radius(); }
 
+/// The ball's look swells into view where it has been put.
+void Compare(const Body& palla) {
+    const Handle<Object> aspetto = palla.Owner().Children().front();
+    aspetto->SetLocalScale(0.0f);
+    MirvoTween::Scala(aspetto, 1.0f, 0.3f).SetCurva(TipoCurvaAnimazione::BackOut);
+}
+
 /// Into the simulation's hands, or out of them so that tweens may move it.
 void InGioco(Body& palla, bool inGioco) {
     palla.Owner().Get<SphereCollider>()->SetEnabled(inGioco);
@@ -208,12 +215,14 @@ void PoolTable::ResettaTavolo() {
     posizionePallaBiancaAlLancio = posizionePallaBiancaIniziale;
     InGioco(*pallaBianca, true);
     pallaBianca->Stop();
+    Compare(*pallaBianca);
     for (size_t i = 0; i < listaPalle.size(); ++i) {
         Body& palla = *listaPalle[i];
         MirvoTween::Cancella(palla.Owner());
         palla.Owner().SetPosition(posizioniInizialiPalle[i]).SetRotation(rotazioniInizialiPalle[i]);
         InGioco(palla, true);
         palla.Stop();
+        Compare(palla);
     }
     vinto = false;
 }
@@ -223,6 +232,7 @@ void PoolTable::Rimetti(Body& palla, Vec3 posto) {
     palla.Owner().SetPosition(PostoLibero(palla, posto));
     InGioco(palla, true);
     palla.Stop();
+    Compare(palla);
 }
 
 Vec3 PoolTable::PostoLibero(const Body& palla, Vec3 posto) const {

@@ -92,8 +92,9 @@ void Tavolo(Object& root) {
 Body& Palla(Object& root, PoolTable& gioco, std::string nome, MeshData modello, Color colore,
             Vec3 posto, Quat verso) {
     const MaterialPtr resina = Material::Lit({colore, 0.14f}, Shader::Lit("bilia.glsl"));
-    Object& palla = AddPart(root, std::move(nome), std::move(modello), resina, posto);
-    palla.SetRotation(verso);
+    Object& palla = root.AddChild(std::move(nome), posto).SetRotation(verso);
+    // A child, so that a ball put back can swell into view while its body stays whole.
+    AddPart(palla, "Aspetto", std::move(modello), resina);
     palla.tag = "Palla";
     palla.Add<SphereCollider>(raggioPalla).SetFriction(0.1f).SetBounce(0.95f);
     auto& biliardo = palla.Add<PallaBiliardo>();
@@ -116,7 +117,7 @@ void Palle(Object& root, PoolTable& gioco, Quat verso) {
             const Vec3 posto(passo * (k - fila / 2.0f), raggioPalla, piede + passo * 0.866f * fila);
             Body& corpo = Palla(palle, gioco, "Palla" + std::to_string(numero),
                                 ModelloPalla(numero), coloriPalle[(numero - 1) % 8], posto, verso);
-            corpo.Owner().Get<MeshRenderer>()->custom.x = numero > 8 ? 1 : 0;
+            corpo.Owner().Children().front()->Get<MeshRenderer>()->custom.x = numero > 8 ? 1 : 0;
             gioco.listaPalle.push_back(corpo);
         }
     }
