@@ -70,9 +70,9 @@ std::vector<std::pair<Vec3, Vec3>> Sponde() {
     const float lungo = mezzoCampo.y - boccaAngolo - boccaLato;
     for (const float x : {-1.0f, 1.0f}) {
         for (const float z : {-1.0f, 1.0f}) {
-            sponde.push_back({{x * (mezzoCampo.x + 0.5f), alto / 2 - 0.2f,
-                               z * (boccaLato + lungo / 2)},
-                              {1, alto, lungo}});
+            sponde.push_back(
+                {{x * (mezzoCampo.x + 0.5f), alto / 2 - 0.2f, z * (boccaLato + lungo / 2)},
+                 {1, alto, lungo}});
         }
     }
     for (const float z : {-1.0f, 1.0f}) {
@@ -99,7 +99,8 @@ MeshData ModelloSponde() {
         // Laid along x with its nose at z = 0 and its back at z = width: turned to face the middle.
         const Vec3 dove = lungo ? Vec3(centro.x > 0 ? mezzoCampo.x : -mezzoCampo.x, 0, centro.z)
                                 : Vec3(0, 0, centro.z > 0 ? mezzoCampo.y : -mezzoCampo.y);
-        const float angolo = lungo ? (centro.x > 0 ? -90.0f : 90.0f) : (centro.z > 0 ? 0.0f : 180.0f);
+        const float angolo =
+            lungo ? (centro.x > 0 ? -90.0f : 90.0f) : (centro.z > 0 ? 0.0f : 180.0f);
         Append(sponde, Placed(std::move(pezzo), dove, {0, angolo, 0}));
     }
     return Painted(std::move(sponde), Color::Hex(0xE4ECE6));
@@ -149,12 +150,10 @@ MeshData ModelloDiamanti() {
     }
     for (int k = -1; k <= 1; ++k) {
         for (const float lato : {-1.0f, 1.0f}) {
-            Append(diamanti,
-                   Disteso(Fill(Placed(rombo, {k * campo.x / 4, lato * zRotaia}, 90))));
+            Append(diamanti, Disteso(Fill(Placed(rombo, {k * campo.x / 4, lato * zRotaia}, 90))));
         }
     }
-    return Painted(Moved(std::move(diamanti), {0, altezzaLegno + 0.004f, 0}),
-                   Color::Hex(0xF3EEE2));
+    return Painted(Moved(std::move(diamanti), {0, altezzaLegno + 0.004f, 0}), Color::Hex(0xF3EEE2));
 }
 
 MeshData ModelloBuche() {
@@ -230,10 +229,10 @@ MeshData ModelloStecca() {
                                   {0, lunghezza}},
                                  0.6f);
     MeshData stecca = Painted(fusto, [](Vec3 p) {
-        if (p.y < 0.055f) return Color::Hex(0x4D7FB0);   // chalked tip
-        if (p.y < 0.2f) return Color::Hex(0xF2EEE4);     // ferrule
-        if (p.y < 5.2f) return Color::Hex(0xE6C48E);     // maple shaft
-        if (p.y < 5.3f) return Color::Hex(0xF2EEE4);     // joint
+        if (p.y < 0.055f) return Color::Hex(0x4D7FB0);             // chalked tip
+        if (p.y < 0.2f) return Color::Hex(0xF2EEE4);               // ferrule
+        if (p.y < 5.2f) return Color::Hex(0xE6C48E);               // maple shaft
+        if (p.y < 5.3f) return Color::Hex(0xF2EEE4);               // joint
         if (p.y > lunghezza - 0.12f) return Color::Hex(0x2B2B2B);  // bumper
         const float punte = std::abs(std::fmod(p.y * 1.0f, 1.0f) - 0.5f);
         return p.y < 6.6f && punte < 0.5f - (p.y - 5.3f) * 0.35f ? Color::Hex(0xE6C48E)

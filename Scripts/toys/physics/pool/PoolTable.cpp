@@ -23,7 +23,9 @@ const Curve& UscitaQuartica() {
     return curva;
 }
 
-float Raggio(const Body& palla) { return palla.Owner().Get<SphereCollider>()->Radius(); }
+float Raggio(const Body& palla) {
+    return palla.Owner().Get<SphereCollider>()->Radius();
+}
 
 /// The ball's look swells into view where it has been put.
 void Compare(const Body& palla) {
@@ -103,9 +105,11 @@ void PoolTable::OnKeep(Tocco& tocco) {
     const Vec3 tiro = AzzeraAsseY(palla - tocco.posizioneWorld);
     potenza = std::min(Length(tiro), potenzaMassima);
     const int tacca = static_cast<int>(potenza / passoTirata);
-    if (std::exchange(taccaTirata, tacca) != tacca) Play(suonoTirata, 0.9f + 0.04f * tacca, 0.02f, 0.35f);
+    if (std::exchange(taccaTirata, tacca) != tacca)
+        Play(suonoTirata, 0.9f + 0.04f * tacca, 0.02f, 0.35f);
 
-    const float allungo = Length(AzzeraAsseY(tocco.posizioneWorld - triggerPallaBianca->Position()));
+    const float allungo =
+        Length(AzzeraAsseY(tocco.posizioneWorld - triggerPallaBianca->Position()));
     cursore->SetLocalScale(ModificaZ(cursore->LocalScale(), 2.1f * allungo));
     if (Length(tiro) > 1e-4f) {
         const Vec3 direzione = Normalized(tiro);
@@ -153,7 +157,9 @@ void PoolTable::Lancia(Vec3 direzione, float velocita) {
     VibrationManager::Instance()->VibraMedium();
 }
 
-void PoolTable::ScriviTiri() const { scrittaTiri->text = std::to_string(tiri); }
+void PoolTable::ScriviTiri() const {
+    scrittaTiri->text = std::to_string(tiri);
+}
 
 void PoolTable::PallaInBuca(Body& palla, const Object& buca, bool bianca) {
     if (palla.Speed() > velocitaVolaSuBuca) return;
@@ -196,7 +202,8 @@ void PoolTable::PallaFuoriTavolo(Body& palla) {
 void PoolTable::Vittoria() {
     Log::Info("Vittoria");
     vinto = true;
-    MirvoTween::DelayedCall(Owner(), [this] { ResettaTavolo(); }, 1.5f);
+    MirvoTween::DelayedCall(
+        Owner(), [this] { ResettaTavolo(); }, 1.5f);
 }
 
 void PoolTable::ResettaTavolo() {

@@ -20,12 +20,12 @@ constexpr float piede = campo.y / 4;
 constexpr int rastrelliera[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 6, 13, 7, 14, 15};
 
 Stage Sala(Object& root) {
-    const Stage stage = AddStage(
-        root, {.area = {{-mezzoTavolo.x, 0, -mezzoTavolo.y}, {mezzoTavolo.x, altezzaLegno, mezzoTavolo.y}},
-               .pitch = 78,
-               .fieldOfView = 60,
-               .fill = {0.94f, 0.9f},
-               .backdrop = Backdrop::None});
+    const Stage stage = AddStage(root, {.area = {{-mezzoTavolo.x, 0, -mezzoTavolo.y},
+                                                 {mezzoTavolo.x, altezzaLegno, mezzoTavolo.y}},
+                                        .pitch = 78,
+                                        .fieldOfView = 60,
+                                        .fill = {0.94f, 0.9f},
+                                        .backdrop = Backdrop::None});
     stage.light.shadowBounds = {{-7, pavimento - 0.2f, -9.5f}, {7, 1.5f, 9.5f}};
     stage.light.shadowSoftness = 0.9f;
     // The table's own shadow is drawn on the rug, softer than the light's maps could make it.
@@ -40,7 +40,8 @@ Stage Sala(Object& root) {
 
 void Tavolo(Object& root) {
     Object& tavolo = root.AddChild("Tavolo");
-    const MaterialPtr panno = Material::Lit({Color::Hex(0x2F8A5F), 0.92f}, Shader::Lit("panno.glsl"));
+    const MaterialPtr panno =
+        Material::Lit({Color::Hex(0x2F8A5F), 0.92f}, Shader::Lit("panno.glsl"));
     AddPart(tavolo, "Panno", ModelloPanno(), panno).Get<Renderer>()->castsShadow = false;
     AddPart(tavolo, "Sponde", ModelloSponde(), panno);
     AddPart(tavolo, "Legno", ModelloLegno(),
@@ -66,11 +67,13 @@ void Tavolo(Object& root) {
         sponde.Add<BoxCollider>(misura, centro).SetBounce(0.78f).SetFriction(0.15f);
     // The wood behind the pockets' mouths.
     for (const float lato : {-1.0f, 1.0f}) {
-        sponde.Add<BoxCollider>(Vec3(1, 1.2f, 2 * mezzoTavolo.y),
-                                Vec3(lato * (mezzoTavolo.x - larghezzaLegno + 0.75f), 0.4f, 0))
+        sponde
+            .Add<BoxCollider>(Vec3(1, 1.2f, 2 * mezzoTavolo.y),
+                              Vec3(lato * (mezzoTavolo.x - larghezzaLegno + 0.75f), 0.4f, 0))
             .SetBounce(0.5f);
-        sponde.Add<BoxCollider>(Vec3(2 * mezzoTavolo.x, 1.2f, 1),
-                                Vec3(0, 0.4f, lato * (mezzoTavolo.y - larghezzaLegno + 0.75f)))
+        sponde
+            .Add<BoxCollider>(Vec3(2 * mezzoTavolo.x, 1.2f, 1),
+                              Vec3(0, 0.4f, lato * (mezzoTavolo.y - larghezzaLegno + 0.75f)))
             .SetBounce(0.5f);
     }
     for (const Buca& buca : buche) {
@@ -125,7 +128,8 @@ void Palle(Object& root, PoolTable& gioco, Quat verso) {
         return std::stoi(palla->Owner().name.substr(5));
     });
 
-    Body& bianca = Palla(root, gioco, "PallaBianca", Shapes::Painted(Shapes::Sphere(raggioPalla, 0.75f), Palette::white),
+    Body& bianca = Palla(root, gioco, "PallaBianca",
+                         Shapes::Painted(Shapes::Sphere(raggioPalla, 0.75f), Palette::white),
                          Color::Hex(0xF6F2E8), {0, raggioPalla, testa}, verso);
     bianca.Owner().Get<PallaBiliardo>()->bianca = true;
     bianca.Owner().Add<PallaBiliardoBianca>().controller = gioco;
