@@ -307,6 +307,13 @@ void PallaBiliardo::OnOverlapBegin(Collider& altro) {
     }
 }
 
+void PallaBiliardo::OnOverlapStay(Collider& altro) {
+    const Object& oggetto = altro.Owner();
+    Body& corpo = *Owner().Get<Body>();
+    if (oggetto.tag == tagBuca && !corpo.IsKinematic())
+        controller->PallaInBuca(corpo, oggetto, bianca);
+}
+
 void PallaBiliardoBianca::OnOverlapBegin(Collider& altro) {
     if (altro.Owner().tag == tagFuoriTavolo) controller->PallaBiancaInBuca();
 }

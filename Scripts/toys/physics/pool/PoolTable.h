@@ -122,6 +122,8 @@ private:
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact& urto) override;
     void OnOverlapBegin(Collider& altro) override;
+    /// A ball that rolled over a pocket too fast and slowed in its mouth drops all the same.
+    void OnOverlapStay(Collider& altro) override;
 };
 
 /// On the cue ball: tells the table when it has left it.
