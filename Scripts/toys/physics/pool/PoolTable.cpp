@@ -281,7 +281,7 @@ void PallaBiliardo::OnPhysicsStep() {
 
 void PallaBiliardo::OnContactBegin(const Contact& urto) {
     const Object& altro = urto.OtherObject();
-    if (altro.tag == "Sponda") {
+    if (altro.tag == tagSponda) {
         Body& corpo = *Owner().Get<Body>();
         corpo.SetVelocity(corpo.Velocity() * rimbalzoSponda);
     }
@@ -289,7 +289,7 @@ void PallaBiliardo::OnContactBegin(const Contact& urto) {
     if (volume < 0.02f) return;
     // Of two balls that meet, only one sounds.
     const bool palla = altro.tag == Owner().tag;
-    if ((palla && &altro > &Owner()) || (!palla && altro.tag != "Sponda")) return;
+    if ((palla && &altro > &Owner()) || (!palla && altro.tag != tagSponda)) return;
     if (!controller->PuoSuonareUrto()) return;
     if (palla) {
         Play(suoniPalla, 1.05f - 0.1f * volume, 0.08f, 0.12f + 0.55f * volume);

@@ -16,6 +16,8 @@ using namespace MirvoFramework;
 inline constexpr std::string_view tagBuca = "Buca";
 /// The catch volume around the table.
 inline constexpr std::string_view tagFuoriTavolo = "ColliderMonete";
+/// The cushions, and the wood behind the pockets' mouths.
+inline constexpr std::string_view tagSponda = "Sponda";
 
 /// The cue ball is drawn back like a slingshot and shot; slow balls that reach a pocket drop into
 /// it, and when all are down the table is racked again.

@@ -62,7 +62,7 @@ void Tavolo(Object& root) {
     tavolo.Add<BoxCollider>(Vec3(2 * mezzoTavolo.x, 1, 2 * mezzoTavolo.y), Vec3(0, -0.5f, 0))
         .SetFriction(0.1f);
     Object& sponde = tavolo.AddChild("Sponde");
-    sponde.tag = "Sponda";
+    sponde.tag = tagSponda;
     for (const auto& [centro, misura] : Sponde())
         sponde.Add<BoxCollider>(misura, centro).SetBounce(0.78f).SetFriction(0.15f);
     // The wood behind the pockets' mouths.
