@@ -95,7 +95,6 @@ MeshData ModelloSponde() {
                                              {-mezza - smusso, larghezzaSponda}},
                                             0.04f);
         MeshData pezzo = Disteso(Extrude(pianta, 2 * altezzaSponda, 0.1f));
-        pezzo = Moved(std::move(pezzo), {0, 0, 0});
         // Laid along x with its nose at z = 0 and its back at z = width: turned to face the middle.
         const Vec3 dove = lungo ? Vec3(centro.x > 0 ? mezzoCampo.x : -mezzoCampo.x, 0, centro.z)
                                 : Vec3(0, 0, centro.z > 0 ? mezzoCampo.y : -mezzoCampo.y);
