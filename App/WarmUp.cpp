@@ -1,6 +1,7 @@
 #include "App/WarmUp.h"
 
 #include <fmt/core.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -69,8 +71,15 @@ WarmUp WarmUp::StartIfNeeded(const std::optional<Folders>& folders) {
     if (!folders || std::filesystem::exists(Mark(*folders))) return {};
     char program[] = "calmora", flag[] = "--warm-up";
     char* arguments[] = {program, flag, nullptr};
+    // What it has to say is not the player's concern.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = -1;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0) {
+    const int failed = posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) {
         Log::Warning("The shaders could not be compiled ahead of the first visits");
         return {};
     }
