@@ -41,7 +41,9 @@ Routine ControllerCalcio::EntraPalla() {
         .SetCurva(TipoCurvaAnimazione::Logaritmica);
     MirvoTween::Valore(palla, 0.0f, giri, velocitaEntrataPalla)
         .SetCurva(TipoCurvaAnimazione::Logaritmica)
-        .SetOnUpdate([palla](float angolo) { palla->SetLocalEuler({0, 0, angolo}); });
+        .SetOnUpdate([palla](float angolo) {
+            palla->SetLocalEuler({0, 0, angolo});
+        });
     co_await Seconds(velocitaEntrataPalla);
 
     pallaCorrente = corpo;
@@ -57,8 +59,8 @@ void ControllerCalcio::OnExit(Tocco& tocco) {
     Body& palla = *pallaCorrente;
     MirvoTween::Cancella(palla.Owner());
     palla.SetKinematic(false);
-    const Vec3 direzione =
-        Normalized(PuntoMira(tocco.posizioneWorld.x, tocco.tempoTocco) - posizioneDischetto->Position());
+    const Vec3 direzione = Normalized(PuntoMira(tocco.posizioneWorld.x, tocco.tempoTocco) -
+                                      posizioneDischetto->Position());
     const float k = Potenza(tocco.tempoTocco);
     palla.SetVelocity(direzione * k * modificatorePotenzaTiro);
     // Struck below its middle, a ball spins back as it rises.

@@ -17,8 +17,8 @@ using namespace MirvoFramework;
 /// at one side aims at that post.
 inline constexpr float mezzaLarghezzaTocco = 0.2f;
 
-/// Rolls balls onto the penalty spot one at a time and kicks each as the finger slides off it: where
-/// the finger leaves the ball aims it, and a quick swipe hits it high and hard.
+/// Rolls balls onto the penalty spot one at a time and kicks each as the finger slides off it:
+/// where the finger leaves the ball aims it, and a quick swipe hits it high and hard.
 class ControllerCalcio : public Component {
 public:
     /// Seconds that a new ball takes to roll onto the spot; about 1.

@@ -50,14 +50,14 @@ MeshData ModelloPrato() {
 MeshData ModelloLinee() {
     return Combine({Linea({-mezzoStadio, -larghezzaLinea / 2}, {mezzoStadio, -larghezzaLinea / 2}),
                     Area(mezzaPorta + 5.5f, 5.5f), Area(mezzaPorta + 16.5f, 16.5f),
-                    Disteso(Circle(0.12f, {0, zDischetto}))});
+                    Disteso(Circle(0.035f, {0, zDischetto}))});
 }
 
 MeshData ModelloPorta() {
     const float x = mezzaPorta + raggioPalo, y = altezzaPorta + raggioPalo;
-    const MeshData pali = Painted(
-        Combine({Tubo({{-x, 0, 0}, {-x, y, 0}, {x, y, 0}, {x, 0, 0}}, raggioPalo)}),
-        Palette::white);
+    const MeshData pali =
+        Painted(Combine({Tubo({{-x, 0, 0}, {-x, y, 0}, {x, y, 0}, {x, 0, 0}}, raggioPalo)}),
+                Palette::white);
     // The frame behind, thinner and grey, which the net hangs from.
     MeshData telaio;
     for (const float lato : {-x, x}) {
@@ -125,33 +125,32 @@ MeshData ModelloStadio() {
         for (float t = 1; t >= -0.001f; t -= 0.05f)
             onda.emplace_back(larghezzaCartellone * 0.8f * (t - 0.5f),
                               0.09f * std::sin(2 * pi * t * 1.5f) - 0.12f);
-        parti.push_back(Painted(
-            Moved(Fill(onda), centro + Vec3(0, 0.05f, -0.075f)), Palette::white));
+        parti.push_back(
+            Painted(Moved(Fill(onda), centro + Vec3(0, 0.05f, -0.075f)), Palette::white));
     }
-    // A stand of steps, their seats in two shades of the same blue.
-    constexpr int gradini = 18;
-    constexpr float alzata = 0.55f, pedata = 0.9f, zStand = zCartelloni + 3;
-    for (int g = 0; g < gradini; ++g) {
-        const float y = 0.6f + g * alzata, z = zStand + g * pedata;
-        const Color colore = (g % 2 ? Color::Hex(0x4F86A8) : Color::Hex(0x5E95B5));
-        parti.push_back(Painted(
-            Moved(RoundedBox({2 * mezzoStadio, y, pedata + 0.02f}, 0.06f, 0.4f),
-                  {0, y / 2, z + pedata / 2}),
-            colore));
-    }
-    // The roof's edge along the top, in shade.
-    const float yTetto = 0.6f + gradini * alzata + 1.2f;
-    parti.push_back(Painted(Moved(RoundedBox({2 * mezzoStadio, 0.5f, 3}, 0.1f, 0.4f),
-                                  {0, yTetto, zStand + gradini * pedata - 1}),
-                            Palette::white));
     return Combine(parti);
 }
 
+MeshData ModelloTribuna() {
+    // Steps that rise to the top of the view, in the blue of the home side.
+    std::vector<MeshData> gradini;
+    constexpr float pedata = 0.9f, zTribuna = zCartelloni + 3;
+    for (int g = 0; g < numeroGradini; ++g) {
+        const float y = 0.6f + (g + 1) * alzataGradino, z = zTribuna + g * pedata;
+        gradini.push_back(Moved(RoundedBox({2 * mezzoStadio, y, pedata + 0.02f}, 0.04f, 0.4f),
+                                {0, y / 2, z + pedata / 2}));
+    }
+    // A wall that shuts the bottom row off from the boards.
+    gradini.push_back(
+        Moved(RoundedBox({2 * mezzoStadio, 0.6f, 0.3f}, 0.05f, 0.4f), {0, 0.3f, zTribuna - 0.15f}));
+    return Painted(Combine(gradini), Color::Hex(0x4C7FA3));
+}
+
 MeshData ModelloCielo() {
-    constexpr float altezza = 70;
+    constexpr float altezza = 240;
     MeshData cielo = Moved(Grid({400, altezza}, {1, 12}), {0, altezza / 2 - 2, 80});
     return Painted(std::move(cielo), [](Vec3 p) {
-        return Lerp(Color::Hex(0xE4EEF0), Color::Hex(0x8FC6DE), SmoothStep(0.0f, 45.0f, p.y));
+        return Lerp(Color::Hex(0xE4EEF0), Color::Hex(0x8FC6DE), SmoothStep(0.0f, 60.0f, p.y));
     });
 }
 

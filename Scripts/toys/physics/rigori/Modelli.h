@@ -31,8 +31,13 @@ MeshData ModelloPorta();
 MeshData ModelloRete();
 /// A football of the classic pattern, which its shader paints.
 MeshData ModelloPallone();
-/// The boards behind the goal and the stand behind them.
+inline constexpr int numeroGradini = 34;
+inline constexpr float alzataGradino = 0.55f;
+
+/// The boards behind the goal.
 MeshData ModelloStadio();
+/// The stand behind them, its seats for its shader to draw.
+MeshData ModelloTribuna();
 /// Unlit: from haze at the horizon to blue overhead.
 MeshData ModelloCielo();
 

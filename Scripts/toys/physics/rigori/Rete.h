@@ -16,7 +16,8 @@ public:
     MaterialPtr maglia;
     /// The share of its speed that a ball keeps; about 0.2.
     float trattenuta = 0.2f;
-    /// Metres of bulge for each metre a second of the ball; about 0.02, and at most `spintaMassima`.
+    /// Metres of bulge for each metre a second of the ball; about 0.02, and at most
+    /// `spintaMassima`.
     float cedevolezza = 0.02f;
     float spintaMassima = 0.45f;
     /// Metres round the point struck that follow it.

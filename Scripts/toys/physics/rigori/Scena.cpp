@@ -1,9 +1,12 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Effects.h"
+#include "Art/Pictures.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
 #include "MirvoFramework/tween/Transizione.h"
 #include "Scripts/toykit/EffettiVelocita.h"
+#include "Scripts/toykit/Ombre.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/rigori/ControllerCalcio.h"
 #include "Scripts/toys/physics/rigori/Modelli.h"
@@ -24,12 +27,12 @@ constexpr int palleInCampo = 6;
 class Inquadratura : public Component {
 public:
     /// Degrees, from the bottom of the screen to the top.
-    float campoVisivo = 60;
+    float campoVisivo = 64;
     /// How high the eyes are, and the least and most that they stand behind the spot.
-    float altezza = 0.95f;
-    Vec2 distanzaDalDischetto{1.7f, 4.5f};
+    float altezza = 0.75f;
+    Vec2 distanzaDalDischetto{1.2f, 4.5f};
     /// Of the screen's width, that the goal may take.
-    float larghezzaPorta = 0.86f;
+    float larghezzaPorta = 0.9f;
     /// Where the spot shows, from -1 at the bottom of the screen to 1 at the top.
     float quotaDischetto = -0.6f;
 
@@ -40,15 +43,16 @@ private:
         inquadrato = camera.Aspect();
         const float pendenza = std::tan(Radians(campoVisivo) / 2);
         const float perLaPorta =
-            (mezzaPorta + 0.2f) / (larghezzaPorta * pendenza * inquadrato) - zDischetto;
+            (mezzaPorta + 0.2f) / (larghezzaPorta * pendenza * inquadrato) + zDischetto;
         const float dietro = Clamp(perLaPorta, distanzaDalDischetto.x, distanzaDalDischetto.y);
         const float sottoOrizzonte = Degrees(std::atan((altezza - raggioPalla) / dietro));
-        const float beccheggio =
-            sottoOrizzonte - Degrees(std::atan(-quotaDischetto * pendenza));
+        const float beccheggio = sottoOrizzonte - Degrees(std::atan(-quotaDischetto * pendenza));
         camera.fieldOfView = campoVisivo;
         camera.nearPlane = 0.1f;
         camera.farPlane = 300;
-        Owner().SetLocalPosition({0, altezza, zDischetto - dietro}).SetLocalEuler({beccheggio, 0, 0});
+        Owner()
+            .SetLocalPosition({0, altezza, zDischetto - dietro})
+            .SetLocalEuler({beccheggio, 0, 0});
     }
 
     float inquadrato = 0;
@@ -67,10 +71,13 @@ void Campo(Object& root) {
     const MaterialPtr gesso = Materials::Matte(Color::Hex(0xF4F2EA));
     gesso->state.decal = true;
     SenzaOmbra(AddPart(prato, "Linee", ModelloLinee(), gesso));
-    SenzaOmbra(AddPart(root, "Stadio", ModelloStadio(), Materials::Plastic()));
+    SenzaOmbra(AddPart(root, "Cartelloni", ModelloStadio(), Materials::Plastic()));
+    const MaterialPtr sedili = Material::Lit({Palette::white, 0.6f}, Shader::Lit("tribuna.glsl"));
+    sedili->Set("_Alzata", alzataGradino);
+    SenzaOmbra(AddPart(root, "Tribuna", ModelloTribuna(), sedili));
     SenzaOmbra(AddPart(root, "Cielo", ModelloCielo(), Material::Unlit({}, {}, Blend::Opaque)));
     // The boards stop a ball that misses the goal.
-    root.AddChild("Cartelloni", {0, 0.5f, zCartelloni})
+    root.AddChild("Sponda", {0, 0.5f, zCartelloni})
         .Add<BoxCollider>(Vec3(120, 1, 0.2f))
         .SetBounce(0.3f);
 }
@@ -81,7 +88,8 @@ void Porta(Object& root) {
     for (const float lato : {-x, x})
         porta.Add<CapsuleCollider>(raggioPalo, altezzaPorta + raggioPalo, Axis::up,
                                    Vec3(lato, altezzaPorta / 2, 0));
-    porta.Add<CapsuleCollider>(raggioPalo, 2 * x, Axis::right, Vec3(0, altezzaPorta + raggioPalo, 0));
+    porta.Add<CapsuleCollider>(raggioPalo, 2 * x, Axis::right,
+                               Vec3(0, altezzaPorta + raggioPalo, 0));
     auto& urti = porta.Add<ToyKit::SuonoCollisione>();
     urti.suoni = Sounds::Impact(Sounds::Metal, 0.45f);
     urti.sogliaRumore = 1;
@@ -110,8 +118,8 @@ void Porta(Object& root) {
     for (const float lato : {-mezzaPorta, mezzaPorta}) {
         std::vector<Vec3> fianco;
         for (const float spessoreLato : {0.0f, spessore * (lato < 0 ? -1 : 1)}) {
-            for (const Vec2 zy : {Vec2(0, 0), Vec2(0, altezzaPorta), Vec2(profonditaTetto, altezzaPorta),
-                                  Vec2(profonditaRete, 0)})
+            for (const Vec2& zy : {Vec2(0, 0), Vec2(0, altezzaPorta),
+                                   Vec2(profonditaTetto, altezzaPorta), Vec2(profonditaRete, 0)})
                 fianco.emplace_back(lato + spessoreLato, zy.y, zy.x);
         }
         rete.Add<ConvexCollider>(fianco);
@@ -130,8 +138,17 @@ void Pallone(Object& pool) {
     palla.Add<SphereCollider>(raggioPalla).SetBounce(0.55f).SetFriction(0.6f);
     Body& corpo = palla.Add<Body>(0.43f);
     corpo.continuous = true;
-    corpo.drag = 0.08f;
-    corpo.angularDrag = 0.6f;
+    corpo.drag = 0.15f;
+    // Grass brakes a rolling ball far more than a floor would.
+    corpo.angularDrag = 2.5f;
+
+    // A soft dark patch on the grass under it, wherever it flies.
+    Object& ombra = palla.AddChild("Ombra");
+    ombra.Add<ToyKit::OmbraPallone>().coordinataY = 0.005f;
+    ombra.AddChild("Macchia")
+        .SetLocalEuler({90, 0, 0})
+        .Add<SpriteRenderer>(Sprite{Pictures::BlobShadow(), {0.34f, 0.34f}},
+                             Color::Hex(0x0A1A0A, 0.85f));
 
     auto& rimbalzi = palla.Add<ToyKit::SuonoCollisione>();
     rimbalzi.suoni = Sounds::Impact(Sounds::Soft, 0.35f);
@@ -140,7 +157,8 @@ void Pallone(Object& pool) {
 
     auto& rotola = palla.Add<ToyKit::SuonoVariaConVelocita>();
     rotola.target = palla;
-    rotola.audioSource = palla.Add<SoundSource>(SoundSource::Looping(Sounds::Rolling(Sounds::Soft, 0.3f)));
+    rotola.audioSource =
+        palla.Add<SoundSource>(SoundSource::Looping(Sounds::Rolling(Sounds::Soft, 0.3f)));
     rotola.deltaPosizionePerVariazioneMassima = 0.08f;
     rotola.volumeMassimo = 0.5f;
 
@@ -178,8 +196,13 @@ void Costruisci(Object& root) {
     gioco.angoloAltoDestraPorta = root.AddChild("AngoloAltoDestra", {3.35f, 3.1f, 0});
     gioco.suoniPallaCalcio = Sounds::Impact(Sounds::Soft, 0.6f);
 
-    ParticleSystem& sbuffo = Effects::Puff(*gioco.posizioneDischetto, 0.35f, Color::Hex(0xF1F4E8));
-    Effects::Crumbs(sbuffo.Owner(), 0.35f, erba.Darker(0.15f)).floorHeight = 0.01f;
+    // Chalk dust from the spot, and torn blades of grass.
+    ParticleSystem& sbuffo = Effects::Puff(*gioco.posizioneDischetto, 0.2f, Color::Hex(0xF1F4E8));
+    sbuffo.Owner().SetLocalPosition({0, 0.03f, 0.05f});
+    ParticleSystem& zolle = Effects::Crumbs(sbuffo.Owner(), 0.12f, erba.Darker(0.1f));
+    zolle.floorHeight = 0.01f;
+    zolle.size = {0.012f, 0.025f};
+    zolle.speed = {0.8f, 2.2f};
     gioco.particellaColpo = sbuffo;
 
     Object& pool = root.AddChild("Palle");

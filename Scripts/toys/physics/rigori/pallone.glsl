@@ -7,19 +7,19 @@ const float dentroPentagono = 2.32744;
 const float dentroEsagono = 2.26728;
 
 vec3 Sito(int i) {
-    // Twelve vertices of an icosahedron, then the twenty of a dodecahedron.
+    // Twelve vertices of an icosahedron, then the twenty of its dual, which face its faces.
     if (i < 4) return vec3(0.0, i % 2 == 0 ? 1.0 : -1.0, i < 2 ? phi : -phi);
     if (i < 8) return vec3(i % 2 == 0 ? 1.0 : -1.0, i < 6 ? phi : -phi, 0.0);
     if (i < 12) return vec3(i < 10 ? phi : -phi, 0.0, i % 2 == 0 ? 1.0 : -1.0);
     if (i < 20) {
         int k = i - 12;
-        return vec3(k % 2 == 0 ? 1.0 : -1.0, (k / 2) % 2 == 0 ? 1.0 : -1.0, k < 16 ? 1.0 : -1.0);
+        return vec3(k % 2 == 0 ? 1.0 : -1.0, (k / 2) % 2 == 0 ? 1.0 : -1.0, k < 4 ? 1.0 : -1.0);
     }
     int k = i - 20;
     float a = k % 2 == 0 ? 1.0 / phi : -1.0 / phi, b = (k / 2) % 2 == 0 ? phi : -phi;
-    if (k < 4) return vec3(0.0, a, b);
-    if (k < 8) return vec3(a, b, 0.0);
-    return vec3(b, 0.0, a);
+    if (k < 4) return vec3(0.0, b, a);
+    if (k < 8) return vec3(b, a, 0.0);
+    return vec3(a, 0.0, b);
 }
 
 void Shade(inout Surface s) {

@@ -47,9 +47,7 @@ struct RigoriTest : Testing::ToyTest {
         }
         return volo;
     }
-    static bool InPorta(const Vec3& p) {
-        return std::abs(p.x) < mezzaPorta && p.y < altezzaPorta;
-    }
+    static bool InPorta(const Vec3& p) { return std::abs(p.x) < mezzaPorta && p.y < altezzaPorta; }
 };
 
 TEST_F(RigoriTest, AQuickSwipeOffTheRightSideFliesHighIntoTheRightOfTheNet) {
@@ -125,7 +123,8 @@ TEST_F(RigoriTest, TheBallThatFillsThePoolRetiresTheOldest) {
 TEST_F(RigoriTest, WithNoFreeBallTheSpotWaitsForOne) {
     // Every free copy is taken, as if all were still on the pitch.
     std::vector<Handle<Object>> prese;
-    while (const Handle<Object> copia = gioco->poolPalle->Istanzia({20, 1, 20})) prese.push_back(copia);
+    while (const Handle<Object> copia = gioco->poolPalle->Istanzia({20, 1, 20}))
+        prese.push_back(copia);
     Calcia(0);
     Wait(2);
     EXPECT_FALSE(gioco->pallaCorrente);
