@@ -133,5 +133,18 @@ TEST_F(RigoriTest, WithNoFreeBallTheSpotWaitsForOne) {
     EXPECT_TRUE(AttendiPalla());
 }
 
+TEST_F(RigoriTest, TheBallAndTheWholeGoalShowAtEveryShape) {
+    const Handle<Object> palla = gioco->pallaCorrente->Owner();
+    for (const Int2 forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Rect opzioni = OnScreen(*OptionsButton());
+        for (const Rect cosa : {OnScreen(*palla), OnScreen(*Find("Porta"))}) {
+            EXPECT_TRUE(Within(cosa, Whole())) << forma.x << "x" << forma.y;
+            EXPECT_FALSE(Overlap(cosa, opzioni)) << forma.x << "x" << forma.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Rigori
