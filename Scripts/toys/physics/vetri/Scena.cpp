@@ -1,6 +1,9 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Controls.h"
+#include "Art/Pictures.h"
+#include "Engine/physics/Physics.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
 #include "MirvoFramework/tween/Transizione.h"
 #include "Scripts/toykit/RompiMesh.h"
@@ -15,7 +18,9 @@ namespace {
 constexpr Color parete = Color::Hex(0x8FC3C4);
 /// Four places along each shelf.
 constexpr std::array postiX{-3.3f, -1.1f, 1.1f, 3.3f};
-constexpr int numeroSchegge = 14;
+constexpr int numeroSchegge = 8;
+/// Pieces pass through each other: a heap of them would cost more than it shows.
+constexpr int layerCocci = Layers::firstFree;
 /// Pieces of glass fall as if they were heavier than a glass's few centimetres made them.
 constexpr float gravitaSchegge = 4;
 
@@ -75,7 +80,7 @@ Object& Sipario(Object& root) {
 /// A few points spread over a piece, enough for a hull that rattles as the piece would.
 std::vector<Vec3> Punte(const MeshData& coccio) {
     std::vector<Vec3> punte;
-    const size_t passo = std::max<size_t>(1, coccio.vertices.size() / 12);
+    const size_t passo = std::max<size_t>(1, coccio.vertices.size() / 8);
     for (size_t i = 0; i < coccio.vertices.size(); i += passo)
         punte.push_back(coccio.vertices[i].position);
     return punte;
@@ -86,22 +91,29 @@ Object& Modello(Object& genitore, std::string nome, const MeshData& forma, const
                 const MaterialPtr& vetro, int seme, ControllerGlassBreaker& gioco) {
     Object& modello = genitore.AddChild(std::move(nome));
     Object& intero = AddPart(modello, "Intero", forma, vetro);
+    // A soft shade where the foot stands, which goes with it.
+    intero.AddChild("Ombra", {0.08f, 0.01f, 0.05f})
+        .SetLocalEuler({90, 0, 0})
+        .Add<SpriteRenderer>(Sprite{Pictures::BlobShadow(), {1.7f, 1.3f}},
+                             Color::Hex(0x3A2614, 0.35f));
     intero.Add<ConvexCollider>(sagoma).SetBounce(0.1f);
 
     Object& rotto = modello.AddChild("Rotto");
     const Clips tintinnii = Sounds::Impact(Sounds::Glass, 0.06f);
     for (Shapes::Shard& coccio :
          Shapes::Shattered(Shapes::Subdivided(forma, 0.2f), numeroSchegge, seme)) {
-        Object& pezzo = AddPart(rotto, "Coccio", coccio.mesh, vetro, coccio.centre);
+        Object& pezzo =
+            AddPart(rotto, "Coccio", coccio.mesh, vetro, coccio.centre).SetLayer(layerCocci);
         pezzo.Add<ConvexCollider>(Punte(coccio.mesh)).SetBounce(0.3f).SetFriction(0.5f);
         Body& corpo = pezzo.Add<Body>(0.05f);
         corpo.gravityScale = gravitaSchegge;
-        corpo.angularDrag = 0.3f;
+        corpo.angularDrag = 0.8f;
+        corpo.drag = 0.2f;
         auto& suono = pezzo.Add<ToyKit::SuonoCollisione>();
         suono.suoni = tintinnii;
-        suono.sogliaRumore = 1.5f;
-        suono.volumeMinimoImpatto = 0.15f;
-        suono.volumeMassimoImpatto = 0.6f;
+        suono.sogliaRumore = 2;
+        suono.volumeMinimoImpatto = 0.06f;
+        suono.volumeMassimoImpatto = 0.3f;
         suono.randomPitch = 0.2f;
     }
     rotto.SetActive(false);
@@ -122,12 +134,12 @@ void Palle(Object& root, ControllerGlassBreaker& gioco) {
     palla.Add<SphereCollider>(raggioPalla).SetBounce(0.2f).SetFriction(0.5f);
     Body& corpo = palla.Add<Body>(0.4f);
     corpo.continuous = true;
-    corpo.gravityScale = 2;
+    corpo.gravityScale = 1;
     auto& urti = palla.Add<ToyKit::SuonoCollisione>();
     urti.suoni = Sounds::Impact(Sounds::Rubber, 0.3f);
     urti.sogliaRumore = 1.5f;
     urti.volumeMinimoImpatto = 0.2f;
-    urti.modificatoreVolume = 0.7f;
+    urti.modificatoreVolume = 0.5f;
 
     auto& palle = pool.Add<PoolSystem>();
     palle.numeroOggetti = gioco.palleRimanenti;
@@ -145,9 +157,12 @@ void Costruisci(Object& root) {
                         .fill = {0.9f, 0.8f},
                         .backdrop = Backdrop::None,
                         .color = parete});
-    stage.light.shadowBounds = {{-7, quotaPavimento - 1, -3}, {7, quotaCielo + 2, 2}};
-    stage.light.shadowSoftness = 0.95f;
+    stage.light.shadowBounds = {{-5.2f, quotaPavimento - 0.2f, -1.4f},
+                                {5.2f, quotaCielo + 0.6f, 1.3f}};
+    stage.light.shadowSoftness = 1.2f;
+    stage.light.shadowStrength = 0.7f;
     Scaffale(root);
+    Physics::SetLayersCollide(layerCocci, layerCocci, false);
 
     auto& gioco = root.Add<ControllerGlassBreaker>();
     gioco.telecamera = stage.camera.Owner();
