@@ -82,8 +82,18 @@ MeshData ModelloScaffale() {
 }
 
 MeshData ModelloFodera() {
-    constexpr float z = profonditaScaffale / 2;
-    return Asse({-mezzaLarghezzaScaffale, 0, z - 0.1f}, {mezzaLarghezzaScaffale, quotaCielo, z});
+    // Shaded by the boards above and beside it, softly, as no shadow map could at this size.
+    constexpr float x = mezzaLarghezzaScaffale;
+    MeshData fodera = Grid({2 * x, quotaCielo}, {24, 48});
+    fodera = Moved(std::move(fodera), {0, quotaCielo / 2, profonditaScaffale / 2 - 0.1f});
+    return Painted(std::move(fodera), [](Vec3 p) {
+        const float sotto =
+            p.y < quotaRipianoAlto ? quotaRipianoAlto - spessoreAsse - p.y : quotaCielo - p.y;
+        const float ombra = 0.55f * std::exp(-sotto / 0.9f) +
+                            0.35f * std::exp(-(mezzaLarghezzaScaffale - std::abs(p.x)) / 0.6f) +
+                            0.25f * std::exp(-std::max(0.0f, p.x + mezzaLarghezzaScaffale) / 1.5f);
+        return Colors::white.Darker(std::min(ombra, 0.7f));
+    });
 }
 
 MeshData ModelloParete() {

@@ -77,13 +77,10 @@ Object& Sipario(Object& root) {
     return sipario;
 }
 
-/// A few points spread over a piece, enough for a hull that rattles as the piece would.
-std::vector<Vec3> Punte(const MeshData& coccio) {
-    std::vector<Vec3> punte;
-    const size_t passo = std::max<size_t>(1, coccio.vertices.size() / 8);
-    for (size_t i = 0; i < coccio.vertices.size(); i += passo)
-        punte.push_back(coccio.vertices[i].position);
-    return punte;
+MaterialPtr Cristallo(Color colore) {
+    MaterialPtr vetro = Material::Lit({colore, 0.05f}, Shader::Lit("cristallo.glsl"));
+    vetro->state.blend = Blend::Alpha;
+    return vetro;
 }
 
 /// A glass or a bottle that waits, inactive, to be copied: the whole one, and its pieces.
@@ -104,7 +101,11 @@ Object& Modello(Object& genitore, std::string nome, const MeshData& forma, const
          Shapes::Shattered(Shapes::Subdivided(forma, 0.2f), numeroSchegge, seme)) {
         Object& pezzo =
             AddPart(rotto, "Coccio", coccio.mesh, vetro, coccio.centre).SetLayer(layerCocci);
-        pezzo.Add<ConvexCollider>(Punte(coccio.mesh)).SetBounce(0.3f).SetFriction(0.5f);
+        // A box round the piece, which rattles much as the piece would, at a fraction of the cost.
+        const Bounds ingombro = coccio.mesh.CalculateBounds();
+        pezzo.Add<BoxCollider>(glm::max(ingombro.Size(), Vec3(0.05f)), ingombro.Centre())
+            .SetBounce(0.3f)
+            .SetFriction(0.5f);
         Body& corpo = pezzo.Add<Body>(0.05f);
         corpo.gravityScale = gravitaSchegge;
         corpo.angularDrag = 0.8f;
@@ -151,16 +152,15 @@ void Palle(Object& root, ControllerGlassBreaker& gioco) {
 void Costruisci(Object& root) {
     const Stage stage =
         AddStage(root, {.area = {{-mezzaLarghezzaScaffale - 0.4f, quotaPavimento - 0.2f, -1.2f},
-                                 {mezzaLarghezzaScaffale + 0.4f, quotaCielo + 0.6f, 1.2f}},
+                                 {mezzaLarghezzaScaffale + 0.4f, quotaCielo + 2.4f, 1.2f}},
                         .pitch = 3,
                         .fieldOfView = 24,
                         .fill = {0.9f, 0.8f},
                         .backdrop = Backdrop::None,
                         .color = parete});
-    stage.light.shadowBounds = {{-5.2f, quotaPavimento - 0.2f, -1.4f},
-                                {5.2f, quotaCielo + 0.6f, 1.3f}};
-    stage.light.shadowSoftness = 1.2f;
-    stage.light.shadowStrength = 0.7f;
+    // The case's shade is painted into its lining, and each glass has its own soft shade: a
+    // shadow map this coarse would draw their edges as steps.
+    stage.light.shadowBounds = {};
     Scaffale(root);
     Physics::SetLayersCollide(layerCocci, layerCocci, false);
 
@@ -170,9 +170,9 @@ void Costruisci(Object& root) {
     gioco.container = root.AddChild("Oggetti");
     Object& modelli = root.AddChild("Modelli");
     gioco.prefabCalice = Modello(modelli, "Calice", ModelloCalice(), SagomaCalice(),
-                                 Materials::Glass(Color::Hex(0xE2F2F2, 0.16f)), 1, gioco);
+                                 Cristallo(Color::Hex(0xE8F6F4, 0.1f)), 1, gioco);
     gioco.prefabBottiglia = Modello(modelli, "Bottiglia", ModelloBottiglia(), SagomaBottiglia(),
-                                    Materials::Glass(Color::Hex(0x5FA571, 0.5f)), 2, gioco);
+                                    Cristallo(Color::Hex(0x5FA571, 0.45f)), 2, gioco);
     for (const float quota : {0.0f, quotaRipianoAlto}) {
         for (const float x : postiX)
             gioco.posizioniCasuali.push_back(root.AddChild("Posto", {x, quota, -0.1f}));
