@@ -4,6 +4,7 @@
 #include "Art/Pictures.h"
 #include "Engine/physics/Physics.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
 #include "MirvoFramework/tween/Transizione.h"
 #include "Scripts/toykit/RompiMesh.h"
@@ -112,9 +113,9 @@ Object& Modello(Object& genitore, std::string nome, const MeshData& forma, const
         corpo.drag = 0.2f;
         auto& suono = pezzo.Add<ToyKit::SuonoCollisione>();
         suono.suoni = tintinnii;
-        suono.sogliaRumore = 2;
-        suono.volumeMinimoImpatto = 0.06f;
-        suono.volumeMassimoImpatto = 0.3f;
+        suono.sogliaRumore = 2.5f;
+        suono.volumeMinimoImpatto = 0.04f;
+        suono.volumeMassimoImpatto = 0.14f;
         suono.randomPitch = 0.2f;
     }
     rotto.SetActive(false);
@@ -163,6 +164,8 @@ void Costruisci(Object& root) {
     stage.light.shadowBounds = {};
     Scaffale(root);
     Physics::SetLayersCollide(layerCocci, layerCocci, false);
+    // Forty pieces land at once: only the first few are heard over the break.
+    root.Add<SetMaxSuoniContemporanei>().maxSuoniContemporanei = 6;
 
     auto& gioco = root.Add<ControllerGlassBreaker>();
     gioco.telecamera = stage.camera.Owner();
