@@ -102,5 +102,16 @@ TEST_F(VetriTest, NoTwoObjectsShareAPlaceAndTooFewPlacesMakeASmallerSet) {
     EXPECT_TRUE(gioco->isCambiandoScena);
 }
 
+TEST_F(VetriTest, TheShelvesShowWholeAndClearOfTheButtonsAtEveryShape) {
+    for (const Int2 forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Rect scaffale = OnScreen(*Find("Scaffale"));
+        EXPECT_TRUE(Within(scaffale, Whole())) << forma.x << "x" << forma.y;
+        for (const Handle<Object>& controllo : ShownControls())
+            EXPECT_FALSE(Overlap(scaffale, OnScreen(*controllo))) << forma.x << "x" << forma.y;
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Vetri
