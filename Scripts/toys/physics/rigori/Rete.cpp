@@ -34,9 +34,10 @@ void Rete::OnFrame() {
     if (tempoDalColpo >= durata) return;
     tempoDalColpo += Time::Delta();
     const float t = std::min(tempoDalColpo, durata);
-    // It gives at once and then sways back, each swing a third of the one before.
-    const float ampiezza = std::exp(-t / smorzamento * 1.1f) * std::cos(2 * pi * frequenza * t) *
-                           Clamp01(t * 30) * (1 - t / durata);
+    // It gives within a few hundredths of a second, then swings back once, a little past where
+    // it hung, and settles.
+    const float ampiezza = (1 - std::exp(-30 * t)) * std::exp(-t / smorzamento) *
+                           std::cos(2 * pi * frequenza * t) * (1 - t / durata);
     maglia->Set("_Spinta", Vec4(spinta * ampiezza, 0));
 }
 

@@ -16,15 +16,15 @@ public:
     MaterialPtr maglia;
     /// The share of its speed that a ball keeps; about 0.2.
     float trattenuta = 0.2f;
-    /// Metres of bulge for each metre a second of the ball; about 0.02, and at most
+    /// Metres of bulge for each metre a second of the ball; about 0.035, and at most
     /// `spintaMassima`.
-    float cedevolezza = 0.02f;
-    float spintaMassima = 0.45f;
+    float cedevolezza = 0.035f;
+    float spintaMassima = 0.8f;
     /// Metres round the point struck that follow it.
-    float portata = 0.9f;
+    float portata = 1.2f;
     /// Swings a second, and seconds until the sway has fallen to a third.
-    float frequenza = 2.2f;
-    float smorzamento = 0.35f;
+    float frequenza = 0.9f;
+    float smorzamento = 0.45f;
     Clips suoni;
 
     /// Seconds since the latest ball struck; past a few the net is still and costs nothing.
