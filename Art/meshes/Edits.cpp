@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/math/Random.h"
+
 namespace Art::Shapes {
 namespace {
 
@@ -252,6 +254,57 @@ MeshData Clipped(const MeshData& mesh, const Field& region) {
     });
     DropUnusedVertices(kept);
     return kept;
+}
+
+std::vector<Shard> Shattered(const MeshData& mesh, int pieces, int seed) {
+    const size_t triangles = mesh.indices.size() / 3;
+    if (triangles == 0 || pieces <= 0) return {};
+    const auto middle = [&](size_t t) {
+        return (mesh.vertices[mesh.indices[3 * t]].position +
+                mesh.vertices[mesh.indices[3 * t + 1]].position +
+                mesh.vertices[mesh.indices[3 * t + 2]].position) /
+               3.0f;
+    };
+    // Each triangle goes to the nearest of a few points of the surface, so that the pieces are
+    // cells of about equal size whose borders zigzag along the edges.
+    Dice dice(seed);
+    std::vector<Vec3> seeds;
+    // Each point is the one of a few tries that lies furthest from those before, which spreads
+    // them evenly without a pattern.
+    const auto distanceToSeeds = [&](Vec3 point) {
+        float nearest = infinity;
+        for (const Vec3& seed : seeds) nearest = std::min(nearest, Distance(point, seed));
+        return nearest;
+    };
+    for (int i = 0; i < pieces; ++i) {
+        Vec3 best = middle(dice.Range(0, static_cast<int>(triangles)));
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const Vec3 other = middle(dice.Range(0, static_cast<int>(triangles)));
+            if (distanceToSeeds(other) > distanceToSeeds(best)) best = other;
+        }
+        seeds.push_back(best);
+    }
+    std::vector<MeshData> parts(seeds.size());
+    for (size_t t = 0; t < triangles; ++t) {
+        const Vec3 point = middle(t);
+        size_t nearest = 0;
+        for (size_t c = 1; c < seeds.size(); ++c) {
+            if (Distance(point, seeds[c]) < Distance(point, seeds[nearest])) nearest = c;
+        }
+        MeshData& part = parts[nearest];
+        for (int k = 0; k < 3; ++k) part.indices.push_back(mesh.indices[3 * t + k]);
+    }
+    std::vector<Shard> shards;
+    for (MeshData& part : parts) {
+        if (part.indices.empty()) continue;
+        part.vertices = mesh.vertices;
+        DropUnusedVertices(part);
+        Vec3 centre;
+        for (const Vertex& vertex : part.vertices) centre += vertex.position;
+        centre /= static_cast<float>(part.vertices.size());
+        shards.push_back({Moved(std::move(part), -centre), centre});
+    }
+    return shards;
 }
 
 }  // namespace Art::Shapes

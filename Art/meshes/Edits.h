@@ -52,6 +52,16 @@ MeshData Subdivided(MeshData mesh, float longest);
 /// What lies inside `region`. The cut is left open.
 MeshData Clipped(const MeshData& mesh, const Field& region);
 
+/// One piece of a broken mesh, moved so that its middle is at the origin, and where that was.
+struct Shard {
+    MeshData mesh;
+    Vec3 centre;
+};
+/// Breaks a mesh along its triangles' edges into at most `pieces` shards of about equal size, as
+/// glass or china breaks, each in one section. The finer the mesh, the more jagged their edges:
+/// subdivide it first.
+std::vector<Shard> Shattered(const MeshData& mesh, int pieces, int seed = 0);
+
 /// Darkens the ambient light at vertices that the mesh itself, or `surroundings`, hem in.
 MeshData Occluded(MeshData mesh, const MeshData& surroundings = {}, float strength = 0.85f);
 

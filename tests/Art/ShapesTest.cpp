@@ -153,6 +153,25 @@ TEST(Shapes, SvgPathsAreReadInEveryNotation) {
     EXPECT_EQ(SvgPath("M0 0L1 2L3 0", 2).at(0).at(1), Vec2(2, -4));
 }
 
+TEST(Shapes, ShardsShareOutTheWholeSurfaceInPiecesOfLikeSize) {
+    const MeshData vaso = Sphere(1);
+    const std::vector<Shard> cocci = Shattered(vaso, 12, 3);
+    ASSERT_GE(cocci.size(), 8u);
+    ASSERT_LE(cocci.size(), 12u);
+    float area = 0;
+    for (const Shard& coccio : cocci) {
+        area += Area(coccio.mesh);
+        EXPECT_GT(Area(coccio.mesh), Area(vaso) / 40);
+        EXPECT_LT(Area(coccio.mesh), Area(vaso) / 3);
+        // Put back where it was, it lies on the sphere.
+        for (const Vertex& vertex : coccio.mesh.vertices)
+            EXPECT_NEAR(Length(vertex.position + coccio.centre), 1, 0.02f);
+        EXPECT_LT(Length(coccio.mesh.CalculateBounds().Centre()), 0.5f);
+    }
+    EXPECT_NEAR(area, Area(vaso), 1e-3f);
+    EXPECT_TRUE(Shattered({}, 5).empty());
+}
+
 TEST(Shapes, SectionsSurviveCombiningAndCutting) {
     const MeshData quad = Grid({2, 2}, {1, 1});
     const MeshData pair = Sections({Painted(quad, Colors::red), Painted(quad, Colors::blue)});
