@@ -90,6 +90,17 @@ refuses 2 "missing.json" "$calmora" --config missing.json
 deep() { head -c 100000 /dev/zero | tr '\0' "$1"; }
 { printf '{"listaGiochi": '; deep '['; deep ']'; printf '}'; } >deep.json
 refuses 2 '"listaGiochi" nests deeper' "$calmora" --config deep.json
+refuses 2 'no toy is called "Nothing"' "$calmora" --warm-up Nothing
+
+# The warm-up of one toy, where the build has it, fills the driver's cache, and says nothing of the
+# whole build.
+status=0
+MESA_SHADER_CACHE_DIR=$work/shaders "$calmora" --warm-up PopIt >log 2>&1 || status=$?
+if [ "$status" -ne 2 ]; then
+    [ "$status" -eq 0 ] || fail "the warm-up ended with status $status"
+    [ -n "$(ls -A "$work/shaders")" ] || fail "the warm-up left the driver's cache empty"
+    ! ls "$HOME"/.cache/calmora/shaders-warm-* >/dev/null 2>&1 || fail "one toy counted as all"
+fi
 
 start
 # A new home's first start warms the driver's cache in a process of its own, which ends with the
