@@ -28,7 +28,7 @@ constexpr const char* usage = R"(Plays Calmora with no window. NAME is a toy, or
   calmora-play bench [NAME...]
       Times each demo against the budgets, and what the toy costs in the 5 s after it has been
       left alone for 3, and prints a table.
-  calmora-play monkey NAME [--seed N] [--seconds 60] [--out DIR]
+  calmora-play monkey NAME [--seed N] [--seconds 60] [--size 540x960] [--out DIR]
       Plays at random, for up to 3600 s. On a fault it saves a script that replays it in DIR.
   calmora-play tour [NAME...] [--rounds 10]
       Opens and leaves every toy in one process, printing memory after each round.
@@ -107,9 +107,10 @@ Outcome BenchCommand(CommandLine& line) {
 Outcome MonkeyCommand(CommandLine& line) {
     const int seed = line.Number("--seed").value_or(1);
     const int seconds = line.Number("--seconds", mostMonkeySeconds).value_or(60);
+    const Int2 size = line.Size("--size").value_or(RunOptions{}.size);
     const std::string folder = line.Text("--out").value_or(".");
     const std::string name = OneToy(line);
-    return Monkey(name, seed, seconds, OutputFolder(folder));
+    return Monkey(name, seed, seconds, size, OutputFolder(folder));
 }
 
 Outcome TourCommand(CommandLine& line) {

@@ -148,7 +148,7 @@ std::string MonkeyScript(const std::string& name, int seed, int seconds) {
     return Improviser(name, seed).Write(static_cast<float>(seconds));
 }
 
-Outcome Monkey(const std::string& name, int seed, int seconds,
+Outcome Monkey(const std::string& name, int seed, int seconds, Int2 size,
                const std::filesystem::path& folder) {
     const std::string text = MonkeyScript(name, seed, seconds);
     const std::filesystem::path file = folder / fmt::format("monkey-{}-{}.play", name, seed);
@@ -156,7 +156,7 @@ Outcome Monkey(const std::string& name, int seed, int seconds,
     const auto report = InOwnProcess([&] {
         // An endless loop ends as a crash. No sound run is this slow, even under the sanitizers.
         alarm(200 + 20 * seconds);
-        return Run(name, script, {.seed = static_cast<uint64_t>(seed), .fast = true});
+        return Run(name, script, {.size = size, .seed = static_cast<uint64_t>(seed), .fast = true});
     });
     if (report && report->at("errors") == 0) {
         fmt::print("{}, seed {}: no fault in {} s\n", name, seed, seconds);
@@ -165,8 +165,8 @@ Outcome Monkey(const std::string& name, int seed, int seconds,
     WriteFileAtomically(file, text);
     fmt::print(
         "{0}, seed {1}: FAULT. To replay it:\n"
-        "  calmora-play run {0} --seed {1} --fast --script {2} --out replay\n",
-        name, seed, file.string());
+        "  calmora-play run {0} --seed {1} --size {3}x{4} --fast --script {2} --out replay\n",
+        name, seed, file.string(), size.x, size.y);
     return failed;
 }
 
