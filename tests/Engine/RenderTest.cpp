@@ -248,6 +248,22 @@ TEST_F(RenderTest, WhatTremblesByAFractionOfAPixelIsNotDrawnAgainButWhatMovesIs)
     }
 }
 
+TEST_F(RenderTest, WhatRidesWithAMovingCameraIsDrawnWhereItIs) {
+    Object& rider = AddQuad({}, Vec2(1), Material::Unlit()).Owner();
+    // A floor behind it that fills the view, so that every frame is drawn again in full.
+    AddQuad({0, 0, 1}, Vec2(60), Material::Lit());
+    for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    const Vec3 empty = At({3, 3});
+    // On screen it stays put, and only the floor moves.
+    for (int i = 0; i < 30; ++i) {
+        camera.Owner().Move({0, 0.1f, 0});
+        rider.Move({0, 0.1f, 0});
+        runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    }
+    EXPECT_NE(At({0, 3}), empty);
+    EXPECT_EQ(At({0, 0}), empty);
+}
+
 TEST_F(RenderTest, AFrameDrawnForAnotherReasonLeavesWhatTremblesAsItWas) {
     // Its left edge just short of a column of samples, which a tenth of a pixel crosses.
     Object& quad = AddQuad({pixel / 20, 0, 0}, Vec2(3), Material::Lit()).Owner();

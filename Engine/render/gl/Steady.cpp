@@ -14,7 +14,10 @@ SteadyPoses::Taken SteadyPoses::Look(uint64_t alike, const Pose& pose, float uns
         if (kept.used < kept.poses.size()) {
             const Pose& old = kept.poses[kept.used++];
             moved = old == pose ? 0 : distance(old, pose);
-            stood = moved <= unseen;
+            // Kept, the old matrix is drawn under the new view: that holds the picture only if one
+            // of the two is unchanged. What rides with a moving camera keeps its place on screen
+            // while the world moves under it, and must be drawn where it now is.
+            stood = moved <= unseen && (old.view == pose.view || old.matrix == pose.matrix);
             if (stood) taken = old;
         }
     }
