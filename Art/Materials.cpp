@@ -19,7 +19,8 @@ MaterialPtr Wood(const WoodOptions& options) {
     wood->Set("_Along", Vec4(along, 0))
         .Set("_Across", Vec4(across, 0))
         .Set("_Grain", options.grain)
-        .Set("_Boards", options.boards);
+        .Set("_Boards", options.boards)
+        .Set("_Rings", options.rings);
     if (std::abs(across.y) > 0.9f) wood->Set("_Across", Vec4(Cross(along, across), 0));
     return wood;
 }

@@ -18,6 +18,9 @@ struct WoodOptions {
     float grain = 1;
     /// The width of the boards that it is made of; 0 for one piece.
     float boards = 0;
+    /// Growth rings for each unit of radius round the `along` axis through the mesh's origin, as
+    /// on the sawn end of a log; 0 gives the streaks of planks.
+    float rings = 0;
     /// 0.3 is varnished, 0.7 raw.
     float roughness = 0.55f;
 };
