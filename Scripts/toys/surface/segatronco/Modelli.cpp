@@ -29,7 +29,7 @@ MeshData Corteccia(float larghezza) {
     const float h = larghezza / 2;
     const Outline profilo{{interno, -h}, {raggioTronco, -h}, {raggioTronco, -h},
                           {raggioTronco, h}, {raggioTronco, h}, {interno, h}};
-    const MeshData guscio = Deformed(Lathe(profilo, 2.2f), [](Vec3 p) {
+    const MeshData guscio = Deformed(Lathe(profilo, 1.3f), [](Vec3 p) {
         const float r = Length(Vec2(p.x, p.z));
         if (r < raggioTronco - 0.01f) return p;
         const float gonfio = 1 + 0.035f * (1 - Fessura(std::atan2(p.z, p.x), p.y));
@@ -106,7 +106,7 @@ MeshData Asse(Vec3 da, Vec3 a, Vec2 sezione) {
 
 MeshData ModelloTrancio(float larghezza) {
     constexpr float interno = raggioTronco - spessoreCorteccia + 0.006f;
-    const MeshData legno = Cylinder(interno, larghezza + 0.004f, 0.012f, 1.4f);
+    const MeshData legno = Cylinder(interno, larghezza + 0.004f, 0.012f, 0.9f);
     return Coricato(Sections({legno, Corteccia(larghezza)}));
 }
 
@@ -152,7 +152,7 @@ ClipPtr SuonoSega() {
             .Add(legno.UnitRms(), 0.45f)
             .Add(Rush(dice, loopSeconds).BandPass(6800, 1.5f).UnitRms(), 0.25f);
     };
-    return Loop("sega", ricetta, -3);
+    return Loop("sega", ricetta);
 }
 
 }  // namespace Toys::SegaTronco

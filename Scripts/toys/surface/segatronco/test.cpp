@@ -96,5 +96,14 @@ TEST_F(SegaTroncoTest, ACutSliceGoesWhereTheFingerTakesItAndTheSawStaysPut) {
     EXPECT_EQ(gioco->progresso, 0);
 }
 
+TEST_F(SegaTroncoTest, TiltingTheDeviceTiltsTheView) {
+    Tilt({0, -1, 0});
+    Wait(1.5);
+    EXPECT_LT(Angle(gioco->pernoCamera->Rotation(), gioco->pernoCameraSu->Rotation()), 1);
+    Tilt({0, 0, -1});
+    Wait(1.5);
+    EXPECT_LT(Angle(gioco->pernoCamera->Rotation(), gioco->pernoCameraGiu->Rotation()), 1);
+}
+
 }  // namespace
 }  // namespace Toys::SegaTronco
