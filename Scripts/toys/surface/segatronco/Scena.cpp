@@ -71,6 +71,9 @@ Object& Trancio(Object& root) {
 
     auto& urti = trancio.Add<ToyKit::SuonoCollisione>();
     urti.suoni = Sounds::Impact(Sounds::Wood, 0.55f);
+    // A slice lands at a few units a second, far below the speed that gives the full volume.
+    urti.sogliaRumore = 0.4f;
+    urti.volumeMinimoImpatto = 0.4f;
 
     Draggable& presa = RendiTrascinabile(trancio);
     presa.potenza = 1200;

@@ -44,6 +44,7 @@ struct SegaTroncoTest : Testing::ToyTest {
 // brings them to the saw; the cut ones fall, count and can be picked up.
 TEST_F(SegaTroncoTest, SawingToAndFroCutsSliceAfterSliceAndTheLogMovesOn) {
     const float xFine = gioco->trancioAttuale->Owner().Position().x;
+    ASSERT_FALSE(Overlap(OnScreen(gioco->listaTranci.front()->Owner()), Whole()));
     for (int taglio = 1; taglio <= 3; ++taglio) {
         const Vec3 posto = gioco->trancioAttuale->Owner().Position();
         const Handle<TrancioTronco> tagliato = Taglia();
