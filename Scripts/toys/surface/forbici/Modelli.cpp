@@ -11,7 +11,9 @@ MeshData Ciocca(float lunghezza, float raggio, float punta) {
     // Flattened to a lock, with a sheen down the middle of its face.
     return Painted(Scaled(tubo, {1, 1, 0.45f}), [=](Vec3 p) {
         const float lume = Clamp01(1 - std::abs(p.x + raggio * 0.25f) / raggio);
-        return Mix(castano, castanoChiaro, 0.55f * lume * lume);
+        // Fine lines of single hairs along the lock.
+        const float fili = 0.5f + 0.5f * std::sin(p.x / raggio * 11 + p.y * 0.7f);
+        return Mix(castano, castanoChiaro, 0.55f * lume * lume).Darker(0.12f * fili);
     });
 }
 
@@ -67,7 +69,7 @@ MeshData Viso(float larghezza) {
 MeshData Mantellina(float larghezza) {
     const float r = larghezza / 2;
     const Outline sagoma = RoundCorners(
-        {{-r * 0.3f, 0}, {r * 0.3f, 0}, {r * 1.25f, -3.2f}, {r * 1.45f, -9}, {-r * 1.45f, -9},
+        {{-r * 0.3f, 0}, {r * 0.3f, 0}, {r * 1.25f, -3.2f}, {r * 1.6f, -16}, {-r * 1.6f, -16},
          {-r * 1.25f, -3.2f}},
         0.9f);
     const MeshData collo =

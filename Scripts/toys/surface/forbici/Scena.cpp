@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Art/Effects.h"
+#include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/forbici/ControllerForbici.h"
 #include "Scripts/toys/surface/forbici/Modelli.h"
 
@@ -149,6 +150,8 @@ void Costruisci(Object& root) {
     gioco.dito = root.AddChild("Dito", {0, 2, 0});
     gioco.ditoCollider = gioco.dito->Add<SpringBoneCollider>(0.4f);
     gioco.ditoCollider->SetEnabled(false);
+    // The hair rustles under the combing finger.
+    ToyKit::AggiungiFruscio(*gioco.dito, Sounds::Rubbing(Sounds::Brush), 0.2f, 0.45f);
 
     const Materiali materiali;
     const MeshPtr cioccaTagliata = Mesh::Create(Shapes::Moved(
