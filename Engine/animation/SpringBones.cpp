@@ -7,7 +7,7 @@ namespace {
 
 constexpr float mostUpdatesInAFrame = 4;
 /// How near its pose, and how slow, in world units, a knot counts as still.
-constexpr float stillness = 1e-4f;
+constexpr float stillness = 5e-4f;
 
 }  // namespace
 
