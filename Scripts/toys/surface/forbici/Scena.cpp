@@ -108,8 +108,8 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     auto& molle = radiceCapello.Add<SpringBones>();
     molle.root = radiceCapello.Child(0);
     molle.tip = {0, -osso, 0};
-    molle.stiffness = 0.05f;
-    molle.damping = 0.07f;
+    molle.stiffness = 0.06f;
+    molle.damping = 0.14f;
     molle.maxBend = 40;
     molle.radius = 0.2f;
     molle.colliders = {dito};

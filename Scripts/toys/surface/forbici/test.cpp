@@ -85,6 +85,11 @@ TEST_F(ForbiciTest, ACombingFingerSwaysCutStrandsAndBuzzesOnlyWhileItMoves) {
     EXPECT_GT(Distance(punta->Position(), prima), 0.05f);
     Up();
     EXPECT_FALSE(gioco->ditoCollider->IsEnabled());
+    // Then it settles and stays still, costing nothing.
+    Wait(5);
+    const Vec3 ferma = punta->Position();
+    Wait(0.5);
+    EXPECT_EQ(punta->Position(), ferma);
 }
 
 }  // namespace
