@@ -25,6 +25,10 @@ void Capello::Resetta() {
     tagliato = false;
     ossaElastiche->SetEnabled(false);
     ImpostaMateriali(materialeCapello, materialeCapelloDaTagliare, materialeCapello);
+    ricrescita->SetLocalScale({1, 0.02f, 1});
+    MirvoTween::ScalaY(ricrescita, 1, Random().Range(0.35f, 0.6f))
+        .SetCurva(CurvaAnimazione::BackOut())
+        .SetCancellaTweenSimili();
 }
 
 void Capello::ImpostaMateriali(const MaterialPtr& primo, const MaterialPtr& secondo,

@@ -23,6 +23,8 @@ public:
     /// Snippets, and the lock below the cut, falling.
     ParticleSystem* particellaCapelli = nullptr;
     ParticleSystem* cioccaCaduta = nullptr;
+    /// The first bone below the cut, stretched from nothing as the strand grows back.
+    Handle<Object> ricrescita;
     bool tagliato = false;
 
     void Taglia();

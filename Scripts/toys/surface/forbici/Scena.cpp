@@ -96,6 +96,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
         // A gentle wave, different in each strand.
         parte.SetLocalEuler({0, 0, 2.5f * std::sin(1.7f * i + 2.3f * indice)});
         capello.parti[i < ossaSopra ? 0 : 1].push_back(parte.Get<Renderer>());
+        if (i == ossaSopra) capello.ricrescita = parte;
         if (i == ossaSopra - 1) {
             capello.parti[2].push_back(AddPart(parte, "Punta", Punta(punta), materiali.capello,
                                                {0, -osso, 0})
