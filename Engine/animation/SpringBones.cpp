@@ -6,6 +6,8 @@ namespace Engine {
 namespace {
 
 constexpr float mostUpdatesInAFrame = 4;
+/// How near its pose, and how slow, in world units, a knot counts as still.
+constexpr float stillness = 5e-4f;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ void SpringBones::OnEnable() {
     knots.clear();
     Gather(root ? *root : Owner(), -1);
     owed = -1;
+    resting = false;
 }
 
 void SpringBones::Gather(Object& bone, int parent) {
@@ -51,7 +54,25 @@ void SpringBones::Straighten() {
     }
 }
 
+bool SpringBones::Settled() const {
+    return std::ranges::all_of(knots, [](const Knot& knot) {
+        return LengthSquared(knot.motion) < stillness * stillness &&
+               LengthSquared(knot.position - knot.straight) < stillness * stillness;
+    });
+}
+
+bool SpringBones::Disturbed() const {
+    const Object& first = *knots.front().object;
+    return first.Position() != restingPosition || first.Rotation() != restingRotation ||
+           force != Vec3(0) ||
+           std::ranges::any_of(colliders, [](const auto& collider) {
+               return collider && collider->IsLive();
+           });
+}
+
 void SpringBones::OnLateFrame() {
+    if (resting && knots.front().object && !Disturbed()) return;
+    resting = false;
     Straighten();
     const Handle<Object> first = knots.front().object;
     if (!first || (viewer && Distance(viewer->Position(), first->Position()) > maxDistance)) {
@@ -71,6 +92,13 @@ void SpringBones::OnLateFrame() {
     }
     owed = Clamp(std::max(owed, 0.0f) + Time::Delta() * updateRate + 1e-4f, 0, mostUpdatesInAFrame);
     for (; owed >= 1; owed -= 1) Update(60 / updateRate);
+    if (Settled()) {
+        Straighten();
+        resting = true;
+        restingPosition = first->Position();
+        restingRotation = first->Rotation();
+        return;
+    }
     Bend();
 }
 

@@ -22,6 +22,8 @@ public:
 /// bone that keeps its length. A pose that other code gives a bone becomes the one it returns to.
 ///
 /// The bones are gathered when the component is enabled, and straightened when it is disabled.
+/// A chain that has come to rest at its pose is left alone, and costs nothing, until its first
+/// bone moves, a force pushes it or one of its colliders is enabled.
 class SpringBones : public Component {
 public:
     /// The first bone, which turns but stays in place; none means the object itself.
@@ -69,6 +71,8 @@ private:
     void OnDisable() override { Straighten(); }
 
     void Gather(Object& bone, int parent);
+    bool Settled() const;
+    bool Disturbed() const;
     void Straighten();
     void Update(float sixtieths);
     void Bend();
@@ -77,6 +81,10 @@ private:
     std::vector<Knot> knots;
     /// Updates that are due; below zero until the knots have been placed.
     float owed = -1;
+    /// At rest, and where the first bone was when the chain came to rest.
+    bool resting = false;
+    Vec3 restingPosition;
+    Quat restingRotation;
 };
 
 }  // namespace Engine

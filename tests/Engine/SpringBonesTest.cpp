@@ -39,5 +39,22 @@ TEST_F(SpringBonesTest, YieldsToForcesAndCollidersUntilDisabled) {
     EXPECT_TRUE(Near(end.Position(), {0, 2, 0}));
 }
 
+TEST_F(SpringBonesTest, AChainAtRestIsLeftAloneUntilItIsDisturbed) {
+    root.Move(Axis::right);
+    Play(4);
+    const Vec3 rest = end.Position();
+    // Settled, it no longer writes its bones: a pose given to one now is left as it is.
+    end.Parent()->SetLocalEuler({0, 0, 30});
+    Step(2);
+    EXPECT_NEAR(end.Parent()->LocalEuler().z, 30, 1e-3f);
+
+    end.Parent()->SetLocalEuler({});
+    root.Move(Axis::left);
+    Step(2);
+    EXPECT_GT(end.Position().x, rest.x - 1 + 0.3f);
+    Play(4);
+    EXPECT_TRUE(Near(end.Position(), rest + Vec3(-1, 0, 0), 0.01f));
+}
+
 }  // namespace
 }  // namespace Testing
