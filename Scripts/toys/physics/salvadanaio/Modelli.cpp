@@ -119,6 +119,8 @@ Clips Grugniti() {
         voce.Add(Signal(gola).BandPass(About(dice, 1250), 4), 0.6f);
         voce.Add(Signal(gola).LowPass(300), 0.5f);
         voce.Add(Rush(dice, durata).BandPass(900, 1.5f), 0.08f);
+        // Through the nose: no click of the pulses gets past the snout.
+        voce.LowPass(1700).LowPass(2200);
         return voce.UnitPeak().Gain(Swell(0.05f, durata)).Room(dice, 0.1f);
     });
 }
