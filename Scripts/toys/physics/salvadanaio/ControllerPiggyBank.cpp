@@ -12,14 +12,14 @@
 namespace Toys::Salvadanaio {
 namespace {
 
-/// The coin's mesh as a plain twelve-sided drum that fits round it: its stamped value and milled
+/// The coin's mesh as a plain sixteen-sided drum that fits round it: its stamped value and milled
 /// rim would only make it shiver on the table, and never come to rest.
 std::vector<Vec3> Punti(const Mesh& mesh) {
     const Bounds ingombro = mesh.LocalBounds();
     const float raggio = ingombro.max.x;
     std::vector<Vec3> punti;
-    for (int i = 0; i < 12; ++i) {
-        const float angolo = 2 * pi * i / 12;
+    for (int i = 0; i < 16; ++i) {
+        const float angolo = 2 * pi * i / 16;
         const Vec3 bordo(raggio * std::cos(angolo), 0, raggio * std::sin(angolo));
         punti.push_back(bordo + Vec3(0, ingombro.min.y, 0));
         punti.push_back(bordo + Vec3(0, ingombro.max.y, 0));

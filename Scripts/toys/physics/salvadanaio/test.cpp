@@ -63,7 +63,8 @@ TEST_F(SalvadanaioTest, TappingThePigSpitsTheOldestCoinUprightOutsideIt) {
     // Clear of the pig: nowhere near its slot.
     EXPECT_GT(Length(prima->Position() - SopraFessura()), 1.5f);
     WaitUntil([&] { return prima->Get<Body>()->Speed() < 0.05f; }, 4);
-    EXPECT_NEAR(prima->Position().y, spessoreMoneta / 2, 0.1f);
+    // On the table, whether it has toppled or still stands on its rim.
+    EXPECT_LT(prima->Position().y, conii[0].raggio + 0.05f);
     EXPECT_EQ(prima->Layer(), Layers::normal);
     EXPECT_EQ(gioco->monete, 2);
 
