@@ -31,7 +31,7 @@ Path Riccio() {
     for (int i = 0; i <= 10; ++i) {
         const float t = i / 10.0f, angolo = 4.2f * t;
         const float raggio = 0.16f - 0.06f * t;
-        punti.emplace_back(-1.5f - 0.12f * t - raggio * std::sin(angolo),
+        punti.emplace_back(-1.38f - 0.24f * t - raggio * std::sin(angolo),
                            1.55f + raggio * std::cos(angolo) + 0.05f * t, 0.05f * std::sin(6 * t));
     }
     return punti;
@@ -51,8 +51,7 @@ MeshData ModelloMaiale() {
             .Paint(Solid::Egg({0.78f, 2.25f, 0.5f}, {0.05f, 0.22f, 0.15f})
                        .Turned({-25, 0, -30})
                        .Paired(),
-                   rosaScuro, 0.05f)
-            .Add(Solid::Strand(Riccio(), 0.055f, 0.035f), rosa, 0.06f);
+                   rosaScuro, 0.05f);
         for (const float x : {0.85f, -0.8f}) argilla.Add(Zampa({x, 0, 0.56f}).Paired(), rosa, 0.2f);
         argilla
             .Carve(Solid::Ball(centroGrugno + Vec3(0.22f, 0.02f, 0.14f), 0.075f).Paired(), 0.03f,
@@ -61,12 +60,13 @@ MeshData ModelloMaiale() {
                    rosaScuro, 0.04f)
             .Carve(Solid::Block(postoFessura, {lunghezzaFessura, 0.6f, 0.11f}, 0.05f), 0.05f,
                    interno);
-        return argilla.Build(1.4f);
+        // Too thin for the clay: a tube of its own, rooted in the rump.
+        return Combine({argilla.Build(1.4f), Painted(Tube(Riccio(), 0.06f), rosa)});
     });
 }
 
 MeshData ModelloOcchiAperti() {
-    const MeshData occhio = Painted(Sphere(0.085f, 0.6f), Palette::ink);
+    const MeshData occhio = Painted(Sphere(0.095f, 0.6f), Palette::ink);
     return Combine({Moved(occhio, postoOcchio), Moved(occhio, postoOcchio * Vec3(1, 1, -1))});
 }
 
@@ -78,8 +78,8 @@ MeshData ModelloOcchiChiusi() {
     }
     const MeshData palpebra = Painted(Tube(arco, 0.032f), Palette::ink);
     const auto posto = [&](float lato) {
-        return Placed(palpebra, postoOcchio * Vec3(1, 1, lato) + Vec3(0.01f, 0, 0.02f * lato),
-                      {0, -lato * 60, 0});
+        return Placed(palpebra, postoOcchio * Vec3(1, 1, lato) + Vec3(0.03f, 0.01f, 0.05f * lato),
+                      {0, lato * 34, 0});
     };
     return Combine({posto(1), posto(-1)});
 }
