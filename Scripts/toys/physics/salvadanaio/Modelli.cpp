@@ -61,7 +61,7 @@ MeshData ModelloMaiale() {
             .Carve(Solid::Block(postoFessura, {lunghezzaFessura, 0.6f, 0.11f}, 0.05f), 0.05f,
                    interno);
         // Too thin for the clay: a tube of its own, rooted in the rump.
-        return Combine({argilla.Build(1.4f), Painted(Tube(Riccio(), 0.06f), rosa)});
+        return Combine({argilla.Build(1.0f), Painted(Tube(Riccio(), 0.06f), rosa)});
     });
 }
 
@@ -95,7 +95,8 @@ MeshData ModelloMoneta(const Conio& conio) {
                             {0.97f * r, h},
                             {0.9f * r, h},
                             {0.84f * r, 0.8f * h},
-                            {0, 0.8f * h}});
+                            {0, 0.8f * h}},
+                           0.6f);
     const float confine = 0.64f * r;
     const Color anello = conio.anelloDOro ? oro : argento;
     const Color centro = conio.centroDOro ? oro : argento;
@@ -103,7 +104,8 @@ MeshData ModelloMoneta(const Conio& conio) {
                     [=](Vec3 p) { return Length(Vec2(p.x, p.z)) < confine ? centro : anello; });
 
     // The value stands proud of both faces, in the middle's metal.
-    MeshData cifra = Turned(Extrude(Letters(conio.valore, 0.5f * r), 0.02f, 0.006f), {90, 0, 0});
+    MeshData cifra =
+        Turned(Extrude(Letters(conio.valore, 0.5f * r, 0.5f), 0.02f, 0.006f, 0.4f), {90, 0, 0});
     const Bounds ingombro = cifra.CalculateBounds();
     cifra = Painted(Moved(std::move(cifra), {0, 0.8f * h - 0.008f - ingombro.min.y, 0}), centro);
     return Combine({disco, cifra, Turned(cifra, {0, 0, 180})});
