@@ -93,7 +93,7 @@ void Vassoio(Object& root) {
     // The press's bed, which the gems fall on.
     AddPart(root, "Letto",
             Shapes::RoundedBox({2 * mezzaLarghezza + 0.3f, 0.4f, 2 * mezzaProfondita + 0.3f}, 0.1f),
-            Materials::Metal(Color::Hex(0x6F7880), 0.4f), {0, -0.2f, 0});
+            Materials::Metal(Color::Hex(0xB9C0C7), 0.45f), {0, -0.2f, 0});
 }
 
 Object& Pressa(Object& root) {
@@ -148,6 +148,11 @@ void Costruisci(Object& root) {
 
     gioco.particellaCreazione = Effects::Sparkles(root, 0.7f, Palette::white);
     gioco.particelleEsplosione = Effects::Crumbs(root, 2.4f, Color::Hex(0xBFE6F2));
+    // Shards of every stone, glinting as they tumble.
+    gioco.particelleEsplosione->mesh = Mesh::Create(ModelloGemma(0.5f));
+    gioco.particelleEsplosione->materials = {Material::Lit({Palette::white, 0.05f})};
+    gioco.particelleEsplosione->startColor = colori[0];
+    gioco.particelleEsplosione->otherStartColor = colori[1];
     gioco.particelleEsplosione->Owner().SetPosition({0, 0.3f, 0});
     gioco.particelleEsplosione->source.size = Vec3(2 * mezzaLarghezza, 0.2f, 2 * mezzaProfondita);
     gioco.suonoScintillio = root.Add<SoundSource>(SoundSource::Looping(Scintillio()));
