@@ -67,7 +67,8 @@ MeshData ModelloGemma(float r) {
 
 Object& Gemma(Object& root) {
     const MeshData forma = ModelloGemma(raggioGemma);
-    Object& gemma = AddPart(root, "Gemma", forma, Material::Lit({Palette::white, 0.06f}));
+    Object& gemma = AddPart(root, "Gemma", forma,
+                            Material::Lit({Palette::white, 0.06f}, Shader::Lit("gemma.glsl")));
     gemma.Add<ConvexCollider>(forma).SetBounce(0.35f).SetFriction(0.4f);
     Body& corpo = gemma.Add<Body>(0.2f);
     corpo.angularDrag = 0.4f;
@@ -150,7 +151,8 @@ void Costruisci(Object& root) {
     gioco.particelleEsplosione = Effects::Crumbs(root, 2.4f, Color::Hex(0xBFE6F2));
     // Shards of every stone, glinting as they tumble.
     gioco.particelleEsplosione->mesh = Mesh::Create(ModelloGemma(0.5f));
-    gioco.particelleEsplosione->materials = {Material::Lit({Palette::white, 0.05f})};
+    gioco.particelleEsplosione->materials = {
+        Material::Lit({Palette::white, 0.05f}, Shader::Lit("gemma.glsl"))};
     gioco.particelleEsplosione->startColor = colori[0];
     gioco.particelleEsplosione->otherStartColor = colori[1];
     gioco.particelleEsplosione->Owner().SetPosition({0, 0.3f, 0});
