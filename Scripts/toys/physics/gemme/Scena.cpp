@@ -150,13 +150,17 @@ void Costruisci(Object& root) {
     gioco.particellaCreazione = Effects::Sparkles(root, 0.7f, Palette::white);
     gioco.particelleEsplosione = Effects::Crumbs(root, 2.4f, Color::Hex(0xBFE6F2));
     // Shards of every stone, glinting as they tumble.
-    gioco.particelleEsplosione->mesh = Mesh::Create(ModelloGemma(0.5f));
+    gioco.particelleEsplosione->mesh = Mesh::Create(
+        Shapes::Shattered(Shapes::Subdivided(ModelloGemma(0.6f), 0.25f), 5).front().mesh);
     gioco.particelleEsplosione->materials = {
         Material::Lit({Palette::white, 0.05f}, Shader::Lit("gemma.glsl"))};
     gioco.particelleEsplosione->startColor = colori[0];
     gioco.particelleEsplosione->otherStartColor = colori[1];
-    gioco.particelleEsplosione->Owner().SetPosition({0, 0.3f, 0});
-    gioco.particelleEsplosione->source.size = Vec3(2 * mezzaLarghezza, 0.2f, 2 * mezzaProfondita);
+    // Squirting out from under the plate's front edge, towards the player.
+    gioco.particelleEsplosione->Owner()
+        .SetPosition({0, 0.25f, -mezzaProfondita - 0.25f})
+        .SetLocalEuler({-55, 0, 0});
+    gioco.particelleEsplosione->source.size = Vec3(2 * mezzaLarghezza, 0.1f, 0.1f);
     gioco.suonoScintillio = root.Add<SoundSource>(SoundSource::Looping(Scintillio()));
     gioco.suonoImpatto = Sounds::Impact(Sounds::Metal, 1).front();
     gioco.suonoVetriRotti = Sounds::Shatter(Sounds::Glass);
