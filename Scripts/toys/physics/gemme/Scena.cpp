@@ -150,8 +150,8 @@ void Costruisci(Object& root) {
     gioco.particellaCreazione = Effects::Sparkles(root, 0.7f, Palette::white);
     gioco.particelleEsplosione = Effects::Crumbs(root, 2.4f, Color::Hex(0xBFE6F2));
     // Shards of every stone, glinting as they tumble.
-    gioco.particelleEsplosione->mesh = Mesh::Create(
-        Shapes::Shattered(Shapes::Subdivided(ModelloGemma(0.6f), 0.25f), 5).front().mesh);
+    gioco.particelleEsplosione->mesh =
+        Mesh::Create(Shapes::Shattered(ModelloGemma(0.6f), 4).front().mesh);
     gioco.particelleEsplosione->materials = {
         Material::Lit({Palette::white, 0.05f}, Shader::Lit("gemma.glsl"))};
     gioco.particelleEsplosione->startColor = colori[0];
