@@ -91,10 +91,6 @@ void Vassoio(Object& root) {
         vassoio.Add<BoxCollider>(Vec3(lato), Vec3(0, 0, verso * (mezzaProfondita + lato / 2)));
     }
     vassoio.Add<BoxCollider>(Vec3(lato), Vec3(0, 10 + lato / 2, 0));
-    // The press's bed, which the gems fall on.
-    AddPart(root, "Letto",
-            Shapes::RoundedBox({2 * mezzaLarghezza + 0.3f, 0.4f, 2 * mezzaProfondita + 0.3f}, 0.1f),
-            Materials::Metal(Color::Hex(0xB9C0C7), 0.45f), {0, -0.2f, 0});
 }
 
 Object& Pressa(Object& root) {
