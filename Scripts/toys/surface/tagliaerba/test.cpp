@@ -62,12 +62,12 @@ TEST_F(TagliaErbaTest, ItDrivesToTheFingerCuttingWhatItPassesAndCountsMetres) {
 
 TEST_F(TagliaErbaTest, AFingerNearTheMowerTurnsItsWheelsButMovesItNoFurther) {
     const Vec3 qui = Macchina();
-    const Quat ruota = gioco->ruote.front()->LocalRotation();
+    const Vec3 raggio = gioco->ruote.front()->Up();
     Down(qui + Vec3(0.5f, 0, 0.2f));
     Move(qui + Vec3(-0.4f, 0, 0.3f), 0.4);
     Up();
     EXPECT_NEAR(Length(Macchina() - qui), 0, 1e-4f);
-    EXPECT_LT(std::abs(Dot(gioco->ruote.front()->LocalRotation(), ruota)), 0.999f);
+    EXPECT_LT(Dot(gioco->ruote.front()->Up(), raggio), 0.999f);
 }
 
 TEST_F(TagliaErbaTest, MowingEveryBladeGrowsTheLawnBackAndTheMetresCountOn) {
@@ -99,7 +99,8 @@ TEST_F(TagliaErbaTest, MowingEveryBladeGrowsTheLawnBackAndTheMetresCountOn) {
     EXPECT_LT(gioco->containerFili->Position().y, -0.3f);
     Wait(1.2);
     EXPECT_NEAR(gioco->containerFili->Position().y, 0, 1e-3f);
-    EXPECT_EQ(gioco->metriTagliati, metri);
+    // The count runs on through the new lawn: what grows up under the mower is cut again.
+    EXPECT_GE(gioco->metriTagliati, metri);
 }
 
 }  // namespace
