@@ -101,7 +101,7 @@ MeshData ModelloTruciolo() {
                     r * std::sin(a));
     });
     return Painted(truciolo, [](Vec3 p) {
-        return p.y > 0.09f ? vernice : p.y > 0.06f ? Color::Hex(0xC9A064) : legno;
+        return p.y > 0.12f ? vernice : p.y > 0.1f ? Color::Hex(0xB48A52) : legno;
     });
 }
 
@@ -115,7 +115,7 @@ MeshData ModelloFreccia(float raggio) {
     const Vec3 fine = arco.back(), prima = arco[arco.size() - 2];
     const Vec3 verso = Normalized(fine - prima);
     const float giro = std::atan2(-verso.x, verso.y) * 180 / pi;
-    Append(freccia, Placed(Cone(0.2f, 0, 0.3f, 0.01f), fine, {0, 0, giro}));
+    Append(freccia, Placed(Cone(0.22f, 0.01f, 0.42f, 0.02f), fine + verso * 0.05f, {0, 0, giro}));
     return freccia;
 }
 

@@ -18,7 +18,7 @@ Stage Banco(Object& root) {
                         .pitch = 52,
                         .fill = {0.9f, 0.86f},
                         .color = Palette::linen});
-    stage.backdrop->materials = {Materials::Wood({.along = Axis::forward, .scale = 1.4f})};
+    stage.backdrop->materials = {Materials::Wood({.color = Color::Hex(0xE2C08E), .along = Axis::forward, .scale = 0.6f})};
     return stage;
 }
 
@@ -95,7 +95,7 @@ void Costruisci(Object& root) {
 
     gioco.telecamera = stage.camera.Owner().Parent();
     gioco.posCameraInizio = root.AddChild("CameraInizio");
-    gioco.posCameraFine = root.AddChild("CameraFine", {0, -1.3f, -1.2f});
+    gioco.posCameraFine = root.AddChild("CameraFine", {0, -0.9f, 0.1f});
     gioco.matitaNelTemperino = root.AddChild("Dentro", dentro);
     gioco.matitaFuoriDalTemperino = root.AddChild("Fuori", fuori);
     gioco.velocitaInserimento = 0.8f;
