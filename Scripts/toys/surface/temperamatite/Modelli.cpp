@@ -108,7 +108,7 @@ MeshData ModelloTruciolo() {
 MeshData ModelloFreccia(float raggio) {
     Path arco;
     for (int i = 0; i <= 40; ++i) {
-        const float a = Mix(0.95f, -0.55f, i / 40.0f) * pi;
+        const float a = Mix(0.92f, 0.02f, i / 40.0f) * pi;
         arco.push_back({raggio * std::cos(a), raggio * std::sin(a), 0});
     }
     MeshData freccia = Tube(arco, 0.06f, {.cap = 1});

@@ -104,9 +104,11 @@ void Costruisci(Object& root) {
     gioco.curvaUscita = Curve::Smooth({{0, 0}, {0.3f, 0.08f}, {1, 1}});
 
     // The hint: a round arrow about the sharpener, the way to circle.
-    gioco.istruzioni = AddPart(root, "Istruzioni", ModelloFreccia(1.45f),
+    gioco.istruzioni = AddPart(root, "Istruzioni", ModelloFreccia(1.3f),
                                Material::Unlit(Palette::white.WithAlpha(0.85f)),
-                               {0, altezzaAsse, -1.7f});
+                               {0, altezzaAsse + 0.1f, -1.25f});
+    // Leant back to face the camera.
+    gioco.istruzioni->SetLocalEuler({52, 0, 0});
 
     UiText& matite = AddCounter(root);
     gioco.scrittaPunti = matite;
