@@ -18,10 +18,9 @@ MeshData Scocca() {
     MeshData pezzi = Painted(Moved(RoundedBox(scocca, 0.12f), {0, y, 0}), rosso);
     Append(pezzi, Painted(Moved(Ellipsoid({0.52f, 0.12f, 0.55f}), {0, y + 0.15f, 0.02f}), rosso));
     // A skirt darker than the deck, just above the grass line, and the chute's lip at the back.
-    Append(pezzi,
-           Painted(Moved(RoundedBox({scocca.x + 0.04f, 0.06f, scocca.z + 0.04f}, 0.03f),
-                         {0, y - scocca.y / 2 + 0.03f, 0}),
-                   rosso.Darker(0.35f)));
+    Append(pezzi, Painted(Moved(RoundedBox({scocca.x + 0.04f, 0.06f, scocca.z + 0.04f}, 0.03f),
+                                {0, y - scocca.y / 2 + 0.03f, 0}),
+                          rosso.Darker(0.35f)));
     return pezzi;
 }
 
@@ -33,8 +32,8 @@ MeshData Motore() {
                  Painted(Moved(Cylinder(0.2f, 0.03f, 0.01f), base + Vec3(0, 0.255f, 0)),
                          rosso.Darker(0.15f))});
     // The fuel cap, the air filter's box and the starter's cord with its grip.
-    Append(motore, Painted(Moved(Cylinder(0.07f, 0.07f, 0.02f), base + Vec3(0.22f, 0.1f, 0.2f)),
-                           giallo));
+    Append(motore,
+           Painted(Moved(Cylinder(0.07f, 0.07f, 0.02f), base + Vec3(0.22f, 0.1f, 0.2f)), giallo));
     Append(motore, Painted(Moved(RoundedBox({0.22f, 0.16f, 0.18f}, 0.04f),
                                  base + Vec3(-0.28f, 0.06f, 0.12f)),
                            grigio));
@@ -68,12 +67,15 @@ MeshData Manico() {
                                nero));
     }
     // The bar across the top with its grip, and the bail that is held against it.
-    const Path barra{{-0.44f, 1.3f, -1.6f}, {-0.36f, 1.36f, -1.68f}, {0.36f, 1.36f, -1.68f},
+    const Path barra{{-0.44f, 1.3f, -1.6f},
+                     {-0.36f, 1.36f, -1.68f},
+                     {0.36f, 1.36f, -1.68f},
                      {0.44f, 1.3f, -1.6f}};
     Append(manico, Painted(Tube(barra, 0.03f), acciaio));
-    Append(manico,
-           Painted(Placed(Capsule(0.045f, 0.62f), {0, 1.36f, -1.68f}, {0, 0, 90}), nero));
-    const Path leva{{-0.42f, 1.22f, -1.52f}, {-0.36f, 1.3f, -1.62f}, {0.36f, 1.3f, -1.62f},
+    Append(manico, Painted(Placed(Capsule(0.045f, 0.62f), {0, 1.36f, -1.68f}, {0, 0, 90}), nero));
+    const Path leva{{-0.42f, 1.22f, -1.52f},
+                    {-0.36f, 1.3f, -1.62f},
+                    {0.36f, 1.3f, -1.62f},
                     {0.42f, 1.22f, -1.52f}};
     Append(manico, Painted(Tube(leva, 0.016f), giallo.Darker(0.1f)));
     return manico;

@@ -99,10 +99,9 @@ void Tosaerba(Object& root, TagliaErba& gioco, const ClipPtr& motore) {
         for (const auto& [mozzo, raggio] :
              {std::pair{mozzoAnteriore, raggioAnteriore}, {mozzoPosteriore, raggioPosteriore}}) {
             const std::string nome = raggio == raggioAnteriore ? "ruota-a" : "ruota-p";
-            Object& ruota = AddPart(
-                macchina, "Ruota",
-                Shapes::Kept(nome, [raggio] { return ModelloRuota(raggio); }), gomma,
-                {lato * mozzo.x, mozzo.y, mozzo.z});
+            Object& ruota = AddPart(macchina, "Ruota",
+                                    Shapes::Kept(nome, [raggio] { return ModelloRuota(raggio); }),
+                                    gomma, {lato * mozzo.x, mozzo.y, mozzo.z});
             gioco.ruote.push_back(ruota);
         }
     }

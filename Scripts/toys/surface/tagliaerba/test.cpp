@@ -40,10 +40,12 @@ TEST_F(TagliaErbaTest, ItDrivesToTheFingerCuttingWhatItPassesAndCountsMetres) {
     EXPECT_FLOAT_EQ(pitchFermo, 1);
     Down(Vec3(0, 0, 3));
     bool acuto = false;
-    WaitUntil([&] {
-        acuto = acuto || gioco->altoparlante->pitch > 1.2f;
-        return Length(Macchina() - Vec3(0, 0, 3)) < 0.9f;
-    }, 6);
+    WaitUntil(
+        [&] {
+            acuto = acuto || gioco->altoparlante->pitch > 1.2f;
+            return Length(Macchina() - Vec3(0, 0, 3)) < 0.9f;
+        },
+        6);
     Up();
     EXPECT_LT(Length(Macchina() - Vec3(0, 0, 3)), 0.9f);
     EXPECT_TRUE(acuto);

@@ -72,9 +72,9 @@ MeshData ModelloTemperino() {
                                          {lato * b.x / 2, b.y / 2, -0.2f - i * 0.16f}),
                                    plastica.Darker(0.15f)));
     // The mouth: a dark cone going in, with a rim.
-    Append(blocco, Painted(Placed(Torus(raggioMatita + 0.05f, 0.035f), {0, altezzaAsse, 0.0f},
-                                  {90, 0, 0}),
-                           plastica.Darker(0.2f)));
+    Append(blocco,
+           Painted(Placed(Torus(raggioMatita + 0.05f, 0.035f), {0, altezzaAsse, 0.0f}, {90, 0, 0}),
+                   plastica.Darker(0.2f)));
     Append(blocco, Painted(Placed(Cylinder(raggioMatita + 0.04f, 0.02f, 0.005f),
                                   {0, altezzaAsse, 0.005f}, {90, 0, 0}),
                            Color::Hex(0x16181B)));

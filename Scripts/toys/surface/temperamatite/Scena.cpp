@@ -13,12 +13,12 @@ namespace {
 constexpr Vec3 dentro{0, altezzaAsse, 0.04f}, fuori{0, altezzaAsse, 11};
 
 Stage Banco(Object& root) {
-    const Stage stage =
-        AddStage(root, {.area = {{-1.5f, 0, -1.6f}, {1.5f, 1.1f, 4.4f}},
-                        .pitch = 52,
-                        .fill = {0.9f, 0.86f},
-                        .color = Palette::linen});
-    stage.backdrop->materials = {Materials::Wood({.color = Color::Hex(0xE2C08E), .along = Axis::forward, .scale = 0.6f})};
+    const Stage stage = AddStage(root, {.area = {{-1.5f, 0, -1.6f}, {1.5f, 1.1f, 4.4f}},
+                                        .pitch = 52,
+                                        .fill = {0.9f, 0.86f},
+                                        .color = Palette::linen});
+    stage.backdrop->materials = {
+        Materials::Wood({.color = Color::Hex(0xE2C08E), .along = Axis::forward, .scale = 0.6f})};
     return stage;
 }
 
@@ -55,8 +55,8 @@ ParticleSystem& Trucioli(Object& root) {
     trucioli.duration = 0.05f;
     trucioli.bursts = {{2}};
     trucioli.maxParticles = 120;
-    trucioli.source = {.size = Vec3(0.25f), .direction = Normalized(Vec3(0.5f, 1, -0.4f)),
-                       .spread = 40};
+    trucioli.source = {
+        .size = Vec3(0.25f), .direction = Normalized(Vec3(0.5f, 1, -0.4f)), .spread = 40};
     trucioli.lifetime = {1.6f, 2.4f};
     trucioli.speed = {1.2f, 2.4f};
     trucioli.gravity = Axis::down * 8.0f;
@@ -70,11 +70,9 @@ ParticleSystem& Trucioli(Object& root) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Sounds::Stroke(Sounds::Blade, 0.14f); },
-                          [] { return Sounds::Click(0.12f); },
-                          [] { return Sounds::Whoosh(0.4f); },
-                          [] { return Sounds::Stroke(Sounds::Plank, 0.3f); }});
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Sounds::Stroke(Sounds::Blade, 0.14f); }, [] { return Sounds::Click(0.12f); },
+         [] { return Sounds::Whoosh(0.4f); }, [] { return Sounds::Stroke(Sounds::Plank, 0.3f); }});
     const Stage stage = Banco(root);
     auto& gioco = root.Add<Matita>();
     // Brushed aluminium.
@@ -104,9 +102,9 @@ void Costruisci(Object& root) {
     gioco.curvaUscita = Curve::Smooth({{0, 0}, {0.3f, 0.08f}, {1, 1}});
 
     // The hint: a round arrow about the sharpener, the way to circle.
-    gioco.istruzioni = AddPart(root, "Istruzioni", ModelloFreccia(1.3f),
-                               Material::Unlit(Palette::white.WithAlpha(0.85f)),
-                               {0, altezzaAsse + 0.1f, -1.25f});
+    gioco.istruzioni =
+        AddPart(root, "Istruzioni", ModelloFreccia(1.3f),
+                Material::Unlit(Palette::white.WithAlpha(0.85f)), {0, altezzaAsse + 0.1f, -1.25f});
     // Leant back to face the camera.
     gioco.istruzioni->SetLocalEuler({52, 0, 0});
 
