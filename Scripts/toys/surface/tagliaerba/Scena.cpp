@@ -56,10 +56,11 @@ Object& Ciuffo(Object& root, TagliaErba& gioco) {
 void Prato(Object& root, TagliaErba& gioco) {
     gioco.containerFili = root.AddChild("Fili");
     gioco.prefab = Ciuffo(root, gioco);
-    const Vec2 mezzo = prato / 2.0f;
-    // The jitter reaches one step on, so the grid stops a step short of the far sides.
-    gioco.angoloAltoSx = root.AddChild("AltoSx", {-mezzo.x + 0.05f, 0, mezzo.y - passoFili});
-    gioco.angoloBassoDx = root.AddChild("BassoDx", {mezzo.x - passoFili, 0, -mezzo.y + 0.05f});
+    // The tufts' roots keep this far in, so that their leaves stay inside the edging; and the
+    // jitter reaches one step on, so the grid stops a step short of the far sides.
+    const Vec2 mezzo = prato / 2.0f - 0.15f;
+    gioco.angoloAltoSx = root.AddChild("AltoSx", {-mezzo.x, 0, mezzo.y - passoFili});
+    gioco.angoloBassoDx = root.AddChild("BassoDx", {mezzo.x - passoFili, 0, -mezzo.y});
     gioco.gapTraRighe = passoFili;
     gioco.distanzaTraFili = passoFili;
 }
@@ -70,17 +71,17 @@ ParticleSystem& Ritagli(Object& parent) {
     ritagli.mesh = Mesh::Create(ModelloRitaglio());
     ritagli.facing = ParticleSystem::Facing::Tumbling;
     ritagli.duration = 0.05f;
-    ritagli.bursts = {{2}};
+    ritagli.bursts = {{3}};
     ritagli.maxParticles = 260;
     ritagli.source = {.form = ParticleSystem::Source::Form::Box,
                       .size = {scocca.x, 0, scocca.z * 0.6f},
                       .direction = Axis::up,
                       .spread = 55};
-    ritagli.lifetime = {0.5f, 0.9f};
-    ritagli.speed = {1.6f, 3.2f};
+    ritagli.lifetime = {0.6f, 1.0f};
+    ritagli.speed = {2.4f, 4.2f};
     ritagli.gravity = Axis::down * 9.0f;
     ritagli.drag = 0.8f;
-    ritagli.size = {0.07f, 0.13f};
+    ritagli.size = {0.16f, 0.26f};
     ritagli.spin = {200, 700};
     ritagli.angle = {0, 360};
     ritagli.startColor = Color::Hex(0x8DBE4A);
