@@ -28,14 +28,14 @@ MeshData ModelloManico() {
             const Vec3 a = Spigolo(i, raggioMatita, 0), b = Spigolo(i + 1, raggioMatita, 0);
             return Mix(a, b, uv.x) + Vec3(0, 0, uv.y);
         });
-        Append(manico, Painted(faccia, i % 2 ? vernice : vernice.Lighter(0.06f)));
+        Append(manico, Painted(InsideOut(faccia), i % 2 ? vernice : vernice.Lighter(0.06f)));
         if (i == 1) {
             MeshData riga = Surface({1, 1}, [i](Vec2 uv) {
                 const Vec3 a = Spigolo(i, raggioMatita * 1.004f, 0),
                            b = Spigolo(i + 1, raggioMatita * 1.004f, 0);
                 return Mix(a, b, Mix(0.3f, 0.7f, uv.x)) + Vec3(0, 0, Mix(0.55f, 0.9f, uv.y));
             });
-            Append(manico, Painted(riga, Color::Hex(0x2C5E3A)));
+            Append(manico, Painted(InsideOut(riga), Color::Hex(0x2C5E3A)));
         }
     }
     // The end: wood in a ring round the lead.
