@@ -28,8 +28,16 @@ void ControllerPadella::Inizializza(const RenderTexturePtr& renderTexture) {
 
 void ControllerPadella::OnFrame() {
     const float dt = Time::Delta();
+    // Butter that lies still paints nothing new, so the mask need not be drawn or read until
+    // it moves again.
+    const bool fermo = !panettoRigid->IsKinematic() && panettoRigid->Speed() < 0.02f;
+    tempoFermo = fermo ? tempoFermo + dt : 0;
+    const bool dipinge = !padellaImburrata && tempoFermo < 0.25f;
+    if (scriptCheDisegna->IsEnabled() != dipinge) scriptCheDisegna->SetEnabled(dipinge);
     if (!padellaImburrata) {
-        imburrato = Remap(scriptCheDisegna->PercentualeNero(), 0, massimoImburrato, 0, 1);
+        if (dipinge) {
+            imburrato = Remap(scriptCheDisegna->PercentualeNero(), 0, massimoImburrato, 0, 1);
+        }
         meshPanetto->RotateLocal(
 Euler(0, dt * Input::Acceleration().x * 100, 0));
         Vec3 scala = meshPanetto->LocalScale();
@@ -126,6 +134,8 @@ void ControllerPadella::Resetta() {
     suonoSfrigolio->pitch = 1;
 
     scriptCheDisegna->Resetta();
+    imburrato = 0;
+    tempoFermo = 0;
 
     scriptOssa->SetEnabled(false);
     uovoMolle->SetParent(Owner());

@@ -68,6 +68,8 @@ private:
     Routine AlzaPadella();
 
     float imburrato = 0;
+    /// Seconds for which the butter has lain still.
+    float tempoFermo = 0;
 };
 
 /// Pushes the butter block after a finger that lands anywhere on the pan, as a hand would slide it:
