@@ -8,9 +8,10 @@
 namespace Toys::Padella {
 namespace {
 
-/// The mask's side: the square inside the floor's circle, a little larger, so that a thorough
-/// buttering can reach the level that ends the stage while the floor's edge still counts.
-constexpr float latoMaschera = 1.7f * raggioFondo;
+/// The mask's side: the square round the floor. The floor's circle is 0.785 of it, and the level
+/// that ends the stage is 0.776, so that the butter must reach nearly every part of the floor;
+/// the brush's soft edge, which passes the floor's by a little, gives a few hundredths to spare.
+constexpr float latoMaschera = 2 * raggioFondo;
 /// A pace that lets the egg be seen to fry for a few seconds after it has landed.
 constexpr float velocitaCottura = 0.22f;
 constexpr Vec3 centroFondo{0, yFondo, 0};
