@@ -2,6 +2,7 @@
 
 #include "Art/Controls.h"
 #include "Art/Effects.h"
+#include "Art/Pictures.h"
 #include "Engine/audio/SoundSource.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
 #include "Scripts/toys/surface/marshmallow/ControllerFireplace.h"
@@ -14,7 +15,7 @@ using namespace Shapes;
 /// The flames' middle, over the logs.
 constexpr Vec3 cuoreFuoco{0, 1.25f, 0};
 /// From the marshmallow back along the stick to the hand that holds it, off screen.
-constexpr Vec3 versoLaMano{3.6f, -2.2f, -2.4f};
+constexpr Vec3 versoLaMano{7.0f, -0.9f, -3.5f};
 
 void Falo(Object& root) {
     // Stones in a ring.
@@ -45,6 +46,13 @@ void Falo(Object& root) {
                               0.15f),
                     Color::Hex(0xFF6A1A)),
             Material::Unlit(Palette::white));
+
+    // The fire's light on the ground round it.
+    AddPart(root, "Bagliore", Plane({9, 9}),
+            Material::Unlit(Color::Hex(0xFF7A2A, 0.55f), Pictures::Glow()), {0, 0.02f, 0})
+        .Get<MeshRenderer>()
+        ->materials.front()
+        ->state.blend = Blend::Additive;
 
     // Three crossed tongues of flame.
     const MaterialPtr fiamma = Material::Create(Shader::Unlit("fuoco.glsl"), Blend::Additive);
@@ -79,7 +87,7 @@ void Legnetto(Object& root, ControllerFireplace& gioco) {
     gioco.legnetto = legnetto;
     AddPart(legnetto, "Bastoncino",
             Tube({Vec3(0), versoLaMano * 0.5f + Vec3(0, 0.15f, 0), versoLaMano},
-                 [](float t) { return 0.045f + 0.03f * t; }, {.cap = 0.5f}),
+                 [](float t) { return 0.045f + 0.05f * t; }, {.cap = 0.5f}),
             Materials::Wood({.scale = 0.2f, .grain = 0.5f}));
     const Vec3 lungo = glm::normalize(versoLaMano);
     gioco.materialeMarshmellow =
@@ -91,10 +99,10 @@ void Legnetto(Object& root, ControllerFireplace& gioco) {
     ParticleSystem& fumo = Effects::Smoke(legnetto, 1.6f, Color::Hex(0x6F6A66));
     fumo.playsWhenEnabled = true;
     gioco.particelleFumoMarshMellow = fumo;
-    ParticleSystem& luccichii = Effects::Sparkles(legnetto, 0.5f, Palette::butter);
+    ParticleSystem& luccichii = Effects::Sparkles(legnetto, 1.1f, Palette::white);
     luccichii.bursts.clear();
     luccichii.loops = luccichii.playsWhenEnabled = true;
-    luccichii.ratePerSecond = 22;
+    luccichii.ratePerSecond = 30;
     gioco.particellePerfetto = luccichii;
 }
 
@@ -103,14 +111,14 @@ void Costruisci(Object& root) {
         {[] { return Clips{Sounds::Fire(0.7f)}; }, [] { return Clips{Sounds::Crickets()}; },
          [] { return Sounds::Squish(0.35f); }, [] { return Sounds::Crunch(0.4f); },
          [] { return Sounds::Squish(0.15f); }, [] { return Clips{Sounds::Chime(88)}; }});
-    const Stage stage = AddStage(root, {.area = {{-2.6f, 0, -2.3f}, {3.2f, 3.9f, 2.3f}},
-                                        .pitch = 24,
+    const Stage stage = AddStage(root, {.area = {{-2.1f, 0, -2.1f}, {3.0f, 3.6f, 2.1f}},
+                                        .pitch = 22,
                                         .fill = {0.9f, 0.8f},
                                         .color = Color::Hex(0x0E1224)});
-    stage.backdrop->materials = {Materials::Stone(Color::Hex(0x3A3128), 2)};
+    stage.backdrop->materials = {Materials::Stone(Color::Hex(0x2A241F), 2)};
     // Night, lit by the fire.
-    stage.light.key = Vec3(1.0f, 0.56f, 0.26f) * 0.85f;
-    stage.light.ambientAbove = {0.1f, 0.12f, 0.22f};
+    stage.light.key = Vec3(1.0f, 0.56f, 0.26f) * 0.6f;
+    stage.light.ambientAbove = {0.07f, 0.09f, 0.18f};
     stage.light.ambientBelow = {0.26f, 0.13f, 0.06f};
 
     Falo(root);

@@ -14,9 +14,9 @@ void Shade(inout Surface s) {
     color = mix(color, vec3(0.55, 0.3, 0.1), Saturate(scorch * 1.8));
     color = mix(color, vec3(0.08, 0.05, 0.03), Saturate(scorch * 1.8 - 0.8));
     // Cracks in the char still glow.
-    float crack = smoothstep(0.46, 0.5, m.w) * smoothstep(0.54, 0.5, m.w) * Saturate(burn * 2.0 - 1.0);
+    float crack = smoothstep(0.47, 0.5, m.w) * smoothstep(0.53, 0.5, m.w) * Saturate(burn * 2.0 - 1.2);
     s.color = color;
-    s.emission = vec3(1.0, 0.35, 0.05) * crack * 1.2;
+    s.emission = vec3(1.0, 0.3, 0.05) * crack * 0.5;
     s.roughness = mix(0.75, 0.35, Saturate(scorch * 2.0));
     s.metal = 0.0;
     Bump(s, 0.01 * n.y + 0.03 * blister * Saturate(burn * 3.0));
