@@ -17,6 +17,7 @@ void ControllerFireplace::OnStart() {
 
 void ControllerFireplace::OnPress(Tocco&) {
     isCooking = true;
+    Play(suonoLegnetto, 1, 0.1f, 0.35f);
     MirvoTween::Cancella(legnetto);
     MirvoTween::Muovi(legnetto, posizioneLegnettoFinale->Position(), velocitaMettereSulFuoco)
         .SetCurva(curvaAnimazioneMettere);
@@ -25,6 +26,7 @@ void ControllerFireplace::OnPress(Tocco&) {
 void ControllerFireplace::OnRelease(Tocco&) {
     if (!isCooking) return;
     isCooking = false;
+    Play(suonoLegnetto, 0.85f, 0.1f, 0.25f);
     MirvoTween::Cancella(legnetto);
     MirvoTween::Muovi(legnetto, posizioneLegnettoIniziale->Position(), velocitaTogliereDalFuoco)
         .SetCurva(curvaAnimazioneTogliere)

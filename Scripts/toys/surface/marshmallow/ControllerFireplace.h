@@ -26,6 +26,8 @@ public:
     float rangeCotturaPerfetta = 0.1f;
     Clips suonoMastica, suonoBruciato, suonoCrudo;
     ClipPtr suonoPerfetto;
+    /// The stick swishing into the fire and out.
+    Clips suonoLegnetto;
     /// The stick with the marshmallow.
     Handle<Object> legnetto;
     /// Its colour, and its burn in "_Bruciatura", 0..4.

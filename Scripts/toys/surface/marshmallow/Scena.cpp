@@ -71,9 +71,9 @@ void Falo(Object& root) {
     scintille.loops = scintille.playsWhenEnabled = true;
     scintille.castsShadow = false;
     scintille.source = {.size = Vec3(0.9f, 0, 0.9f), .direction = Axis::up, .spread = 20};
-    scintille.speed = {1.2f, 2.6f};
+    scintille.speed = {0.8f, 1.6f};
     scintille.turbulence = 1.2f;
-    scintille.lifetime = {0.8f, 1.6f};
+    scintille.lifetime = {0.6f, 1.1f};
     scintille.size = {0.03f, 0.06f};
     scintille.ratePerSecond = 9;
     scintille.sizeOverLife = Curve::Linear({{0, 1}, {1, 0}});
@@ -110,7 +110,8 @@ void Costruisci(Object& root) {
     const std::vector<Clips> suoni = Sounds::Together(
         {[] { return Clips{Sounds::Fire(0.7f)}; }, [] { return Clips{Sounds::Crickets()}; },
          [] { return Sounds::Squish(0.35f); }, [] { return Sounds::Crunch(0.4f); },
-         [] { return Sounds::Squish(0.15f); }, [] { return Clips{Sounds::Chime(88)}; }});
+         [] { return Sounds::Squish(0.15f); }, [] { return Clips{Sounds::Chime(88)}; },
+         [] { return Sounds::Whoosh(0.25f); }});
     const Stage stage = AddStage(root, {.area = {{-2.1f, 0, -2.1f}, {3.0f, 3.6f, 2.1f}},
                                         .pitch = 22,
                                         .fill = {0.9f, 0.8f},
@@ -133,6 +134,7 @@ void Costruisci(Object& root) {
     gioco.suonoBruciato = suoni[3];
     gioco.suonoCrudo = suoni[4];
     gioco.suonoPerfetto = suoni[5].front();
+    gioco.suonoLegnetto = suoni[6];
     root.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0.45f));
     root.Add<SoundSource>(SoundSource::Looping(suoni[1].front(), 0.12f));
 
