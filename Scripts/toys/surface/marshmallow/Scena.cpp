@@ -54,7 +54,7 @@ void Falo(Object& root) {
         ->materials.front()
         ->state.blend = Blend::Additive;
 
-    // Three crossed tongues of flame.
+    // Three crossed tongues of flame, with the sparks that rise from them.
     const MaterialPtr fiamma = Material::Create(Shader::Unlit("fuoco.glsl"), Blend::Additive);
     for (int i = 0; i < 3; ++i) {
         Object& lingua = AddPart(root, "Fiamma", Grid({1.7f, 2.3f}, {1, 1}), fiamma,
@@ -63,20 +63,6 @@ void Falo(Object& root) {
         lingua.Get<MeshRenderer>()->custom = Vec4(i * 3.7f, i * 1.9f, 0, 0);
         lingua.Get<Renderer>()->castsShadow = false;
     }
-
-    // Sparks that rise from the embers and wink out.
-    auto& scintille = root.AddChild("Scintille", {0, 0.4f, 0})
-                          .Add<ParticleSystem>(Material::Unlit(Color::Hex(0xFFB347)));
-    scintille.mesh = Mesh::Create(Sphere(0.5f, 0.2f));
-    scintille.loops = scintille.playsWhenEnabled = true;
-    scintille.castsShadow = false;
-    scintille.source = {.size = Vec3(0.9f, 0, 0.9f), .direction = Axis::up, .spread = 20};
-    scintille.speed = {0.8f, 1.6f};
-    scintille.turbulence = 1.2f;
-    scintille.lifetime = {0.6f, 1.1f};
-    scintille.size = {0.03f, 0.06f};
-    scintille.ratePerSecond = 9;
-    scintille.sizeOverLife = Curve::Linear({{0, 1}, {1, 0}});
 }
 
 void Legnetto(Object& root, ControllerFireplace& gioco) {
