@@ -18,28 +18,27 @@ constexpr Vec3 cuoreFuoco{0, 1.25f, 0};
 constexpr Vec3 versoLaMano{7.0f, -0.9f, -3.5f};
 
 void Falo(Object& root) {
-    // Stones in a ring.
+    // Stones in a ring, and logs leaning together, charred at their feet: one draw each.
     Dice dado(7);
-    const MaterialPtr pietra = Materials::Stone(Color::Hex(0x8A837A));
+    std::vector<MeshData> sassi;
     constexpr int pietre = 11;
     for (int i = 0; i < pietre; ++i) {
         const Vec2 verso = Direction(i * 360.0f / pietre + dado.Range(-6.0f, 6.0f));
         const float r = dado.Range(0.32f, 0.42f);
-        AddPart(root, "Pietra",
-                Roughened(Ellipsoid({r * 1.2f, r * 0.75f, r}, 0.6f), 0.05f, 0.2f, i),
-                pietra, {verso.x * 1.75f, r * 0.4f, verso.y * 1.75f})
-            .SetLocalEuler({0, dado.Range(0.0f, 360.0f), 0});
+        const MeshData sasso = Roughened(Ellipsoid({r * 1.2f, r * 0.75f, r}, 0.6f), 0.05f, 0.2f, i);
+        sassi.push_back(Placed(sasso, {verso.x * 1.75f, r * 0.4f, verso.y * 1.75f},
+                               {0, dado.Range(0.0f, 360.0f), 0}));
     }
-    // Logs leaning together, charred at their feet.
-    const MaterialPtr legna = Materials::Wood({.scale = 0.5f, .grain = 0.9f});
+    AddPart(root, "Pietre", Combine(sassi), Materials::Stone(Color::Hex(0x8A837A)));
+    std::vector<MeshData> ciocchi;
     for (int i = 0; i < 5; ++i) {
-        const float giro = i * 72.0f + 15;
         const MeshData ciocco =
             Striped(Painted(Cylinder(0.17f, 1.9f, 0.05f, 0.6f), Color::Hex(0x8C6A4C)), -0.95f,
                     -0.2f, Color::Hex(0x2A1D16));
-        AddPart(root, "Ciocco", Moved(Turned(ciocco, {0, 0, 52}), {0.65f, 0.55f, 0}), legna)
-            .SetLocalEuler({0, giro, 0});
+        ciocchi.push_back(
+            Turned(Moved(Turned(ciocco, {0, 0, 52}), {0.65f, 0.55f, 0}), {0, i * 72.0f + 15, 0}));
     }
+    AddPart(root, "Ciocchi", Combine(ciocchi), Materials::Wood({.scale = 0.5f, .grain = 0.9f}));
     // The embers' glow in the middle.
     AddPart(root, "Brace",
             Painted(Roughened(Moved(Ellipsoid({0.9f, 0.18f, 0.9f}, 0.8f), {0, 0.05f, 0}), 0.05f,
