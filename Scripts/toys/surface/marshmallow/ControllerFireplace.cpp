@@ -44,8 +44,7 @@ void ControllerFireplace::OnFrame() {
         materialeMarshmellow->Set("_Bruciatura", (t - 0.5f) / 0.5f * 4);
         particelleFumoMarshMellow->emitting = emissioneFumo;
     }
-    const bool perfetto =
-        t > 0.5f - rangeCotturaPerfetta && t < 0.5f + rangeCotturaPerfetta;
+    const bool perfetto = t > 0.5f - rangeCotturaPerfetta && t < 0.5f + rangeCotturaPerfetta;
     particellePerfetto->emitting = perfetto && emissionePerfetto;
     if (perfetto) VibrationManager::Instance()->VibraLight(true, 100);
 }

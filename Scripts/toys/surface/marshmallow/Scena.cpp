@@ -40,11 +40,11 @@ void Falo(Object& root) {
     }
     AddPart(root, "Ciocchi", Combine(ciocchi), Materials::Wood({.scale = 0.5f, .grain = 0.9f}));
     // The embers' glow in the middle.
-    AddPart(root, "Brace",
-            Painted(Roughened(Moved(Ellipsoid({0.9f, 0.18f, 0.9f}, 0.8f), {0, 0.05f, 0}), 0.05f,
-                              0.15f),
-                    Color::Hex(0xFF6A1A)),
-            Material::Unlit(Palette::white));
+    AddPart(
+        root, "Brace",
+        Painted(Roughened(Moved(Ellipsoid({0.9f, 0.18f, 0.9f}, 0.8f), {0, 0.05f, 0}), 0.05f, 0.15f),
+                Color::Hex(0xFF6A1A)),
+        Material::Unlit(Palette::white));
 
     // The fire's light on the ground round it.
     AddPart(root, "Bagliore", Plane({9, 9}),
@@ -56,8 +56,8 @@ void Falo(Object& root) {
     // Three crossed tongues of flame, with the sparks that rise from them.
     const MaterialPtr fiamma = Material::Create(Shader::Unlit("fuoco.glsl"), Blend::Additive);
     for (int i = 0; i < 3; ++i) {
-        Object& lingua = AddPart(root, "Fiamma", Grid({1.7f, 2.3f}, {1, 1}), fiamma,
-                                 {0, 0.2f + 2.3f / 2, 0});
+        Object& lingua =
+            AddPart(root, "Fiamma", Grid({1.7f, 2.3f}, {1, 1}), fiamma, {0, 0.2f + 2.3f / 2, 0});
         lingua.SetLocalEuler({0, i * 60.0f, 0});
         lingua.Get<MeshRenderer>()->custom = Vec4(i * 3.7f, i * 1.9f, 0, 0);
         lingua.Get<Renderer>()->castsShadow = false;
@@ -77,8 +77,8 @@ void Legnetto(Object& root, ControllerFireplace& gioco) {
     const Vec3 lungo = glm::normalize(versoLaMano);
     gioco.materialeMarshmellow =
         Material::Lit({.roughness = 0.75f}, Shader::Lit("marshmallow.glsl"));
-    AddPart(legnetto, "Marshmallow",
-            Roughened(Cylinder(0.36f, 0.66f, 0.16f, 1.2f), 0.012f, 0.1f), gioco.materialeMarshmellow)
+    AddPart(legnetto, "Marshmallow", Roughened(Cylinder(0.36f, 0.66f, 0.16f, 1.2f), 0.012f, 0.1f),
+            gioco.materialeMarshmellow)
         .SetLocalRotation(FromToRotation(Axis::up, lungo));
 
     ParticleSystem& fumo = Effects::Smoke(legnetto, 1.6f, Color::Hex(0x6F6A66));
@@ -129,8 +129,8 @@ void Costruisci(Object& root) {
     eventi.onCancel.Bind(gioco, &ControllerFireplace::OnRelease);
 }
 
-const Giocattolo giocattolo(
-    {.nome = "Marshmallow", .titolo = "Marshmallow", .ordine = 82}, Costruisci);
+const Giocattolo giocattolo({.nome = "Marshmallow", .titolo = "Marshmallow", .ordine = 82},
+                            Costruisci);
 
 }  // namespace
 }  // namespace Toys::Marshmallow

@@ -46,8 +46,8 @@ TEST_F(MarshmallowTest, OnlyAMarshmallowTakenOutAtItsBestScores) {
 TEST_F(MarshmallowTest, TheStickGoesIntoTheFireAndSparklesMarkTheMoment) {
     Down(Testing::Spot(0.3f, 0.3f));
     Wait(0.2);
-    const float via = glm::distance(gioco->legnetto->Position(),
-                                    gioco->posizioneLegnettoIniziale->Position());
+    const float via =
+        glm::distance(gioco->legnetto->Position(), gioco->posizioneLegnettoIniziale->Position());
     EXPECT_GT(via, 0.2f);
     EXPECT_FALSE(gioco->particellePerfetto->emitting);
     Wait(0.3);
@@ -59,9 +59,9 @@ TEST_F(MarshmallowTest, TheStickGoesIntoTheFireAndSparklesMarkTheMoment) {
     Wait(1);
     // Held on, it stays fully burnt.
     EXPECT_EQ(gioco->temperaturaMarshmallow, 1);
-    EXPECT_LT(glm::distance(gioco->legnetto->Position(),
-                            gioco->posizioneLegnettoFinale->Position()),
-              0.01f);
+    EXPECT_LT(
+        glm::distance(gioco->legnetto->Position(), gioco->posizioneLegnettoFinale->Position()),
+        0.01f);
 
     // A press while it comes back sends it in again, and nothing is eaten.
     Up();

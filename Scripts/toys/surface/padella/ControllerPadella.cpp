@@ -38,8 +38,7 @@ void ControllerPadella::OnFrame() {
         if (dipinge) {
             imburrato = Remap(scriptCheDisegna->PercentualeNero(), 0, massimoImburrato, 0, 1);
         }
-        meshPanetto->RotateLocal(
-Euler(0, dt * Input::Acceleration().x * 100, 0));
+        meshPanetto->RotateLocal(Euler(0, dt * Input::Acceleration().x * 100, 0));
         Vec3 scala = meshPanetto->LocalScale();
         scala.y = 1.5f - (imburrato + 0.1f);
         meshPanetto->SetLocalScale(scala);
@@ -119,8 +118,7 @@ Routine ControllerPadella::AlzaPadella() {
     co_await RealSeconds(0.31f);
     Resetta();
     Play(suonoAlza, 0.85f, 0.05f, 0.5f);
-    MirvoTween::Ruota(perno, rotazionePernoIniziale, 0.3f)
-        .SetCurva(CurvaAnimazione::Logaritmica());
+    MirvoTween::Ruota(perno, rotazionePernoIniziale, 0.3f).SetCurva(CurvaAnimazione::Logaritmica());
     co_await RealSeconds(0.3f);
 }
 
@@ -162,10 +160,10 @@ void ControllerPadella::Resetta() {
     panettoRigid->SetKinematic(true);
     MirvoTween::MuoviY(panetto, yRiposo, 0.3f)
         .SetFrom(quotaPanettoNuovo)
-        .SetOnComplete([this, corpo = panettoRigid] {
+        .SetOnComplete([corpo = panettoRigid, suono = suonoPanetto] {
             if (!corpo) return;
             corpo->SetKinematic(false);
-            Play(suonoPanetto, 1, 0.1f, 0.8f);
+            Play(suono, 1, 0.1f, 0.8f);
         });
     InvokeNextFrame(*this, [blocco = panetto] {
         if (blocco) blocco->SetActive(true);

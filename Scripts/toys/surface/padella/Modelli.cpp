@@ -25,8 +25,8 @@ MeshData ModelloPadella() {
                                   {0, altezzaBordo + 0.05f, -raggioBordo - 1.0f},
                                   {0, altezzaBordo + 0.25f, zFineManico + 0.4f}},
                                  [](float t) { return 0.2f - 0.05f * t; }, {.cap = 0.8f});
-    const MeshData attacco =
-        Moved(RoundedBox({0.62f, 0.34f, 0.5f}, 0.12f), {0, altezzaBordo - 0.2f, -raggioBordo + 0.05f});
+    const MeshData attacco = Moved(RoundedBox({0.62f, 0.34f, 0.5f}, 0.12f),
+                                   {0, altezzaBordo - 0.2f, -raggioBordo + 0.05f});
     return Combine({vasca, sotto, manico, attacco});
 }
 

@@ -52,9 +52,10 @@ void Cucina(Object& root, ControllerPadella& gioco) {
 }
 
 void Burro(Object& root, ControllerPadella& gioco) {
-    auto& superficie = AggiungiSuperficie(
-        root, {.dimensioni = Vec2(latoMaschera), .centro = centroFondo, .sguardo = Axis::down,
-               .risoluzione = 256});
+    auto& superficie = AggiungiSuperficie(root, {.dimensioni = Vec2(latoMaschera),
+                                                 .centro = centroFondo,
+                                                 .sguardo = Axis::down,
+                                                 .risoluzione = 256});
     superficie.eventoInizializzato.Bind(gioco, &ControllerPadella::Inizializza);
     gioco.scriptCheDisegna = superficie;
 
@@ -66,7 +67,8 @@ void Burro(Object& root, ControllerPadella& gioco) {
     corpo.lockedTurn = {.x = true, .z = true};
     corpo.drag = 3;
     corpo.angularDrag = 4;
-    panetto.Add<BoxCollider>(dimensioniPanetto, Vec3(0, dimensioniPanetto.y / 2, 0)).SetFriction(0.1f);
+    panetto.Add<BoxCollider>(dimensioniPanetto, Vec3(0, dimensioniPanetto.y / 2, 0))
+        .SetFriction(0.1f);
     gioco.panettoRigid = corpo;
     Object& mesh = AddPart(panetto, "Burro", ModelloPanetto(),
                            Materials::Food(Color::Hex(0xF6DE86), 1, 0.22f));
@@ -127,7 +129,8 @@ void Uovo(Object& root, ControllerPadella& gioco) {
     gioco.scriptOssa = ossa;
 
     // Fat spitting round the egg.
-    auto& bolle = molle.AddChild("Bolle").Add<ParticleSystem>(Materials::Plastic(Color::Hex(0xFFF2C8)));
+    auto& bolle =
+        molle.AddChild("Bolle").Add<ParticleSystem>(Materials::Plastic(Color::Hex(0xFFF2C8)));
     bolle.mesh = Mesh::Create(Shapes::Sphere(0.5f, 0.3f));
     bolle.loops = true;
     bolle.castsShadow = false;
@@ -150,8 +153,7 @@ void Costruisci(Object& root) {
     Cucina(root, gioco);
     Burro(root, gioco);
     Uovo(root, gioco);
-    gioco.suonoSfrigolio =
-        root.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0.5f));
+    gioco.suonoSfrigolio = root.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0.5f));
     gioco.suonoUovoRotto = suoni[1];
     gioco.suonoCompletato = suoni[2];
     gioco.suonoPanetto = suoni[3];
