@@ -4,6 +4,7 @@
 #include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/services/VibrationManager.h"
 #include "MirvoFramework/tween/MirvoTween.h"
+#include "MirvoFramework/tween/Muovi.h"
 
 namespace Toys::Tritaverdure {
 
@@ -93,6 +94,15 @@ void ControllerTritaverdure::MostraSuggerimento() {
     ditoTutorial->Owner().SetActive(true);
     MirvoTween::Cancella(tweenSuggerimento);
     tweenSuggerimento = MirvoTween::Alpha(ditoTutorial, 1, 1);
+    Run(Gesticola());
+}
+
+Routine ControllerTritaverdure::Gesticola() {
+    const Handle<Muovi> muovi = ditoTutorial->Owner().Get<Muovi>();
+    for (int colpo = 0; colpo < 3 && muovi && suggerimentoMostrato; ++colpo) {
+        muovi->PlayOneShot();
+        co_await RealSeconds(1 / muovi->velocita + 0.4f);
+    }
 }
 
 void ControllerTritaverdure::NascondiSuggerimento() {
@@ -123,8 +133,11 @@ void ControllerTritaverdure::OnFrame() {
     // Drag events come only while the finger moves, so a finger at rest has stopped pushing.
     if (Time::Frame() - fotogrammaUltimaSpinta > 1) FermaTranci();
 
-    motore->RotateLocal(
-        AngleAxis(Time::Delta() * modificatoreVelocitaMotore * velocitaMotore, Axis::forward));
+    // Left alone, a still blade leaves the picture as it is.
+    if (velocitaMotore > 0) {
+        motore->RotateLocal(
+            AngleAxis(Time::Delta() * modificatoreVelocitaMotore * velocitaMotore, Axis::forward));
+    }
     suonoMotore->volume = velocitaMotore * 0.2f;
     suonoMotore->pitch = 0.55f + 0.45f * velocitaMotore;
 

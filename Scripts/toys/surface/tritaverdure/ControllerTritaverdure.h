@@ -6,6 +6,7 @@
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/ui/Ui.h"
+#include "Engine/scene/Routine.h"
 #include "MirvoFramework/input/Tocco.h"
 #include "MirvoFramework/tween/Tween.h"
 
@@ -76,6 +77,8 @@ private:
     void Spingi(float movimento);
     void FermaTranci();
     void MostraSuggerimento();
+    /// A few strokes down the chute, and then the finger holds still until it is needed.
+    Routine Gesticola();
     void NascondiSuggerimento();
     /// Brings the other vegetable in, at the top of the chute.
     void CambiaVerdura();

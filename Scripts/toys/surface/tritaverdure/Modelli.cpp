@@ -31,7 +31,7 @@ MeshData Fetta(std::initializer_list<float> anelli, const std::function<Color(fl
     profilo.push_back({0.5f, h});
     for (auto r = std::rbegin(anelli); r != std::rend(anelli); ++r) profilo.push_back({*r, h});
     profilo.push_back({0, h});
-    return Painted(Revolve(profilo, 0, 0.6f), [&](Vec3 p) {
+    return Painted(Revolve(profilo, 0, 0.35f), [&](Vec3 p) {
         const float r = Length(Vec2(p.x, p.z));
         return colore(std::abs(p.y) < h * 0.9f ? 0.5f : r);
     });

@@ -36,7 +36,7 @@ ParticleSystem& Fette(Object& macchina, std::string nome, MeshData fetta, Vec2 m
     fette.facing = ParticleSystem::Facing::Tumbling;
     fette.loops = true;
     fette.playsWhenEnabled = true;
-    fette.maxParticles = 160;
+    fette.maxParticles = 90;
     fette.source.form = ParticleSystem::Source::Form::Ball;
     fette.source.size = {0.5f, 0, 0.5f};
     fette.source.direction = glm::normalize(Vec3(-0.45f, -1, -0.15f));
@@ -52,6 +52,8 @@ ParticleSystem& Fette(Object& macchina, std::string nome, MeshData fetta, Vec2 m
     fette.startColor = Palette::white;
     fette.sizeOverLife = Curve::Smooth({{0, 0.8f}, {0.05f, 1}, {0.85f, 1}, {1, 0}});
     fette.triggers = {fondo};
+    // Inside the bowl their shadows would hardly show.
+    fette.castsShadow = false;
     return fette;
 }
 
@@ -110,7 +112,11 @@ void Suggerimento(Object& root, ControllerTritaverdure& toy) {
     auto& sprite = dito.Add<SpriteRenderer>(Sprite::Load("dito.svg", 0.8f));
     sprite.color = Palette::white.WithAlpha(0);
     sprite.sortingOrder = 10;
-    dito.Add<Muovi>().vettoreMovimento = {0, -0.9f, 0};
+    auto& muovi = dito.Add<Muovi>();
+    muovi.vettoreMovimento = {0, -0.9f, 0};
+    muovi.curva = AnimatoreCiclico::AndataERitorno();
+    muovi.velocita = 0.8f;
+    muovi.isPlaying = false;
     dito.SetActive(false);
     toy.ditoTutorial = sprite;
 }
