@@ -120,6 +120,7 @@ void ControllerTritaverdure::CambiaVerdura() {
     verduraPresa = eraCarota ? zucchina : carota;
     verduraPresa->SetPosition({posizione.x, 4.3f, posizione.z});
     MirvoTween::Punch(verduraPresa, 1.06f, 1, 0.25f);
+    Play(suonoNuovaVerdura, 1, 0.1f, 0.3f);
     Disponi(*verduraPresa);
     FermaTranci();
     particellaAttiva = eraCarota ? particelleZucchina : particelleCarota;

@@ -41,6 +41,8 @@ public:
     /// Looping; its volume follows the motor.
     Handle<SoundSource> suonoMotore;
     Clips suonoSlice;
+    /// The next vegetable dropping into the chute.
+    Clips suonoNuovaVerdura;
     Handle<ParticleSystem> particelleCarota, particelleZucchina;
     Handle<Object> motore;
     /// A vegetable whose height comes down to this one is used up.

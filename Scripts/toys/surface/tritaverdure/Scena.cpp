@@ -96,6 +96,7 @@ void Macchina(Object& root, ControllerTritaverdure& toy) {
 
     toy.suonoMotore = macchina.Add<SoundSource>(SoundSource::Looping(Sounds::Motor(120)));
     toy.suonoSlice = Sounds::Chop();
+    toy.suonoNuovaVerdura = Sounds::Impact(Sounds::Soft, 0.35f);
 
     // One touch area for the whole machine: a finger anywhere on it runs it and pushes.
     macchina.Add<BoxCollider>(Vec3(4.4f, 6.6f, 3.6f), Vec3(0.4f, 3.2f, 0));
