@@ -48,7 +48,7 @@ MeshData ModelloCorpo() {
     orso.Add(Solid::Egg(centroPancia, raggiPancia), Palette::white, 0.12f)
         .Add(Solid::Egg(centroTesta, raggiTesta), Palette::white, 0.1f)
         .Add(Solid::Egg(centroMuso, raggiMuso), Palette::white, 0.06f);
-    const MeshData pelo = Moved(orso.Build(1.3f), giu);
+    const MeshData pelo = Moved(orso.Build(1.1f), giu);
     const Vec3 cuscinetto(piede.x, piede.y, piede.z - raggiPiede.z - 0.05f);
     const MeshData piante =
         Moved(Combine({Moved(Ellipsoid({0.1f, 0.11f, 0.035f}, 0.6f), cuscinetto),

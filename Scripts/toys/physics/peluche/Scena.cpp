@@ -85,16 +85,16 @@ Peluche& Orso(Object& root) {
         AddPart(modello, "VisoPanda", ModelloVisoPanda(), peluche.peliOrecchiePanda);
 
     // A sitting bear: round belly and head on a flat seat with its legs out in front.
-    orso.Add<SphereCollider>(0.5f, Vec3(0, 0.55f - centro, 0)).SetFriction(0.8f).SetBounce(0.3f);
+    orso.Add<SphereCollider>(0.5f, Vec3(0, 0.55f - centro, 0)).SetFriction(0.8f).SetBounce(0.2f);
     orso.Add<SphereCollider>(0.4f, Vec3(0, 1.22f - centro, -0.05f))
         .SetFriction(0.8f)
         .SetBounce(0.3f);
     orso.Add<BoxCollider>(Vec3(0.95f, 0.34f, 0.95f), Vec3(0, 0.17f - centro, -0.25f))
         .SetFriction(0.9f)
-        .SetBounce(0.2f);
+        .SetBounce(0.05f);
     Body& corpo = orso.Add<Body>(0.6f);
     corpo.drag = 0.3f;
-    corpo.angularDrag = 1.2f;
+    corpo.angularDrag = 2.5f;
     corpo.continuous = true;
     peluche.myRigid = corpo;
 
@@ -125,7 +125,7 @@ Peluche& Orso(Object& root) {
     peluche.layerMaskPavimento = LayerBit(layerPavimento);
     peluche.potenzaSalto = 3.2f;
     peluche.potenzaTorque = 0.25f;
-    peluche.sogliaTempoSalto = 2.6f;
+    peluche.sogliaTempoSalto = 4.5f;
     peluche.sogliaOcchi = 2.8f;
     peluche.velocitaLancioSuono = 2.5f;
     peluche.suoniPanda = Sounds::Squeak(0.5f);

@@ -18,7 +18,7 @@ struct PelucheTest : Testing::ToyTest {
     Vec3 Dove() const { return orso->Owner().Position(); }
     /// The belly, which every look has.
     Vec3 Pancia() const { return Dove() + Vec3(0, 0.55f - centro, -0.4f); }
-    bool Seduto() const { return orso->myRigid->Speed() < 0.05f && Dove().y < 2 * centro; }
+    bool Seduto() const { return orso->myRigid->Speed() < 0.01f && Dove().y < 2 * centro; }
 };
 
 TEST_F(PelucheTest, ABearOnTheFloorHopsAtItsIntervalAndKeepsItsTimerInTheAir) {
@@ -38,6 +38,9 @@ TEST_F(PelucheTest, ABearOnTheFloorHopsAtItsIntervalAndKeepsItsTimerInTheAir) {
     EXPECT_LE(salti, 4);
     EXPECT_GT(piuAlto, centro + 0.3f);
     EXPECT_GT(Sounds(), 1);
+    // Between hops it sits still, soon after it lands.
+    ASSERT_TRUE(WaitUntil([&] { return Dove().y > centro + 0.15f; }, soglia + 0.5));
+    EXPECT_TRUE(WaitUntil([&] { return Seduto() && Length(orso->myRigid->Spin()) < 0.01f; }, 2.5));
 }
 
 TEST_F(PelucheTest, HeldItOpensItsMouthAndBuzzesAndASlowReleaseIsSilent) {
