@@ -146,7 +146,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Peluche",
                              .titolo = "Plush bear",
                              .titoloItaliano = "Orsetto di peluche",
-                             .ordine = 117},
+                             .ordine = 121},
                             Costruisci);
 
 }  // namespace
