@@ -1,0 +1,164 @@
+#include "Scripts/toys/surface/tagliaerba/TagliaErba.h"
+
+#include "Engine/scene/Time.h"
+#include "MirvoFramework/core/Casuale.h"
+#include "MirvoFramework/core/Numeri.h"
+#include "MirvoFramework/services/VibrationManager.h"
+#include "MirvoFramework/tween/MirvoTween.h"
+
+namespace Toys::TagliaErba {
+namespace {
+
+/// Nearer than this the mower stays where it is, and nearer than `distanzaGira` it stops turning.
+constexpr float distanzaFerma = 0.8f;
+constexpr float distanzaGira = 0.2f;
+/// Degrees a wheel turns per second for each unit that the finger moves.
+constexpr float giriRuote = 20000;
+constexpr float pitchTaglio = 1.4f;
+constexpr float durataTaglio = 0.5f;
+constexpr float intervalloVibrazione = 0.25f;
+constexpr int filiPerFrame = 50;
+/// Where the lawn waits, out of sight below the ground, before it grows back.
+constexpr float profonditaRicrescita = -1.25f;
+
+}  // namespace
+
+void TagliaErba::OnStart() {
+    telecamera->SetPosition(posizioneCameraIniziale->Position());
+    GeneraPrato();
+}
+
+// The lawn
+
+void TagliaErba::GeneraPrato() {
+    Run(Generazione());
+}
+
+Routine TagliaErba::Generazione() {
+    const Vec3 altoSx = angoloAltoSx->Position(), bassoDx = angoloBassoDx->Position();
+    std::vector<Vec3> posti;
+    for (float z = altoSx.z; z > bassoDx.z; z -= gapTraRighe)
+        for (float x = altoSx.x; x < bassoDx.x; x += distanzaTraFili) posti.push_back({x, 0, z});
+    numeroFili = static_cast<int>(posti.size());
+    fili.assign(posti.size(), {});
+
+    const float y = containerFili->Position().y;
+    for (size_t i = 0; i < posti.size(); ++i) {
+        const Vec3 posto(posti[i].x + Random({0, distanzaTraFili}), y,
+                         posti[i].z + Random({0, distanzaTraFili}));
+        Object& filo = prefab->Clone(posto, Quat(), containerFili);
+        filo.SetActive(true);
+        fili[i] = filo;
+        if ((i + 1) % filiPerFrame == 0) co_await NextFrame();
+    }
+
+    MirvoTween::Muovi(telecamera, posizioneCameraFinale->Position(), 0.5f);
+    inizializzato = true;
+}
+
+void TagliaErba::ResetPrato() {
+    filiTagliati = 0;
+    Run(Ricrescita());
+}
+
+Routine TagliaErba::Ricrescita() {
+    co_await RealSeconds(0.5f);
+    const Vec3 qui = containerFili->Position();
+    containerFili->SetPosition({qui.x, profonditaRicrescita, qui.z});
+    for (const Handle<Object>& filo : fili)
+        if (filo) filo->SetActive(true);
+    Play(suonoRicrescita, 1, 0.05f, 0.6f);
+    MirvoTween::MuoviY(containerFili, 0, 1);
+    vento = 1;
+}
+
+// Driving
+
+void TagliaErba::Muovi(Tocco& tocco) {
+    // Only a finger that landed on the lawn drives, and only while it is down.
+    if (!inizializzato || !tocco.oggettoPremuto || tocco.IsFinito()) return;
+    cesoie->SetPosition(tocco.posizioneWorld);
+
+    const float giro = Time::Delta() * giriRuote * Length(tocco.deltaPosizioneWorld);
+    for (const Handle<Object>& ruota : ruote)
+        ruota->SetLocalRotation(ruota->LocalRotation() * Euler(giro, 0, 0));
+
+    const Vec3 verso = cesoie->Position() - mesh->Position();
+    const float d = Length(verso);
+    if (d > distanzaFerma) {
+        const float velocita = Remap(d, 0, 13, 0, 5) * 10;
+        mesh->SetPosition(mesh->Position() + verso / d * (Time::Delta() * velocita));
+        altoparlante->volume = volumeMassimo;
+        vento = 1;
+    }
+}
+
+// Cutting
+
+void Cesoie::OnOverlapBegin(Collider& other) {
+    Object& filo = other.Owner();
+    if (!filo.IsActive()) return;
+    scriptTagliaErba->filiTagliati += 1;
+    scriptTagliaErba->Emetti(1);
+    filo.SetActive(false);
+}
+
+void TagliaErba::Emetti(float) {
+    // A swish of clippings as each bout of cutting begins, and with each pulse while it goes on.
+    if (!isCutting) Play(suoniTaglio, 1, 0.12f, 0.5f);
+    isCutting = true;
+    timerIsCutting = 0;
+    particelleErba->Play();
+    altoparlante->pitch = pitchTaglio;
+    metriTagliati += 0.01f;
+}
+
+// Every frame
+
+void TagliaErba::OnFrame() {
+    deltaTime = Time::Delta();
+    if (isCutting) {
+        timerIsCutting += deltaTime;
+        if (timerIsCutting > durataTaglio) isCutting = false;
+        timerVibrazione += deltaTime;
+        if (timerVibrazione > intervalloVibrazione) {
+            VibrationManager::Instance()->VibraMedium(true, 0);
+            Play(suoniTaglio, 1, 0.12f, 0.35f);
+            timerVibrazione = 0;
+        }
+    }
+
+    timerUpdateScritta += deltaTime;
+    if (timerUpdateScritta >= intervalloUpdateScritta) {
+        timerUpdateScritta = 0;
+        scrittaPunti->text = std::to_string(static_cast<int>(metriTagliati));
+    }
+
+    if (altoparlante->pitch >= 1)
+        altoparlante->pitch = std::max(altoparlante->pitch - deltaTime, 1.0f);
+    else
+        altoparlante->pitch = 1;
+    altoparlante->volume = Lerp(altoparlante->volume, volumeMinimo, deltaTime);
+
+    const Vec3 verso = cesoie->Position() - mesh->Position();
+    if (Length(verso) > distanzaGira) {
+        const Vec3 piano(verso.x, 0, verso.z);
+        if (Length(piano) > 1e-4f) {
+            mesh->SetRotation(Mix(mesh->Rotation(), LookRotation(piano, Axis::up),
+                                  Clamp01(deltaTime * damping * 2)));
+        }
+    }
+
+    Brezza();
+    if (filiTagliati >= numeroFili && numeroFili > 0) ResetPrato();
+}
+
+void TagliaErba::Brezza() {
+    // Left alone the lawn settles and stands still, so that nothing is drawn again at rest.
+    if (vento <= 0) return;
+    vento = std::max(vento - deltaTime * 0.6f, 0.0f);
+    tempoVento += deltaTime;
+    materialeErba->Set("_Vento", Vec4(vento * vento * (3 - 2 * vento), tempoVento, 0, 0));
+}
+
+}  // namespace Toys::TagliaErba
