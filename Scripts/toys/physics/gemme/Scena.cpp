@@ -127,6 +127,16 @@ void Costruisci(Object& root) {
                         .fill = {0.96f, 0.86f},
                         .color = Palette::teal});
     Vassoio(root);
+    // A workbench, the press's steel bed on it, and the two columns that the plate rides between.
+    stage.backdrop->materials = {
+        Materials::Wood({.color = Color::Hex(0xC0915F), .grain = 0.8f, .boards = 1.4f})};
+    AddPart(root, "Letto",
+            Shapes::RoundedBox({2 * mezzaLarghezza + 0.6f, 0.3f, 2 * mezzaProfondita + 0.6f}, 0.05f),
+            Materials::Metal(Color::Hex(0x626B76), 0.45f), {0, -0.148f, 0});
+    for (const float verso : {-1.0f, 1.0f}) {
+        AddPart(root, "Colonna", Shapes::Cylinder(0.24f, 12, 0.02f), Materials::Chrome(),
+                {verso * (mezzaLarghezza - 0.05f), 6, mezzaProfondita + 0.12f});
+    }
 
     auto& gioco = root.Add<Gemme>();
     gioco.prefabGemma = Gemma(root);
@@ -150,8 +160,8 @@ void Costruisci(Object& root) {
         Mesh::Create(Shapes::Shattered(ModelloGemma(0.6f), 4).front().mesh);
     gioco.particelleEsplosione->materials = {
         Material::Lit({Palette::white, 0.05f}, Shader::Lit("gemma.glsl"))};
-    gioco.particelleEsplosione->startColor = colori[0];
-    gioco.particelleEsplosione->otherStartColor = colori[1];
+    gioco.particelleEsplosione->startColor = colori[3];
+    gioco.particelleEsplosione->otherStartColor = colori[5];
     // Squirting out from under the plate's front edge, towards the player.
     gioco.particelleEsplosione->Owner()
         .SetPosition({0, 0.25f, -mezzaProfondita - 0.25f})
