@@ -20,9 +20,10 @@ void Cucina(Object& root, ControllerPadella& gioco) {
     const Stage stage = AddStage(root, {.area = {{-3.3f, 0, zFineManico - 0.2f}, {3.3f, 1, 3.4f}},
                                         .pitch = 64,
                                         .fill = {0.94f, 0.86f},
-                                        .color = Color::Hex(0x2B2624)});
-    // A glass-ceramic hob, black with a faint sheen.
-    stage.backdrop->materials = {Materials::Metal(Color::Hex(0x151517), 0.22f)};
+                                        .color = Palette::linen});
+    // A warm cream hob with a soft sheen, against which the dark iron and the gold of the butter
+    // stand out.
+    stage.backdrop->materials = {Material::Lit({.color = Color::Hex(0xEFE4D2), .roughness = 0.35f})};
     AddPart(root, "Piastra", ModelloPiastra(), Material::Unlit(Palette::white));
 
     // The pan turns about the end of its handle when it is tipped out.
@@ -106,6 +107,9 @@ void Uovo(Object& root, ControllerPadella& gioco) {
     gioco.uovoIntero = AddPart(guscio, "Intero", ModelloGuscio(0), cuticola);
     gioco.uovoGuscioSu = AddPart(guscio, "MetaSu", ModelloGuscio(1), cuticola);
     gioco.uovoGuscioGiu = AddPart(guscio, "MetaGiu", ModelloGuscio(-1), cuticola);
+    // Waiting high off the view, the egg would still cast its shadow onto the hob.
+    for (const Handle<Object>& parte : {gioco.uovoIntero, gioco.uovoGuscioSu, gioco.uovoGuscioGiu})
+        parte->Get<Renderer>()->castsShadow = false;
 
     Object& molle = root.AddChild("UovoMolle");
     gioco.uovoMolle = molle;

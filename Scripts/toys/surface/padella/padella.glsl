@@ -13,14 +13,14 @@ void Shade(inout Surface s) {
     vec2 uv = clamp(p / _Dimensioni + 0.5, 0.0, 1.0);
     float butter = texture(_Splatmap, uv).r;
     // Thin at the edges of a stroke, where it only darkens the iron; thick and golden in its middle.
-    float film = smoothstep(0.05, 0.6, butter + 0.15 * (Clouds(p * 3.0) - 0.5));
+    float film = smoothstep(0.05, 0.5, butter + 0.06 * (Clouds(p * 3.0) - 0.5));
     // Clear melted butter over dark iron: a deep amber, lighter where it pools.
     float pool = Clouds(p * 0.8 + 4.0);
-    vec3 golden = mix(vec3(0.42, 0.25, 0.05), vec3(0.86, 0.6, 0.16), smoothstep(0.3, 0.8, pool));
-    vec3 color = mix(iron, golden, film * 0.75);
+    vec3 golden = mix(vec3(0.72, 0.5, 0.14), vec3(0.98, 0.8, 0.36), smoothstep(0.3, 0.8, pool));
+    vec3 color = mix(iron, golden, film * 0.88);
     // Little bubbles in the hot fat.
     float bubble = smoothstep(0.86, 0.9, Noise(p * 11.0 + Noise(p * 2.0).xy).x);
-    color = mix(color, vec3(1.0, 0.88, 0.55), bubble * film * 0.5);
+    color = mix(color, vec3(1.0, 0.93, 0.7), bubble * film * 0.4);
 
     s.color = color;
     s.roughness = mix(roughness, 0.06, film);
