@@ -72,7 +72,7 @@ void ZenGarden::OnFrame() {
             if (touch.IsOver())
                 Finisci(*preso);
             else if (touch.phase == Touch::Phase::Moved)
-                Segui(*preso, touch, *ditaObj[preso - tocchi.begin()]);
+                Segui(touch, *ditaObj[preso - tocchi.begin()]);
         }
     }
     // A finger that vanished without a word.
@@ -105,7 +105,7 @@ void ZenGarden::Inizia(Tocco& tocco, const Touch& touch, Object& dito) {
     tocco.scia = NuovaScia(dito);
 }
 
-void ZenGarden::Segui(Tocco& tocco, const Touch& touch, Object& dito) {
+void ZenGarden::Segui(const Touch& touch, Object& dito) {
     Avanza();
     const Vec3 punto = PuntoSullaSabbia(touch);
     movimento = std::max(movimento, Length(Vec2(punto - dito.Position())));

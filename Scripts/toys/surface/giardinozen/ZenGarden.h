@@ -88,7 +88,7 @@ private:
     Vec3 PuntoSullaSabbia(const Touch& touch) const;
     bool SulRastrello(Vec3 punto) const;
     void Inizia(Tocco& tocco, const Touch& touch, Object& dito);
-    void Segui(Tocco& tocco, const Touch& touch, Object& dito);
+    void Segui(const Touch& touch, Object& dito);
     void Finisci(Tocco& tocco);
     /// A furrow that has faded and whose finger is gone, or a new one.
     Object& NuovaScia(Object& dito);
