@@ -11,12 +11,16 @@ float Superficie(Vec2 punto) {
     return raggiTesta.z * (1 - std::sqrt(std::max(0.0f, 1 - x * x - y * y)));
 }
 
-bool SullaBarba(Vec2 p) {
+float CampoBarba(Vec2 p) {
     const float x = p.x / (raggiTesta.x * 0.92f), y = p.y / (raggiTesta.y * 0.92f);
-    const bool dentro = x * x + y * y < 1 && p.y < -0.4f;
-    const bool bocca = std::abs(p.x) < 1.6f && p.y < -1.9f && p.y > -3.1f;
-    const bool naso = std::abs(p.x) < 0.9f && p.y > -0.9f;
-    return dentro && !bocca && !naso;
+    const float viso = std::max(x * x + y * y - 1, (p.y + 0.4f) * 0.5f);
+    const float bocca = std::max((std::abs(p.x) - 1.6f) * 0.5f, std::abs(p.y + 2.5f) - 0.6f);
+    const float naso = std::max(std::abs(p.x) - 0.9f, -0.9f - p.y);
+    return std::max({viso, -bocca, -naso});
+}
+
+bool SullaBarba(Vec2 p) {
+    return CampoBarba(p) < 0;
 }
 
 MeshData ModelloTesta() {
@@ -49,10 +53,10 @@ MeshData ModelloTesta() {
 MeshData ModelloBarba() {
     const MeshData guscio = Moved(Ellipsoid(raggiTesta * 1.012f, 1.1f), {0, 0, raggiTesta.z});
     const MeshData davanti =
-        Clipped(guscio, [](Vec3 p) { return SullaBarba(Vec2(p)) && p.z < 2 ? -1.0f : 1.0f; });
+        Clipped(guscio, [](Vec3 p) { return std::max(CampoBarba(Vec2(p)), p.z - 2); });
     return Painted(davanti, [](Vec3 p) {
         const float punti = std::sin(p.x * 23) * std::sin(p.y * 21 + p.x * 3);
-        return Color::Hex(0xA8867E).Darker(punti > 0.55f ? 0.3f : 0);
+        return Color::Hex(0xA88B7C).Darker(punti > 0.55f ? 0.3f : 0);
     });
 }
 

@@ -13,7 +13,8 @@ inline constexpr Color pelle = Color::Hex(0xF6CBA8);
 
 /// The z of the face's front at x, y.
 float Superficie(Vec2 punto);
-/// Where on the face the foam lies: the lower cheeks, the chin and the upper lip.
+/// Where on the face the foam lies, the lower cheeks, the chin and the upper lip: negative inside.
+float CampoBarba(Vec2 punto);
 bool SullaBarba(Vec2 punto);
 
 /// The head, ears, hair, nose and mouth, without the eyes and brows.

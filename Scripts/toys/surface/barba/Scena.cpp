@@ -62,8 +62,10 @@ void Schiuma(Object& root, ControllerBarba& gioco) {
             if (!SullaBarba(posto)) continue;
             Object& bolla = contenitore.AddChild("Bolla", {posto, Superficie(posto) - 0.05f});
             bolla.SetLayer(layerSchiuma).Add<SphereCollider>(0.42f);
-            AddPart(bolla, "Mesh", modelli[indice++ % 3], schiuma)
-                .SetLocalEuler({0, 0, 47.0f * indice});
+            Object& mesh = AddPart(bolla, "Mesh", modelli[indice++ % 3], schiuma);
+            mesh.SetLocalEuler({0, 0, 47.0f * indice});
+            // The foam trembles for ever: its shadow, kept still, spares the light's map.
+            mesh.Get<Renderer>()->castsShadow = false;
         }
     }
 }
