@@ -37,6 +37,9 @@ Clips Impact(Matter matter, float size = 0.5f);
 Clips Clatter(Matter matter, float size = 0.5f);
 /// One shake of small pieces in a container.
 Clips Rattle(Matter matter, float size = 0.2f);
+/// A container shaken to and fro `shakes` times over `seconds`, a ball knocking inside it: a
+/// spray can before use.
+Clips Shaken(Matter matter = Metal, int shakes = 6, float seconds = 1.2f);
 /// Something breaks and its pieces fall.
 Clips Shatter(Matter matter = Glass);
 /// A small brass bell. Notes are MIDI numbers: 60 is middle C, 69 is 440 Hz.

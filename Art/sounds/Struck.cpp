@@ -126,6 +126,20 @@ Clips Rattle(Matter matter, float size) {
     });
 }
 
+Clips Shaken(Matter matter, int shakes, float seconds) {
+    return Variants({"shaken", {Number(matter), float(shakes), seconds}}, [=](Dice& dice) {
+        Signal shaking(seconds);
+        for (int i = 0; i < shakes; ++i) {
+            // The ball hits one end and then the other, the second blow softer.
+            const float at = seconds * i / shakes + dice.Range(0.0f, 0.015f);
+            shaking.Add(Knock(dice, matter, 0.3f + dice.Range(-0.05f, 0.05f)), 1, at);
+            shaking.Add(Knock(dice, Plastic, 0.7f), 0.3f, at + 0.004f);
+            shaking.Add(Tumble(dice, matter, 0.15f, 3, 0.05f), 0.35f, at + 0.01f);
+        }
+        return shaking.Soften(1.5f);
+    });
+}
+
 Clips Shatter(Matter matter) {
     const auto recipe = [=](Dice& dice) {
         Signal crack = Crackle(dice, 0.25f, Glide(9000, 200, 0.1f)).BandPass(3800, 0.7f);
