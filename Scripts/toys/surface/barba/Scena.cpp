@@ -92,8 +92,8 @@ void Bomboletta(Object& root, ControllerBarba& gioco) {
     Timeline agita;
     Timeline::Keys angoli{{0, {}}}, posti{{0, {}}};
     for (int i = 1; i <= 6; ++i) {
-        angoli.push_back({0.18f * i, {0, 0, i % 2 ? 16.0f : -16.0f}});
-        posti.push_back({0.18f * i, {0, i % 2 ? 0.5f : 0.0f, 0}});
+        angoli.push_back({0.2f * i - 0.1f, {0, 0, i % 2 ? 16.0f : -16.0f}});
+        posti.push_back({0.2f * i - 0.1f, {0, i % 2 ? 0.5f : 0.0f, 0}});
     }
     angoli.push_back({1.2f, {0, 0, 8}});
     posti.push_back({1.2f, {}});
@@ -111,7 +111,7 @@ void Costruisci(Object& root) {
     Rasoio(root, gioco);
     Bomboletta(root, gioco);
     gioco.velocitaLerp = 18;
-    gioco.suonoAgitaBomboletta = Sounds::Rattle(Sounds::Metal, 0.25f).front();
+    gioco.suonoAgitaBomboletta = Sounds::Shaken(Sounds::Metal, 6, 1.2f).front();
     gioco.suonoSchiumaTolta = Sounds::Stroke(Sounds::Blade, 0.1f).front();
     gioco.suonoFinito = Sounds::Boing(0.3f).front();
 }
