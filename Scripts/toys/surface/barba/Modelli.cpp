@@ -55,8 +55,7 @@ MeshData ModelloBarba() {
     const MeshData davanti =
         Clipped(guscio, [](Vec3 p) { return std::max(CampoBarba(Vec2(p)), p.z - 2); });
     return Painted(davanti, [](Vec3 p) {
-        const float punti = std::sin(p.x * 23) * std::sin(p.y * 21 + p.x * 3);
-        return Color::Hex(0xA88B7C).Darker(punti > 0.55f ? 0.3f : 0);
+        return pelle.WithAlpha(std::clamp(-CampoBarba(Vec2(p)) * 4, 0.0f, 1.0f));
     });
 }
 

@@ -27,7 +27,8 @@ Object& Bagno(Object& root) {
 void Viso(Object& root, ControllerBarba& gioco) {
     AddPart(root, "Testa", ModelloTesta(), Materials::Silicone(Colors::white));
     AddPart(root, "Spalle", ModelloSpalle(), Materials::Cloth(), {0, -raggiTesta.y - 0.6f, 0.5f});
-    gioco.barba = AddPart(root, "Barba", ModelloBarba(), Material::Lit({Colors::white, 0.8f}));
+    gioco.barba = AddPart(root, "Barba", ModelloBarba(),
+                          Material::Lit({Colors::white, 0.85f}, Shader::Lit("barba.glsl")));
 
     const MeshPtr occhio = Mesh::Create(ModelloOcchio());
     const MaterialPtr lucido = Material::Lit({Colors::white, 0.2f});
