@@ -1,7 +1,9 @@
 #include "Scripts/toys/Scena.h"
 
 #include "Engine/audio/SoundSource.h"
+#include "Art/Pictures.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "Scripts/toys/surface/tornio/Modelli.h"
 #include "Scripts/toys/surface/tornio/Pottery.h"
 
@@ -23,7 +25,8 @@ void Ruota(Object& root, Pottery& toy) {
     AddPart(tornio, "Bacinella", ModelloBacinella(), Materials::Plastic());
     Object& vaso = tornio.AddChild("Vaso");
     toy.vaso = vaso;
-    AddPart(vaso, "Testa", ModelloTesta(), Materials::Metal(Palette::white, 0.35f));
+    // The head is round and plain, so that it is seen to turn only through the clay.
+    AddPart(tornio, "Testa", ModelloTesta(), Materials::Metal(Palette::white, 0.35f));
 
     Object& argilla = vaso.AddChild("Argilla");
     toy.meshVaso = argilla;
@@ -31,6 +34,13 @@ void Ruota(Object& root, Pottery& toy) {
         Material::Lit({Color::Hex(0xB97A56), 0.3f}, Shader::Lit("argilla.glsl"));
     auto& renderer = argilla.Add<MeshRenderer>(ModelloArgilla(), creta);
     toy.mesh = renderer;
+    // The clay is round, so its shadow would not change as it turns, yet it would have to be drawn
+    // again each frame: a soft shade where it stands on the head does as well, for nothing.
+    renderer.castsShadow = false;
+    tornio.AddChild("Ombra", {0.12f, 0.01f, 0.1f})
+        .SetLocalEuler({-90, 0, 0})
+        .Add<SpriteRenderer>(Sprite{Pictures::BlobShadow(), {3.4f, 3.4f}},
+                             Color::Hex(0x2A1A10, 0.45f));
     toy.blendShapes.assign(2 * anelli, 0);
     // A little belly and neck to begin with, so that it reads as a vase at once.
     toy.blendShapes[2 * 5 + 1] = 14;
