@@ -43,7 +43,7 @@ void Scaffale(Object& root) {
     Object& scaffale = AddPart(root, "Scaffale", ModelloScaffale(),
                                Materials::Wood({.along = Axis::right, .roughness = 0.45f}));
     SenzaOmbra(
-        AddPart(scaffale, "Fodera", ModelloFodera(), Materials::Cloth(Color::Hex(0x2E4A55), 0.4f)));
+        AddPart(scaffale, "Fodera", ModelloFodera(), Materials::Cloth(Color::Hex(0x6A3848), 0.4f)));
     constexpr float x = mezzaLarghezzaScaffale, z = profonditaScaffale / 2, s = spessoreAsse;
     const auto asse = [&](Vec3 min, Vec3 max) -> ColliderBase& {
         return scaffale.Add<BoxCollider>(max - min, (min + max) / 2.0f)
@@ -173,7 +173,7 @@ void Costruisci(Object& root) {
     gioco.container = root.AddChild("Oggetti");
     Object& modelli = root.AddChild("Modelli");
     gioco.prefabCalice = Modello(modelli, "Calice", ModelloCalice(), SagomaCalice(),
-                                 Cristallo(Color::Hex(0xE8F6F4, 0.1f)), 1, gioco);
+                                 Cristallo(Color::Hex(0xBFE6EE, 0.16f)), 1, gioco);
     gioco.prefabBottiglia = Modello(modelli, "Bottiglia", ModelloBottiglia(), SagomaBottiglia(),
                                     Cristallo(Color::Hex(0x5FA571, 0.45f)), 2, gioco);
     for (const float quota : {0.0f, quotaRipianoAlto}) {
