@@ -157,8 +157,14 @@ void Tween::Applica(Object& oggetto, float t) {
     switch (tipoTween) {
         case TipoTween::Muovi:
         case TipoTween::Salto: {
-            const Vec3 posizione =
+            Vec3 posizione =
                 curvaBezierMovimento ? curvaBezierMovimento->GetPosizione(t) : valoreVector3.A(t);
+            // One axis leaves the others to whatever else moves them, such as a tween of each.
+            if (asse >= 0 && !curvaBezierMovimento) {
+                const float coordinata = posizione[asse];
+                posizione = localCoordinate ? oggetto.LocalPosition() : oggetto.Position();
+                posizione[asse] = coordinata;
+            }
             localCoordinate ? oggetto.SetLocalPosition(posizione) : oggetto.SetPosition(posizione);
             break;
         }

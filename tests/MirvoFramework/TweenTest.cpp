@@ -120,6 +120,17 @@ TEST_F(TweenTest, PoseFactoriesAreHalfWayAtHalfTime) {
     }
 }
 
+TEST_F(TweenTest, TweensOfEachAxisMoveTogether) {
+    thing.SetPosition({0, 0, 0});
+    MirvoTween::MuoviX(thing, 4, 1);
+    MirvoTween::MuoviY(thing, 8, 0.5f);
+    MirvoTween::MuoviZ(thing, -2, 1);
+    Ticks(8);
+    EXPECT_TRUE(Near(thing.Position(), {2, 8, -1}));
+    Ticks(9);
+    EXPECT_TRUE(Near(thing.Position(), {4, 8, -2}));
+}
+
 TEST_F(TweenTest, ValuesOvershootButAlphasAndVolumesDoNot) {
     auto& sprite = thing.Add<SpriteRenderer>(Sprite{}, Colors::clear);
     auto& sound = thing.Add<SoundSource>(nullptr, 0);
