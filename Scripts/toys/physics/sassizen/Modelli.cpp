@@ -44,9 +44,10 @@ MeshData ModelloTavola() {
 }
 
 MeshData ModelloSabbia() {
-    return Art::Shapes::HeightField({14, 10}, {140, 100}, [](Vec2 p) {
+    // Reaching well in front of the board, which stands over its middle.
+    return Art::Shapes::HeightField({16, 22}, {120, 165}, [](Vec2 p) {
         // Rake lines that ring the board.
-        const float r = Length(p);
+        const float r = Length(p + Vec2(0, -5));
         return 0.012f * std::sin(r * 14) * std::min(1.0f, std::max(0.0f, r - 1.7f));
     });
 }

@@ -28,7 +28,7 @@ void Giardino(Object& root) {
     stage.light.shadowStrength = 0.45f;
 
     Renderer& sabbia = *AddPart(root, "Sabbia", ModelloSabbia(),
-                                Materials::Stone(Color::Hex(0xE4D7BF), 0.4f))
+                                Materials::Stone(Color::Hex(0xE4D7BF), 0.4f), {0, 0, -5})
                             .Get<Renderer>();
     sabbia.castsShadow = false;
     Object& tavola = AddPart(root, "Tavola", ModelloTavola(),
