@@ -16,10 +16,12 @@ Vec3 Punto(const FormaSasso& forma, float u, float v) {
     const float giro = u * 2 * pi, alto = (v - 0.5f) * pi;
     // A superellipsoid flattened top and bottom, so that it sits and stacks.
     const float c = Potenza(std::cos(alto), 1 / forma.piattezza);
-    const float s = Potenza(std::sin(alto), forma.piattezza * 0.8f);
+    const float s = Potenza(std::sin(alto), 1 / forma.piattezza);
     Vec3 p(std::cos(giro) * c, s, std::sin(giro) * c);
     // Worn a little thicker at one end, and gently lumpy.
     p.y *= 1 + forma.cuneo * p.x;
+    // The underside flatter still, as a stone worn lying in the stream.
+    if (p.y < 0) p.y *= 0.8f;
     const float gobbe = 1 + 0.035f * std::sin(giro * 3 + forma.seme) * c +
                         0.025f * std::sin(giro * 5 + forma.seme * 2.3f) * c;
     return p * forma.raggi * gobbe;

@@ -17,10 +17,10 @@ struct FormaSasso {
 };
 
 inline constexpr FormaSasso formeSassi[] = {
-    {{0.78f, 0.25f, 0.56f}, 1.6f, 0.12f, 1},
-    {{0.52f, 0.3f, 0.46f}, 1.25f, 0.06f, 2},
-    {{0.86f, 0.21f, 0.42f}, 1.5f, 0.16f, 3},
-    {{0.42f, 0.28f, 0.4f}, 1.2f, 0.08f, 4},
+    {{0.78f, 0.26f, 0.56f}, 1.7f, 0.1f, 1},
+    {{0.55f, 0.3f, 0.48f}, 1.45f, 0.06f, 2},
+    {{0.86f, 0.22f, 0.42f}, 1.6f, 0.12f, 3},
+    {{0.44f, 0.28f, 0.4f}, 1.4f, 0.08f, 4},
 };
 
 MeshData ModelloSasso(const FormaSasso& forma, int dettaglio);

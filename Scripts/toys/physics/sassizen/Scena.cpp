@@ -51,11 +51,13 @@ Object& Prefab(Object& root, SassiZen& gioco) {
     Object& sasso = root.AddChild("Sasso").SetLayer(layerSassi);
     auto& vista = sasso.Add<MeshRenderer>(gioco.meshSassi.front(), gioco.materialiSassi.front());
     auto& forma = sasso.Add<ConvexCollider>(gioco.colliderSassi.front());
-    forma.SetFriction(0.95f).SetBounce(0.02f);
+    forma.SetFriction(1).SetBounce(0);
     Body& corpo = sasso.Add<Body>(1);
     corpo.SetKinematic(true);
-    corpo.drag = 0.2f;
-    corpo.angularDrag = 1.2f;
+    corpo.drag = 0.4f;
+    corpo.angularDrag = 2.5f;
+    // A little low in the stone, so that one set down with care settles upright on another.
+    corpo.centreOfMass = Vec3(0, -0.09f, 0);
     corpo.lockedMove = {.z = true};
     corpo.lockedTurn = {.x = true, .y = true};
     auto& urti = sasso.Add<ToyKit::SuonoCollisione>();
