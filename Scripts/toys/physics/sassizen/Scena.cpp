@@ -73,6 +73,8 @@ Object& Prefab(Object& root, SassiZen& gioco) {
     tocco.layerMask = LayerBit(layerSassi);
     tocco.eventiTocco.onPress.Bind(pietra, &Pietra::OnPress);
     tocco.eventiTocco.onRelease.Bind(pietra, &Pietra::OnRelease);
+    // A finger that the system takes lets go too, or the stone would float for ever.
+    tocco.eventiTocco.onCancel.Bind(pietra, &Pietra::OnRelease);
     pietra.scriptTocco = tocco;
     sasso.SetActive(false);
     return sasso;

@@ -89,6 +89,17 @@ TEST_F(SassiZenTest, OneStoneAtATimeAndOnlyItsOwnFingerLetsItGo) {
     EXPECT_LT(Dove(1).y, alto - 0.5f);
 }
 
+TEST_F(SassiZenTest, AFingerThatTheSystemTakesDropsTheStone) {
+    Down(Dove(0));
+    Move(Dove(0) + Vec3(0, -1, 0), 0.3);
+    Cancel();
+    EXPECT_FALSE(gioco->pietraPresa);
+    EXPECT_FLOAT_EQ(Corpo(0).gravityScale, 1);
+    Down(Dove(0) + Vec3(0, 0.05f, 0));
+    EXPECT_EQ(gioco->pietraPresa, Sasso(0).Get<Pietra>());
+    Up();
+}
+
 TEST_F(SassiZenTest, AShakeNudgesTheLooseStonesButNotTheHeldOne) {
     Posa(-0.5f);
     ASSERT_TRUE(WaitUntil([&] { return gioco->pietreMesse == 2; }, 3));
