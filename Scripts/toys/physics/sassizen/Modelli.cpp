@@ -1,0 +1,57 @@
+#include "Scripts/toys/physics/sassizen/Modelli.h"
+
+#include <cmath>
+
+#include "Art/Shapes.h"
+
+namespace Toys::SassiZen {
+namespace {
+
+/// A signed power, which keeps the side of the value.
+float Potenza(float valore, float esponente) {
+    return std::copysign(std::pow(std::abs(valore), esponente), valore);
+}
+
+Vec3 Punto(const FormaSasso& forma, float u, float v) {
+    const float giro = u * 2 * pi, alto = (v - 0.5f) * pi;
+    // A superellipsoid flattened top and bottom, so that it sits and stacks.
+    const float c = Potenza(std::cos(alto), 1 / forma.piattezza);
+    const float s = Potenza(std::sin(alto), 1 / forma.piattezza);
+    Vec3 p(std::cos(giro) * c, s, std::sin(giro) * c);
+    // Worn a little thicker at one end, and gently lumpy.
+    p.y *= 1 + forma.cuneo * p.x;
+    // The underside flatter still, as a stone worn lying in the stream.
+    if (p.y < 0) p.y *= 0.8f;
+    const float gobbe = 1 + 0.035f * std::sin(giro * 3 + forma.seme) * c +
+                        0.025f * std::sin(giro * 5 + forma.seme * 2.3f) * c;
+    return p * forma.raggi * gobbe;
+}
+
+}  // namespace
+
+MeshData ModelloSasso(const FormaSasso& forma, int dettaglio) {
+    return Art::Shapes::Surface({dettaglio * 2, dettaglio},
+                           [&](Vec2 uv) { return Punto(forma, uv.x, uv.y); });
+}
+
+std::vector<Vec3> PuntiSasso(const FormaSasso& forma) {
+    std::vector<Vec3> punti;
+    for (int j = 0; j <= 6; ++j)
+        for (int i = 0; i < 14; ++i) punti.push_back(Punto(forma, i / 14.0f, j / 6.0f));
+    return punti;
+}
+
+MeshData ModelloTavola() {
+    return Art::Shapes::Moved(Art::Shapes::Cylinder(1.55f, 0.18f, 0.05f, 2), {0, 0.09f, 0});
+}
+
+MeshData ModelloSabbia() {
+    // Reaching well in front of the board, which stands over its middle.
+    return Art::Shapes::HeightField({16, 22}, {120, 165}, [](Vec2 p) {
+        // Rake lines that ring the board.
+        const float r = Length(p + Vec2(0, -5));
+        return 0.012f * std::sin(r * 14) * std::min(1.0f, std::max(0.0f, r - 1.7f));
+    });
+}
+
+}  // namespace Toys::SassiZen
