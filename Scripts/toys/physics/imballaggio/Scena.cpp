@@ -75,10 +75,16 @@ Object& Bolla(Object& root, GestoreBubbleWrap& gestore, Camera& camera) {
     return bolla;
 }
 
-std::vector<Sprite> Disegni(std::string_view nome) {
+/// One row of the bubbles' picture: intact along the top, popped below, three of each. Each cell
+/// is 144 pixels square, with the bubble's 128 in the middle.
+std::vector<Sprite> Disegni(const TexturePtr& disegno, bool scoppiate) {
     std::vector<Sprite> disegni;
-    for (int i = 1; i <= 3; ++i)
-        disegni.push_back(Sprite::Load(fmt::format("{}{}.svg", nome, i), passo.x * 1.02f));
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 angolo(i / 3.0f, scoppiate ? 0 : 0.5f);
+        disegni.push_back({.texture = disegno,
+                           .size = Vec2(passo.x * 1.02f * 144 / 128),
+                           .uv = {angolo, angolo + Vec2(1 / 3.0f, 0.5f)}});
+    }
     return disegni;
 }
 
@@ -95,8 +101,9 @@ void Costruisci(Object& root) {
     gestore.distanzaX = passo.x;
     gestore.distanzaY = -passo.y;
     gestore.tempoRigenerazione = 2;
-    gestore.spriteBolleSane = Disegni("bolla");
-    gestore.spriteBolleRotte = Disegni("scoppiata");
+    const TexturePtr disegno = Texture::Load("bolle.svg");
+    gestore.spriteBolleSane = Disegni(disegno, false);
+    gestore.spriteBolleRotte = Disegni(disegno, true);
     gestore.suoniBolla = Sounds::Burst(0.3f);
     gestore.suonoApplauso = Sounds::Applause().front();
     gestore.prefabBolla = Bolla(root, gestore, camera);

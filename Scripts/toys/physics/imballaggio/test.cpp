@@ -100,8 +100,7 @@ TEST_F(BubbleWrapTest, TheLastPopBringsApplauseAndAWholeSheetInItsFirstColours) 
     for (size_t i = 0; i < primi.size(); ++i) {
         const auto& bolla = toy->bolleImballaggio[i];
         EXPECT_EQ(bolla->spriteRenderer->color, primi[i]);
-        EXPECT_EQ(bolla->spriteRenderer->sprite.texture,
-                  toy->spriteBolleSane[bolla->numero].texture);
+        EXPECT_EQ(bolla->spriteRenderer->sprite, toy->spriteBolleSane[bolla->numero]);
         EXPECT_NEAR(toy->bolle[i]->LocalScale().x, 1, 1e-4f);
     }
 
