@@ -22,6 +22,7 @@ void Bolla::OnCreate() {
 }
 
 void Bolla::OnStart() {
+    coloreIniziale = _renderer->color;
     coloreOmbraIniziale = ombra->color;
     col = Owner().Get<Collider2D>();
     scalaIniziale = Owner().LocalScale();
@@ -71,9 +72,8 @@ void Bolla::Scomparsa() {
     ombra->color = coloreOmbraIniziale;
     for (const Handle<Object>& riflesso : riflessi) riflesso->SetActive(true);
     // On a tall screen the place below it is in view: there it fades in rather than appears.
-    const Color colore = _renderer->color;
-    _renderer->color = colore.WithAlpha(0);
-    MirvoTween::Colore(_renderer, colore, tempoComparsa);
+    _renderer->color = coloreIniziale.WithAlpha(0);
+    MirvoTween::Colore(_renderer, coloreIniziale, tempoComparsa);
 }
 
 void Corrente::OnStart() {

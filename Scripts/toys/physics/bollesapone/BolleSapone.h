@@ -47,6 +47,7 @@ private:
     Handle<Collider2D> col;
     Handle<SpriteRenderer> _renderer;
     Vec3 scalaIniziale{1};
+    Color coloreIniziale;
     Color coloreOmbraIniziale;
     /// Of the wobble, 0..1: a toy left alone comes to rest.
     float ampiezza = 1;

@@ -63,6 +63,20 @@ TEST_F(BolleSaponeTest, ATouchPopsABubbleWhichDissolvesAndComesBackFromBelow) {
     EXPECT_EQ(Sounds(), 1);
 }
 
+TEST_F(BolleSaponeTest, OnATallScreenABubbleComesBackInViewAndCanBePoppedAsItFadesIn) {
+    Resize({360, 840});
+    Step(2);
+    Tap(bolle->bolle[0]);
+    AttendiRitorno(0);
+    Step(3);
+    EXPECT_LT(bolle->bolle[0]->Get<SpriteRenderer>()->color.a, 0.5f);
+    Tap(bolle->bolle[0]);
+    EXPECT_EQ(Sounds(), 2);
+    AttendiRitorno(0);
+    Wait(1);
+    EXPECT_EQ(bolle->bolle[0]->Get<SpriteRenderer>()->color.a, 1);
+}
+
 TEST_F(BolleSaponeTest, AFingerSlidingOntoABubblePopsItAndTwoFingersPopItOnce) {
     // Landing beside a bubble pops nothing; sliding onto it does.
     Down(Accanto(2));
