@@ -1,10 +1,8 @@
-// The pop-it's art. The board lies in x and z about y = 0, alike on both faces, and its bubbles are
-// one unit apart.
+// The pop-it's board. It lies in x and z about y = 0, alike on both faces, and its bubbles are one
+// unit apart.
 #pragma once
 
-#include "Engine/audio/Clip.h"
-#include "Engine/render/Material.h"
-#include "Engine/render/Mesh.h"
+#include "Engine/render/MeshData.h"
 
 namespace Toys::PopIt {
 
@@ -19,13 +17,5 @@ std::vector<Vec2> CentriBolle();
 
 /// The sheet, with a hole for each bubble, and its rim.
 MeshData ModelloPlancia();
-/// Flat, with a blend shape that bulges up and one that bulges down.
-MeshPtr ModelloBolla();
-/// Striped by rows: a rainbow while it is white, and otherwise shades around its colour. A renderer
-/// that is off the middle of the board gives its z in `custom.x`, and a bubble 1 in `custom.y`.
-MaterialPtr SiliconeARighe();
-
-/// The board whipping through the air and slapping down; made to be played at pitch 0.7.
-ClipPtr SuonoGirata();
 
 }  // namespace Toys::PopIt

@@ -3,6 +3,7 @@
 #include "Art/Controls.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/services/AudioManager.h"
+#include "Scripts/toys/physics/common/BolleSilicone.h"
 #include "Scripts/toys/physics/popit/ControllerPopIt.h"
 #include "Scripts/toys/physics/popit/Modelli.h"
 
@@ -56,7 +57,7 @@ void Costruisci(Object& root) {
         Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
     toy.colori = {Colors::white, Palette::sky,  Colors::white, Palette::rose,
                   Colors::white, Palette::sage, Colors::white, Palette::lavender};
-    toy.materiale = SiliconeARighe();
+    toy.materiale = SiliconeARighe(griglia.y);
     toy.suonoBolla = Sounds::Pop(0.5f);
     toy.suonoGirata = SuonoGirata();
     toy.ombra = Ombra(root);

@@ -1,0 +1,26 @@
+// The silicone of boards of push bubbles: a bubble's mesh and the material that stripes them by rows.
+// Bubbles are one unit apart; a board lies in x and z about y = 0, alike on both faces.
+#pragma once
+
+#include "Engine/audio/Clip.h"
+#include "Engine/render/Material.h"
+#include "Engine/render/Mesh.h"
+
+namespace Toys {
+
+using namespace Engine;
+
+/// Where a bubble has flattened into the sheet: a board's hole for it is a little smaller.
+inline constexpr float raggioColletto = 0.48f;
+
+/// Flat, with a blend shape that bulges up and one that bulges down.
+MeshPtr ModelloBolla();
+/// Striped by `righe` rows along z: a rainbow while it is white, and otherwise shades around its
+/// colour. A renderer that is off the middle of the board gives its z in `custom.x`, and a bubble 1
+/// in `custom.y`.
+MaterialPtr SiliconeARighe(int righe);
+
+/// A board whipping through the air and slapping down; made to be played at pitch 0.7.
+ClipPtr SuonoGirata();
+
+}  // namespace Toys
