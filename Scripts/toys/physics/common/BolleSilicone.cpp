@@ -47,7 +47,33 @@ MeshData Cupola() {
     return cupola;
 }
 
+Outline Contorno(Vec2 ingombro, float rientro) {
+    return RoundedRectangle(ingombro - 2 * rientro, 0.72f - rientro);
+}
+
 }  // namespace
+
+std::vector<Vec2> CentriBolle(Int2 griglia) {
+    std::vector<Vec2> centri;
+    for (int riga = griglia.y - 1; riga >= 0; --riga) {
+        for (int colonna = 0; colonna < griglia.x; ++colonna)
+            centri.push_back(Vec2(colonna, riga) - Vec2(griglia - 1) / 2.0f);
+    }
+    return centri;
+}
+
+MeshData ModelloPlancia(Int2 griglia) {
+    const Vec3 ingombro = IngombroPlancia(griglia);
+    const Vec2 pianta(ingombro.x, ingombro.z);
+    Figure foglio{Contorno(pianta, 0.1f)};
+    for (Vec2 centro : CentriBolle(griglia))
+        foglio.push_back(Circle(raggioColletto - 0.012f, centro, 0.5f));
+    const MeshData bordo =
+        Extrude(Figure{Contorno(pianta, 0), Contorno(pianta, 0.19f)}, ingombro.y, 0.095f);
+    const MeshData gradino =
+        Extrude(Figure{Contorno(pianta, 0.1f), Contorno(pianta, 0.26f)}, 0.1f, 0.05f);
+    return Turned(Combine({Fill(foglio), bordo, gradino}), {90, 0, 0});
+}
 
 MeshPtr ModelloBolla() {
     const MeshData su = Cupola();

@@ -13,6 +13,15 @@ using namespace Engine;
 /// Where a bubble has flattened into the sheet: a board's hole for it is a little smaller.
 inline constexpr float raggioColletto = 0.48f;
 
+/// A board of `griglia` bubbles, with its rim.
+constexpr Vec3 IngombroPlancia(Int2 griglia) {
+    return {griglia.x + 0.66f, 0.58f, griglia.y + 0.66f};
+}
+/// In x and z, row by row from the top left.
+std::vector<Vec2> CentriBolle(Int2 griglia);
+/// The sheet, with a hole for each bubble, and its rim.
+MeshData ModelloPlancia(Int2 griglia);
+
 /// Flat, with a blend shape that bulges up and one that bulges down.
 MeshPtr ModelloBolla();
 /// Striped by `righe` rows along z: a rainbow while it is white, and otherwise shades around its
