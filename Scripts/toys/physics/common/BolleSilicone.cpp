@@ -108,6 +108,10 @@ MaterialPtr SiliconeARighe(int righe) {
     return silicone;
 }
 
+Curve CurvaPremuta() {
+    return Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
+}
+
 ClipPtr SuonoGirata() {
     using namespace Sounds;
     const auto ricetta = [](Dice& dice) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine/audio/Clip.h"
+#include "Engine/math/Curve.h"
 #include "Engine/render/Material.h"
 #include "Engine/render/Mesh.h"
 
@@ -28,6 +29,10 @@ MeshPtr ModelloBolla();
 /// colour. A renderer that is off the middle of the board gives its z in `custom.x`, and a bubble 1
 /// in `custom.y`.
 MaterialPtr SiliconeARighe(int righe);
+
+/// A push's progress, for `BollaDaPremere::Premi`: it snaps through at once, overshoots and wobbles
+/// to rest.
+Curve CurvaPremuta();
 
 /// A board whipping through the air and slapping down; made to be played at pitch 0.7.
 ClipPtr SuonoGirata();

@@ -53,9 +53,7 @@ void Costruisci(Object& root) {
 
     auto& toy = root.Add<ControllerPopIt>();
     toy.raggioTocco = 0.53f * passo;
-    // Snaps through at once, overshoots and wobbles to rest.
-    toy.curvaPremuta =
-        Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
+    toy.curvaPremuta = CurvaPremuta();
     toy.colori = {Colors::white, Palette::sky,  Colors::white, Palette::rose,
                   Colors::white, Palette::sage, Colors::white, Palette::lavender};
     toy.materiale = SiliconeARighe(griglia.y);

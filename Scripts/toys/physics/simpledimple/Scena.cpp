@@ -72,9 +72,7 @@ void Costruisci(Object& root) {
     toy.materialeOmbra = Material::Create(Shader::Unlit("ombra.glsl"), Blend::Alpha);
     toy.suonoGirata = SuonoGirata();
 
-    // Snaps through at once, overshoots and wobbles to rest.
-    const Curve curva =
-        Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
+    const Curve curva = CurvaPremuta();
     const MeshPtr forma = ModelloBolla();
     for (int indice = 0; indice < std::ssize(colori); ++indice)
         toy.simpleDimples.push_back(Plancia(root, indice, toy.materialeOmbra, forma, curva));
