@@ -111,4 +111,20 @@ ParticleSystem& Crumbs(Object& parent, float reach, Color color) {
     return system;
 }
 
+ParticleSystem& Splash(Object& parent, float reach, Color color) {
+    auto& system = AddBurst(parent, "Splash", Material::Unlit({}, Pictures::Disc()), 26);
+    system.source.size = Vec3(0.2f * reach, 0, 0.2f * reach);
+    system.source.spread = 30;
+    system.facing = ParticleSystem::Facing::Motion;
+    system.stretch = 0.04f;
+    system.lifetime = {0.45f, 0.8f};
+    system.speed = {1.6f * reach, 3.6f * reach};
+    system.gravity = Axis::down * (9 * reach);
+    system.size = {0.05f * reach, 0.11f * reach};
+    system.startColor = color;
+    system.otherStartColor = color.WithAlpha(0.7f);
+    system.sizeOverLife = ShrinkingAtLast();
+    return system;
+}
+
 }  // namespace Art::Effects

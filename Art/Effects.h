@@ -18,5 +18,7 @@ ParticleSystem& Puff(Object& parent, float reach = 1, Color color = Palette::whi
 ParticleSystem& Smoke(Object& parent, float reach = 2, Color color = Palette::white);
 /// Solid bits that jump and fall along -y: crumbs, chips, earth.
 ParticleSystem& Crumbs(Object& parent, float reach = 1, Color color = Palette::darkWood);
+/// Drops thrown up from a water surface along +y, falling back into it: something struck the water.
+ParticleSystem& Splash(Object& parent, float reach = 1, Color color = Palette::white);
 
 }  // namespace Art::Effects

@@ -10,6 +10,10 @@ void RiflessoPietra::OnLateFrame() {
     const Vec3 p = pietra->Position();
     riflessoRenderer->SetEnabled(p.y > 0);
     riflesso->SetPosition({p.x, std::min(-p.y, 0.0f), p.z});
+    // Seen in a level mirror, a turn keeps its part about y and reverses the other two.
+    const Quat q = pietra->Rotation();
+    riflesso->SetRotation(Quat(q.w, -q.x, q.y, -q.z));
+    riflesso->SetLocalScale(pietra->LocalScale() * Vec3(1, -1, 1));
 }
 
 void RiflessoAcqua::Anima() {

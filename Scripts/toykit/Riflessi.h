@@ -8,7 +8,8 @@ namespace ToyKit {
 
 using namespace Engine;
 
-/// Mirrors a stone in the water at y = 0, for as long as the stone is above it.
+/// Mirrors a stone in the water at y = 0, for as long as the stone is above it: the reflection, a
+/// copy of the stone's mesh with no parent, takes the stone's pose and size turned upside down.
 class RiflessoPietra : public Component {
 public:
     Handle<Object> pietra;

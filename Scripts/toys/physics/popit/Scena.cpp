@@ -3,14 +3,16 @@
 #include "Art/Controls.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/services/AudioManager.h"
+#include "Scripts/toys/physics/common/BolleSilicone.h"
 #include "Scripts/toys/physics/popit/ControllerPopIt.h"
-#include "Scripts/toys/physics/popit/Modelli.h"
 
 namespace Toys::PopIt {
 namespace {
 
+constexpr Int2 griglia{5, 7};
 /// From one bubble to the next; small enough for the board to clear the table as it turns over.
 constexpr float passo = 0.6f;
+constexpr Vec3 ingombro = IngombroPlancia(griglia);
 constexpr Vec3 misure = ingombro * passo;
 
 void Tavolo(Object& root) {
@@ -31,12 +33,12 @@ Object& Ombra(Object& root) {
 
 Object& Plancia(Object& root, ControllerPopIt& toy) {
     Object& plancia =
-        AddPart(root, "Plancia", ModelloPlancia(), toy.materiale, {0, misure.y / 2, 0});
+        AddPart(root, "Plancia", ModelloPlancia(griglia), toy.materiale, {0, misure.y / 2, 0});
     plancia.SetLocalScale(passo);
     plancia.Add<BoxCollider>(ingombro * Vec3(1, 0.3f, 1));
 
     const MeshPtr forma = ModelloBolla();
-    for (Vec2 centro : CentriBolle()) {
+    for (Vec2 centro : CentriBolle(griglia)) {
         Object& bolla = AddPart(plancia, "Bolla", forma, toy.materiale, {centro.x, 0, centro.y});
         MeshRenderer& pelle = *bolla.Get<MeshRenderer>();
         pelle.SetBlendWeight(0, 100);
@@ -51,12 +53,10 @@ void Costruisci(Object& root) {
 
     auto& toy = root.Add<ControllerPopIt>();
     toy.raggioTocco = 0.53f * passo;
-    // Snaps through at once, overshoots and wobbles to rest.
-    toy.curvaPremuta =
-        Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
+    toy.curvaPremuta = CurvaPremuta();
     toy.colori = {Colors::white, Palette::sky,  Colors::white, Palette::rose,
                   Colors::white, Palette::sage, Colors::white, Palette::lavender};
-    toy.materiale = SiliconeARighe();
+    toy.materiale = SiliconeARighe(griglia.y);
     toy.suonoBolla = Sounds::Pop(0.5f);
     toy.suonoGirata = SuonoGirata();
     toy.ombra = Ombra(root);
@@ -66,7 +66,7 @@ void Costruisci(Object& root) {
     toy.touchable->tocchiMassimiConsentiti = 10;
     toy.touchable->tocchiMassimiConsentitiSuQuestoTouchable = 10;
     toy.touchable->eventiTocco.onKeep.Bind(toy, &ControllerPopIt::OnKeep);
-    AddPictureButton(root, Texture::Load("gira.svg")).onClick.Bind(toy, &ControllerPopIt::Gira);
+    AddPictureButton(root, Icon("flip")).onClick.Bind(toy, &ControllerPopIt::Gira);
     root.Add<SetMaxSuoniContemporanei>();
 }
 

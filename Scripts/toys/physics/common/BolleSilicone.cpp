@@ -1,10 +1,10 @@
-#include "Scripts/toys/physics/popit/Modelli.h"
+#include "Scripts/toys/physics/common/BolleSilicone.h"
 
 #include "Art/Palette.h"
 #include "Art/Shapes.h"
 #include "Art/sounds/Workshop.h"
 
-namespace Toys::PopIt {
+namespace Toys {
 
 using namespace Art;
 using namespace Shapes;
@@ -18,9 +18,6 @@ constexpr float semiasseCupola = altezzaCupola / 0.8f;
 constexpr float centroCupola = -0.2f * semiasseCupola;
 /// How deep the groove round a dome sinks.
 constexpr float solco = 0.012f;
-/// Where a bubble has flattened into the sheet.
-constexpr float raggioColletto = 0.48f;
-
 /// A dome in a shallow groove. From below, that is a hollow with a raised lip.
 MeshData Cupola() {
     constexpr int spicchi = 28, anelli = 7;
@@ -50,13 +47,13 @@ MeshData Cupola() {
     return cupola;
 }
 
-Outline Contorno(float rientro) {
-    return RoundedRectangle(Vec2(ingombro.x, ingombro.z) - 2 * rientro, 0.72f - rientro);
+Outline Contorno(Vec2 ingombro, float rientro) {
+    return RoundedRectangle(ingombro - 2 * rientro, 0.72f - rientro);
 }
 
 }  // namespace
 
-std::vector<Vec2> CentriBolle() {
+std::vector<Vec2> CentriBolle(Int2 griglia) {
     std::vector<Vec2> centri;
     for (int riga = griglia.y - 1; riga >= 0; --riga) {
         for (int colonna = 0; colonna < griglia.x; ++colonna)
@@ -65,12 +62,16 @@ std::vector<Vec2> CentriBolle() {
     return centri;
 }
 
-MeshData ModelloPlancia() {
-    Figure foglio{Contorno(0.1f)};
-    for (Vec2 centro : CentriBolle())
+MeshData ModelloPlancia(Int2 griglia) {
+    const Vec3 ingombro = IngombroPlancia(griglia);
+    const Vec2 pianta(ingombro.x, ingombro.z);
+    Figure foglio{Contorno(pianta, 0.1f)};
+    for (Vec2 centro : CentriBolle(griglia))
         foglio.push_back(Circle(raggioColletto - 0.012f, centro, 0.5f));
-    const MeshData bordo = Extrude(Figure{Contorno(0), Contorno(0.19f)}, ingombro.y, 0.095f);
-    const MeshData gradino = Extrude(Figure{Contorno(0.1f), Contorno(0.26f)}, 0.1f, 0.05f);
+    const MeshData bordo =
+        Extrude(Figure{Contorno(pianta, 0), Contorno(pianta, 0.19f)}, ingombro.y, 0.095f);
+    const MeshData gradino =
+        Extrude(Figure{Contorno(pianta, 0.1f), Contorno(pianta, 0.26f)}, 0.1f, 0.05f);
     return Turned(Combine({Fill(foglio), bordo, gradino}), {90, 0, 0});
 }
 
@@ -90,9 +91,9 @@ MeshPtr ModelloBolla() {
     return bolla;
 }
 
-MaterialPtr SiliconeARighe() {
-    Image arcobaleno({griglia.y, 1});
-    for (int riga = 0; riga < griglia.y; ++riga)
+MaterialPtr SiliconeARighe(int righe) {
+    Image arcobaleno({righe, 1});
+    for (int riga = 0; riga < righe; ++riga)
         arcobaleno.At(riga, 0) = Pixel::From(Palette::accents[riga % Palette::accents.size()]);
 
     MaterialPtr silicone = Material::Lit({.roughness = 0.44f}, Shader::Lit("silicone.glsl"));
@@ -100,11 +101,15 @@ MaterialPtr SiliconeARighe() {
     const float orlo = raggioCupola * std::sqrt(1 - centroCupola * centroCupola /
                                                         (semiasseCupola * semiasseCupola));
     silicone->Set("_Arcobaleno", Texture::Create(std::move(arcobaleno)))
-        .Set("_Righe", float(griglia.y))
+        .Set("_Righe", float(righe))
         .Set("_Cupola", Vec4(raggioCupola, semiasseCupola, centroCupola, orlo))
         .Set("_Solco", solco);
     silicone->state.twoSided = true;
     return silicone;
+}
+
+Curve CurvaPremuta() {
+    return Curve::Smooth({{0, 0.1f}, {0.14f, 0.6f}, {0.4f, 1.1f}, {0.72f, 0.94f}, {1, 1}});
 }
 
 ClipPtr SuonoGirata() {
@@ -120,4 +125,4 @@ ClipPtr SuonoGirata() {
     return Variants("girata", ricetta, {.variants = 1}).front();
 }
 
-}  // namespace Toys::PopIt
+}  // namespace Toys
