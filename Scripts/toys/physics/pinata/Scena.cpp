@@ -1,0 +1,136 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Controls.h"
+#include "Art/Effects.h"
+#include "Art/Pictures.h"
+#include "Engine/physics/Joint.h"
+#include "Engine/ui/UiButton.h"
+#include "Scripts/toys/physics/pinata/Modelli.h"
+#include "Scripts/toys/physics/pinata/Pinata.h"
+
+namespace Toys::Pinata {
+namespace {
+
+constexpr Vec3 postoPinata{0, 2.6f, -1.5f};
+constexpr float lunghezzaCorda = 2.6f;
+constexpr int numeroCaramelle = 24;
+
+/// Stretches the rope from its upper end down to the pinata's top.
+class Corda : public Component {
+public:
+    Handle<Object> da, a;
+
+private:
+    void OnLateFrame() override {
+        const Vec3 alto = da->Position(), basso = a->Position();
+        const Vec3 tratto = alto - basso;
+        const float lunghezza = Length(tratto);
+        if (lunghezza < 1e-4f) return;
+        Owner().SetPosition(basso).SetRotation(FromToRotation(Axis::up, tratto / lunghezza));
+        Owner().SetLocalScale({1, lunghezza, 1});
+    }
+};
+
+void Caramelle(Object& root, Pinata& pinata) {
+    const MeshPtr modello = Mesh::Create(ModelloCaramella());
+    std::vector<MaterialPtr> materiali;
+    for (const Color colore : {Palette::coral, Palette::butter, Palette::sky, Palette::sage,
+                               Palette::lavender, Palette::rose})
+        materiali.push_back(Material::Lit({colore, 0.25f}));
+    Object& sacco = root.AddChild("Caramelle");
+    for (int i = 0; i < numeroCaramelle; ++i) {
+        Object& caramella = AddPart(sacco, "Caramella", modello, materiali.front());
+        caramella.Add<SphereCollider>(0.11f).SetBounce(0.4f).SetFriction(0.5f);
+        Body& corpo = caramella.Add<Body>(0.05f);
+        corpo.angularDrag = 0.3f;
+        auto& dolce = caramella.Add<CaramellaPinata>();
+        dolce.materialiDisponibili = materiali;
+        dolce.meshRenderer = caramella.Get<MeshRenderer>();
+        dolce.myRigid = corpo;
+        pinata.caramelle.push_back(dolce);
+    }
+}
+
+void Costruisci(Object& root) {
+    const Stage stage = AddStage(root, {.area = {{-2.1f, 0, -1.5f}, {2.1f, 5.4f, 0}},
+                                        .pitch = 4,
+                                        .fieldOfView = 30,
+                                        .backdrop = Backdrop::Wall,
+                                        .color = Palette::teal.Lighter(0.25f)});
+    Object& braccio = root.AddChild("Braccio");
+    stage.camera.Owner().SetParent(braccio);
+
+    // Nothing to stand on but an unseen floor, under the sweets.
+    root.AddChild("Pavimento").Add<BoxCollider>(Vec3(30, 2, 30), Vec3(0, -1, 0)).SetFriction(0.6f);
+
+    Object& oggetto = root.AddChild("Pinata", postoPinata);
+    auto& pinata = oggetto.Add<Pinata>();
+    pinata.materialePinata = Materials::Paper(Palette::white, 3);
+    pinata.colori = {Palette::coral,    Palette::sky,  Palette::butter,
+                     Palette::lavender, Palette::sage, Palette::rose};
+    Object& modello = oggetto.AddChild("Modello");
+    AddPart(modello, "Stella", ModelloStella(), pinata.materialePinata);
+    AddPart(modello, "Nastri", ModelloNastri(), Materials::Paper(Palette::white, 2));
+    pinata.meshPinata = modello;
+    pinata.myCollider = oggetto.Add<SphereCollider>(raggioPinata);
+    Body& corpo = oggetto.Add<Body>(1);
+    corpo.drag = 0.4f;
+    corpo.angularDrag = 0.6f;
+    corpo.canSleep = false;
+    pinata.myRigidbody = corpo;
+
+    pinata.puntoInizialeCorda =
+        root.AddChild("CimaCorda", postoPinata + Vec3(0, lunghezzaCorda, 0));
+    pinata.puntoFinaleCorda = root.AddChild("FineCorda");
+    oggetto.Add<BallJoint>(Vec3(0, lunghezzaCorda, 0));
+    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 1.05f, 0});
+    auto& corda =
+        AddPart(root, "Corda", ModelloCorda(), Materials::Cloth(Color::Hex(0xD8C3A0), 0.3f))
+            .Add<Corda>();
+    corda.da = pinata.puntoInizialeCorda;
+    corda.a = gancio;
+
+    EventiTocco& colpi = RendiToccabile(oggetto).eventiTocco;
+    colpi.onPress.Bind(pinata, &Pinata::OnPress);
+    colpi.onEnter.Bind(pinata, &Pinata::OnEnter);
+    EventiTocco& traccia = PianoDiTocco(root, {0, 0, 1}, Axis::back).eventiTocco;
+    traccia.onPress.Bind(pinata, &Pinata::OnPressTrigger);
+    traccia.onBeginDrag.Bind(pinata, &Pinata::OnBeginDragTrigger);
+    traccia.onKeep.Bind(pinata, &Pinata::OnKeepTrigger);
+    traccia.onRelease.Bind(pinata, &Pinata::OnReleaseTrigger);
+    auto& scia = root.AddChild("Scia").Add<TrailRenderer>(
+        0.18f, Material::Unlit({}, Pictures::SoftStroke()));
+    scia.lifetime = 0.25f;
+    scia.widthAlong = Curve::Linear({{0, 1}, {1, 0.1f}});
+    scia.startColor = Colors::white.WithAlpha(0.8f);
+    scia.endColor = Colors::white.WithAlpha(0);
+    scia.emitting = false;
+    pinata.trail = scia;
+
+    pinata.particella = Effects::Puff(root, 1.2f, Palette::white);
+    pinata.particellaEsplosione = Effects::Confetti(root, 3);
+    pinata.shakerTelecamera = braccio.Add<Shaker>();
+    pinata.telecamera = stage.camera;
+    Caramelle(root, pinata);
+
+    pinata.pulsanteResetta =
+        AddIconButton(root, "reset", ControlSpot::Bottom(),
+                      {.face = Palette::coral, .icon = Palette::white, .size = 72})
+            .Owner();
+    pinata.pulsanteResetta->Get<UiButton>()->onClick.Bind(pinata, &Pinata::Resetta);
+
+    // Each acts for a single step of the physics.
+    pinata.potenzaBastonata = 300;
+    pinata.potenzaTorque = 600;
+    pinata.intervalloVita = {3, 6};
+    pinata.suoniBastonate = Sounds::Impact(Sounds::Cardboard, 0.7f);
+    pinata.suonoBastonataFinale = Sounds::Burst(0.8f);
+    pinata.suoniReset = Sounds::Appear();
+}
+
+const Giocattolo giocattolo(
+    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 118},
+    Costruisci);
+
+}  // namespace
+}  // namespace Toys::Pinata

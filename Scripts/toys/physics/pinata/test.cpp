@@ -1,0 +1,59 @@
+#include "Engine/scene/Time.h"
+#include "Scripts/toys/physics/pinata/Pinata.h"
+#include "tests/support/ToyTest.h"
+
+namespace Toys::Pinata {
+namespace {
+
+struct PinataTest : Testing::ToyTest {
+    Handle<Pinata> pinata;
+
+    void SetUp() override {
+        Open("Pinata");
+        pinata = Find<Pinata>();
+        Wait(0.5);
+    }
+
+    Vec3 Dove() const { return pinata->Owner().Position(); }
+};
+
+TEST_F(PinataTest, ABlowFreezesTimeThenSwingsThePinataAway) {
+    const Vec3 prima = Dove();
+    const int vita = pinata->vitaPinata;
+    Down(pinata->Owner());
+    EXPECT_EQ(Time::Scale(), 0);
+    Up();
+    Wait(0.15);
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(0.3);
+    EXPECT_GT(Length(Dove() - prima), 0.3f);
+    EXPECT_EQ(pinata->vitaPinata, vita - 1);
+    EXPECT_GT(Sounds(), 0);
+}
+
+TEST_F(PinataTest, LeavingDuringTheFreezeGivesTimeBack) {
+    Down(pinata->Owner());
+    EXPECT_EQ(Time::Scale(), 0);
+    ReturnToHub();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PinataTest, AfterItsLastBlowItBurstsAndTheResetBringsTheNextColour) {
+    const int colore = pinata->coloreAttuale;
+    for (int colpi = 0; colpi < 8 && pinata->vitaPinata > 0; ++colpi) {
+        Wait(0.6);
+        Tap(pinata->Owner());
+    }
+    Wait(0.4);
+    EXPECT_LE(pinata->vitaPinata, 0);
+    EXPECT_TRUE(pinata->pulsanteResetta->IsActive());
+    EXPECT_TRUE(pinata->caramelle.front()->Owner().IsActive());
+    Tap(pinata->pulsanteResetta);
+    Wait(0.6);
+    EXPECT_EQ(pinata->coloreAttuale, (colore + 1) % static_cast<int>(pinata->colori.size()));
+    EXPECT_GT(pinata->vitaPinata, 0);
+    EXPECT_FALSE(pinata->isResettando);
+}
+
+}  // namespace
+}  // namespace Toys::Pinata
