@@ -58,7 +58,7 @@ MeshData ModelloCaramella() {
 }
 
 MeshData ModelloCorda() {
-    return Painted(Moved(Cylinder(0.03f, 1, 0, 0.5f), {0, 0.5f, 0}), Color::Hex(0xD8C3A0));
+    return Painted(Moved(Cylinder(0.045f, 1, 0, 0.5f), {0, 0.5f, 0}), Color::Hex(0xD8C3A0));
 }
 
 }  // namespace Toys::Pinata

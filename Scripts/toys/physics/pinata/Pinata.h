@@ -18,7 +18,7 @@ using namespace MirvoFramework;
 /// A wrapped sweet, thrown out when the pinata bursts.
 class CaramellaPinata : public Component {
 public:
-    float potenzaEsplosione = 6;
+    float potenzaEsplosione = 4;
     std::vector<MaterialPtr> materialiDisponibili;
     Handle<MeshRenderer> meshRenderer;
     Handle<Body> myRigid;

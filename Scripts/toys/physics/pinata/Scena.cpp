@@ -5,6 +5,7 @@
 #include "Art/Pictures.h"
 #include "Engine/physics/Joint.h"
 #include "Engine/ui/UiButton.h"
+#include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/pinata/Modelli.h"
 #include "Scripts/toys/physics/pinata/Pinata.h"
 
@@ -12,7 +13,7 @@ namespace Toys::Pinata {
 namespace {
 
 constexpr Vec3 postoPinata{0, 2.6f, -1.5f};
-constexpr float lunghezzaCorda = 2.6f;
+constexpr float lunghezzaCorda = 5.5f;
 constexpr int numeroCaramelle = 24;
 
 /// Stretches the rope from its upper end down to the pinata's top.
@@ -43,6 +44,11 @@ void Caramelle(Object& root, Pinata& pinata) {
         caramella.Add<SphereCollider>(0.11f).SetBounce(0.4f).SetFriction(0.5f);
         Body& corpo = caramella.Add<Body>(0.05f);
         corpo.angularDrag = 0.3f;
+        auto& urti = caramella.Add<ToyKit::SuonoCollisione>();
+        urti.suoni = Sounds::Impact(Sounds::Plastic, 0.1f);
+        urti.sogliaRumore = 1.2f;
+        urti.volumeMinimoImpatto = 0.15f;
+        urti.modificatoreVolume = 0.3f;
         auto& dolce = caramella.Add<CaramellaPinata>();
         dolce.materialiDisponibili = materiali;
         dolce.meshRenderer = caramella.Get<MeshRenderer>();
@@ -53,15 +59,25 @@ void Caramelle(Object& root, Pinata& pinata) {
 
 void Costruisci(Object& root) {
     const Stage stage = AddStage(root, {.area = {{-2.1f, 0, -1.5f}, {2.1f, 5.4f, 0}},
-                                        .pitch = 4,
+                                        .pitch = 9,
                                         .fieldOfView = 30,
                                         .backdrop = Backdrop::Wall,
                                         .color = Palette::teal.Lighter(0.25f)});
     Object& braccio = root.AddChild("Braccio");
     stage.camera.Owner().SetParent(braccio);
 
-    // Nothing to stand on but an unseen floor, under the sweets.
-    root.AddChild("Pavimento").Add<BoxCollider>(Vec3(30, 2, 30), Vec3(0, -1, 0)).SetFriction(0.6f);
+    // A wooden floor for the sweets to land on.
+    Object& pavimento =
+        AddPart(root, "Pavimento", Shapes::Plane({40, 40}, {8, 8}),
+                Materials::Wood({.color = Materials::oak, .boards = 1.2f}), {0, 0, -8});
+    pavimento.Add<BoxCollider>(Vec3(40, 2, 40), Vec3(0, -1, 0)).SetFriction(0.6f);
+    // Unseen walls keep the sweets in view: behind the pinata, at the sides and in front.
+    // On a layer of their own, so that the front one does not shield the pinata from the finger.
+    Object& pareti = root.AddChild("Pareti").SetLayer(Layers::firstFree);
+    pareti.Add<BoxCollider>(Vec3(40, 20, 2), Vec3(0, 10, 2.5f));
+    pareti.Add<BoxCollider>(Vec3(40, 20, 2), Vec3(0, 10, -4.5f));
+    for (const float lato : {-1.0f, 1.0f})
+        pareti.Add<BoxCollider>(Vec3(2, 20, 20), Vec3(lato * 3.2f, 10, 0));
 
     Object& oggetto = root.AddChild("Pinata", postoPinata);
     auto& pinata = oggetto.Add<Pinata>();
@@ -74,7 +90,7 @@ void Costruisci(Object& root) {
     pinata.meshPinata = modello;
     pinata.myCollider = oggetto.Add<SphereCollider>(raggioPinata);
     Body& corpo = oggetto.Add<Body>(1);
-    corpo.drag = 0.4f;
+    corpo.drag = 1.2f;
     corpo.angularDrag = 0.6f;
     corpo.canSleep = false;
     pinata.myRigidbody = corpo;
@@ -83,7 +99,7 @@ void Costruisci(Object& root) {
         root.AddChild("CimaCorda", postoPinata + Vec3(0, lunghezzaCorda, 0));
     pinata.puntoFinaleCorda = root.AddChild("FineCorda");
     oggetto.Add<BallJoint>(Vec3(0, lunghezzaCorda, 0));
-    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 1.05f, 0});
+    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 1.1f, 0});
     auto& corda =
         AddPart(root, "Corda", ModelloCorda(), Materials::Cloth(Color::Hex(0xD8C3A0), 0.3f))
             .Add<Corda>();

@@ -31,6 +31,19 @@ TEST_F(PinataTest, ABlowFreezesTimeThenSwingsThePinataAway) {
     EXPECT_GT(Sounds(), 0);
 }
 
+TEST_F(PinataTest, ASwipeThatBeginsBesideThePinataStrikesAndSpinsIt) {
+    const int vita = pinata->vitaPinata;
+    Down(Dove() + Vec3(-2, 0, 0));
+    Move(Dove() + Vec3(2, 0, 0), 0.25);
+    EXPECT_EQ(pinata->vitaPinata, vita - 1);
+    Up();
+    Wait(0.2);
+    const Vec3 giro = pinata->myRigidbody->Spin();
+    EXPECT_TRUE(std::isfinite(giro.x) && std::isfinite(giro.y) && std::isfinite(giro.z));
+    EXPECT_GT(Length(giro), 0.05f);
+    EXPECT_LT(Length(giro), 50);
+}
+
 TEST_F(PinataTest, LeavingDuringTheFreezeGivesTimeBack) {
     Down(pinata->Owner());
     EXPECT_EQ(Time::Scale(), 0);
