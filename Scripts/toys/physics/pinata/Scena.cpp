@@ -41,7 +41,7 @@ void Caramelle(Object& root, Pinata& pinata) {
     Object& sacco = root.AddChild("Caramelle");
     for (int i = 0; i < numeroCaramelle; ++i) {
         Object& caramella = AddPart(sacco, "Caramella", modello, materiali.front());
-        caramella.Add<SphereCollider>(0.11f).SetBounce(0.4f).SetFriction(0.5f);
+        caramella.Add<BoxCollider>(Vec3(0.3f, 0.19f, 0.19f)).SetBounce(0.3f).SetFriction(0.6f);
         Body& corpo = caramella.Add<Body>(0.05f);
         corpo.angularDrag = 0.3f;
         auto& urti = caramella.Add<ToyKit::SuonoCollisione>();
@@ -92,7 +92,6 @@ void Costruisci(Object& root) {
     Body& corpo = oggetto.Add<Body>(1);
     corpo.drag = 1.2f;
     corpo.angularDrag = 0.6f;
-    corpo.canSleep = false;
     pinata.myRigidbody = corpo;
 
     pinata.puntoInizialeCorda =
