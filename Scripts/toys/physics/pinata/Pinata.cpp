@@ -5,6 +5,7 @@
 #include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/services/VibrationManager.h"
 #include "MirvoFramework/tween/MirvoTween.h"
+#include "Scripts/shell/Controller.h"
 
 namespace Toys::Pinata {
 namespace {
@@ -34,6 +35,8 @@ void CaramellaPinata::Scompari() {
 }
 
 void Pinata::OnStart() {
+    if (Shell::Controller::IsCreato())
+        coloreAttuale = Shell::Controller::Instance()->seedRandom % std::ssize(colori);
     Colora();
     vitaPinata = Vita(intervalloVita);
     fovInizialeCamera = telecamera->fieldOfView;
