@@ -144,7 +144,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 118},
+    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 122},
     Costruisci);
 
 }  // namespace
