@@ -50,11 +50,16 @@ MeshData ModelloNastri() {
     return Combine(nastri);
 }
 
-MeshData ModelloCaramella() {
-    const MeshData dolce = Ellipsoid({0.15f, 0.1f, 0.1f}, 0.5f);
+std::vector<MeshData> ModelliCaramelle() {
     const MeshData coda = Turned(Cone(0.015f, 0.08f, 0.11f, 0.01f, 0.5f), {0, 0, -90});
-    return Combine(
-        {dolce, Moved(coda, {0.13f, 0, 0}), Moved(Turned(coda, {0, 180, 0}), {-0.13f, 0, 0})});
+    const auto incartata = [&](MeshData dolce, float mezzaLunghezza) {
+        return Combine({std::move(dolce), Moved(coda, {mezzaLunghezza, 0, 0}),
+                        Moved(Turned(coda, {0, 180, 0}), {-mezzaLunghezza, 0, 0})});
+    };
+    // An oval sweet, a round one and a long toffee, each twisted shut at both ends.
+    return {incartata(Ellipsoid({0.15f, 0.1f, 0.1f}, 0.5f), 0.13f),
+            incartata(Sphere(0.1f, 0.5f), 0.09f),
+            incartata(Turned(Cylinder(0.085f, 0.24f, 0.04f, 0.5f), {0, 0, 90}), 0.13f)};
 }
 
 MeshData ModelloCorda() {

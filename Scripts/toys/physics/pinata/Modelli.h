@@ -1,6 +1,8 @@
 // The shapes of the pinata game. The pinata hangs with its middle at its origin, facing -z.
 #pragma once
 
+#include <vector>
+
 #include "Engine/render/MeshData.h"
 
 namespace Toys::Pinata {
@@ -13,8 +15,8 @@ inline constexpr float raggioPinata = 1.1f;
 MeshData ModelloStella();
 /// The paper streamers that hang from its two lower points, in their own colours.
 MeshData ModelloNastri();
-/// A sweet in a twisted wrapper.
-MeshData ModelloCaramella();
+/// Sweets in twisted wrappers, of a few shapes.
+std::vector<MeshData> ModelliCaramelle();
 /// A rope one unit long, up y from its origin.
 MeshData ModelloCorda();
 

@@ -17,21 +17,24 @@ int Vita(Int2 intervallo) {
 }  // namespace
 
 void CaramellaPinata::Appari(Vec3 posizione) {
+    transizione->Appari();
     Owner().SetPosition(posizione).SetRotation(Random().Rotation());
-    meshRenderer->materials = {
-        materialiDisponibili[Random().Range(0, static_cast<int>(materialiDisponibili.size()))]};
-    Owner().SetLocalScale(0.2f);
-    Owner().SetActive(true);
-    MirvoTween::Scala(Owner(), 1.0f, 0.2f);
+    Colora();
+    // A little lift, so that the burst throws them up and out before they fall.
     myRigid->SetVelocity(Random().InsideSphere() * potenzaEsplosione + Vec3(0, 2, 0));
     myRigid->SetSpin(Random().InsideSphere() * 8.0f);
+    Owner().SetActive(true);
 }
 
 void CaramellaPinata::Scompari() {
-    MirvoTween::Cancella(Owner());
-    MirvoTween::Scala(Owner(), 0.0f, 0.25f).SetOnComplete([o = Handle(Owner())] {
-        if (o) o->SetActive(false);
-    });
+    transizione->Scompari();
+}
+
+void CaramellaPinata::Colora() {
+    meshRenderer->materials = {
+        materialiDisponibili[Random().Range(0, static_cast<int>(materialiDisponibili.size()))]};
+    meshRenderer->mesh =
+        meshDisponibili[Random().Range(0, static_cast<int>(meshDisponibili.size()))];
 }
 
 void Pinata::OnStart() {
@@ -42,8 +45,14 @@ void Pinata::OnStart() {
     fovInizialeCamera = telecamera->fieldOfView;
     fovFinaleCamera = fovInizialeCamera + differenzaFovCamera;
     posizioneIniziale = Owner().Position();
-    for (const Handle<CaramellaPinata>& caramella : caramelle) caramella->Owner().SetActive(false);
-    pulsanteResetta->SetActive(false);
+}
+
+void Pinata::PoolInizializzato() {
+    caramelle.clear();
+    for (const Handle<Object>& copia : poolCaramelle->oggettiPool) {
+        caramelle.push_back(copia->Get<CaramellaPinata>());
+        copia->SetActive(false);
+    }
 }
 
 void Pinata::OnFrame() {
@@ -109,7 +118,7 @@ void Pinata::Esplodi() {
     myRigidbody->SetVelocity({});
     myRigidbody->SetSpin({});
     MirvoTween::Muovi(Owner(), puntoInizialeCorda->Position(), 0.2f);
-    pulsanteResetta->SetActive(true);
+    pulsanteResetta->Appari();
     VibrationManager::Instance()->VibraHeavy(true);
 }
 
@@ -121,7 +130,7 @@ Routine Pinata::Reset() {
     isResettando = true;
     coloreAttuale = (coloreAttuale + 1) % static_cast<int>(colori.size());
     Colora();
-    pulsanteResetta->SetActive(false);
+    pulsanteResetta->Scompari();
     vitaPinata = Vita(intervalloVita);
     Play(suoniReset, 1, 0.1f, 0.6f);
     MirvoTween::Muovi(Owner(), posizioneIniziale, 0.3f);

@@ -7,8 +7,10 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/render/TrailRenderer.h"
+#include "MirvoFramework/core/PoolSystem.h"
 #include "MirvoFramework/input/Tocco.h"
 #include "MirvoFramework/tween/Shaker.h"
+#include "MirvoFramework/tween/Transizione.h"
 
 namespace Toys::Pinata {
 
@@ -19,12 +21,16 @@ using namespace MirvoFramework;
 class CaramellaPinata : public Component {
 public:
     float potenzaEsplosione = 4;
+    Handle<Transizione> transizione;
     std::vector<MaterialPtr> materialiDisponibili;
+    std::vector<MeshPtr> meshDisponibili;
     Handle<MeshRenderer> meshRenderer;
     Handle<Body> myRigid;
 
     void Appari(Vec3 posizione);
     void Scompari();
+    /// A wrapper of a random colour around a sweet of a random shape.
+    void Colora();
 };
 
 /// A pinata on a rope: each blow stops the world for a moment and knocks it swinging, and after a
@@ -41,8 +47,8 @@ public:
     std::vector<Color> colori;
     MaterialPtr materialePinata;
     Handle<Object> puntoInizialeCorda, puntoFinaleCorda;
-    Handle<Object> pulsanteResetta;
-    std::vector<Handle<CaramellaPinata>> caramelle;
+    Handle<Transizione> pulsanteResetta;
+    Handle<PoolSystem> poolCaramelle;
     Handle<SphereCollider> myCollider;
     Handle<ParticleSystem> particellaEsplosione, particella;
     Handle<TrailRenderer> trail;
@@ -56,6 +62,8 @@ public:
 
     int coloreAttuale = 0;
     int vitaPinata = 0;
+    /// Empty until the pool has made them.
+    std::vector<Handle<CaramellaPinata>> caramelle;
     bool isColpendo = false;
     bool isResettando = false;
     float fovInizialeCamera = 0, fovFinaleCamera = 0;
@@ -67,6 +75,7 @@ public:
     void OnBeginDragTrigger(Tocco& tocco);
     void OnKeepTrigger(Tocco& tocco);
     void OnReleaseTrigger(Tocco& tocco);
+    void PoolInizializzato();
     void Resetta();
 
 private:

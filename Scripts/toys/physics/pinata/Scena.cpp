@@ -5,6 +5,8 @@
 #include "Art/Pictures.h"
 #include "Engine/physics/Joint.h"
 #include "Engine/ui/UiButton.h"
+#include "MirvoFramework/core/PoolSystem.h"
+#include "MirvoFramework/tween/Transizione.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/pinata/Modelli.h"
 #include "Scripts/toys/physics/pinata/Pinata.h"
@@ -33,28 +35,41 @@ private:
 };
 
 void Caramelle(Object& root, Pinata& pinata) {
-    const MeshPtr modello = Mesh::Create(ModelloCaramella());
+    std::vector<MeshPtr> modelli;
+    for (MeshData modello : ModelliCaramelle()) modelli.push_back(Mesh::Create(std::move(modello)));
     std::vector<MaterialPtr> materiali;
     for (const Color colore : {Palette::coral, Palette::butter, Palette::sky, Palette::sage,
                                Palette::lavender, Palette::rose})
         materiali.push_back(Material::Lit({colore, 0.25f}));
+
     Object& sacco = root.AddChild("Caramelle");
-    for (int i = 0; i < numeroCaramelle; ++i) {
-        Object& caramella = AddPart(sacco, "Caramella", modello, materiali.front());
-        caramella.Add<BoxCollider>(Vec3(0.3f, 0.19f, 0.19f)).SetBounce(0.3f).SetFriction(0.6f);
-        Body& corpo = caramella.Add<Body>(0.05f);
-        corpo.angularDrag = 0.3f;
-        auto& urti = caramella.Add<ToyKit::SuonoCollisione>();
-        urti.suoni = Sounds::Impact(Sounds::Plastic, 0.1f);
-        urti.sogliaRumore = 1.2f;
-        urti.volumeMinimoImpatto = 0.15f;
-        urti.modificatoreVolume = 0.3f;
-        auto& dolce = caramella.Add<CaramellaPinata>();
-        dolce.materialiDisponibili = materiali;
-        dolce.meshRenderer = caramella.Get<MeshRenderer>();
-        dolce.myRigid = corpo;
-        pinata.caramelle.push_back(dolce);
-    }
+    Object& caramella = AddPart(sacco, "Caramella", modelli.front(), materiali.front());
+    caramella.Add<BoxCollider>(Vec3(0.3f, 0.19f, 0.19f)).SetBounce(0.3f).SetFriction(0.6f);
+    Body& corpo = caramella.Add<Body>(0.05f);
+    corpo.angularDrag = 0.3f;
+    auto& urti = caramella.Add<ToyKit::SuonoCollisione>();
+    urti.suoni = Sounds::Impact(Sounds::Plastic, 0.1f);
+    urti.sogliaRumore = 1.2f;
+    urti.volumeMinimoImpatto = 0.15f;
+    urti.modificatoreVolume = 0.3f;
+    // Each grows out of the burst and shrinks away at the reset.
+    auto& transizione = caramella.Add<Transizione>();
+    transizione.statico = false;
+    transizione.animazioneEntrata.SCALA = transizione.animazioneUscita.SCALA = true;
+    transizione.animazioneEntrata.scala.scala = Vec3(0.2f);
+    transizione.animazioneUscita.scala.parametri = {0, 0.25f, CurvaAnimazione::BackIn()};
+    auto& dolce = caramella.Add<CaramellaPinata>();
+    dolce.transizione = transizione;
+    dolce.materialiDisponibili = materiali;
+    dolce.meshDisponibili = modelli;
+    dolce.meshRenderer = caramella.Get<MeshRenderer>();
+    dolce.myRigid = corpo;
+
+    auto& pool = sacco.Add<PoolSystem>();
+    pool.numeroOggetti = numeroCaramelle;
+    pool.canExpand = false;
+    pool.callbackInizializzazione.Bind(pinata, &Pinata::PoolInizializzato);
+    pinata.poolCaramelle = pool;
 }
 
 void Costruisci(Object& root) {
@@ -98,7 +113,7 @@ void Costruisci(Object& root) {
         root.AddChild("CimaCorda", postoPinata + Vec3(0, lunghezzaCorda, 0));
     pinata.puntoFinaleCorda = root.AddChild("FineCorda");
     oggetto.Add<BallJoint>(Vec3(0, lunghezzaCorda, 0));
-    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 1.1f, 0});
+    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 0.95f, 0});
     auto& corda =
         AddPart(root, "Corda", ModelloCorda(), Materials::Cloth(Color::Hex(0xD8C3A0), 0.3f))
             .Add<Corda>();
@@ -128,11 +143,13 @@ void Costruisci(Object& root) {
     pinata.telecamera = stage.camera;
     Caramelle(root, pinata);
 
-    pinata.pulsanteResetta =
-        AddIconButton(root, "reset", ControlSpot::Bottom(),
-                      {.face = Palette::coral, .icon = Palette::white, .size = 72})
-            .Owner();
-    pinata.pulsanteResetta->Get<UiButton>()->onClick.Bind(pinata, &Pinata::Resetta);
+    UiButton& resetta = AddIconButton(root, "reset", ControlSpot::Bottom(),
+                                      {.face = Palette::coral, .icon = Palette::white, .size = 72});
+    resetta.onClick.Bind(pinata, &Pinata::Resetta);
+    auto& transizione = resetta.Owner().Add<Transizione>();
+    transizione.animazioneEntrata.SCALA = transizione.animazioneUscita.SCALA = true;
+    resetta.Owner().SetActive(false);
+    pinata.pulsanteResetta = transizione;
 
     // Each acts for a single step of the physics.
     pinata.potenzaBastonata = 300;

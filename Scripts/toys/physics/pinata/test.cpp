@@ -59,13 +59,24 @@ TEST_F(PinataTest, AfterItsLastBlowItBurstsAndTheResetBringsTheNextColour) {
     }
     Wait(0.4);
     EXPECT_LE(pinata->vitaPinata, 0);
-    EXPECT_TRUE(pinata->pulsanteResetta->IsActive());
-    EXPECT_TRUE(pinata->caramelle.front()->Owner().IsActive());
-    Tap(pinata->pulsanteResetta);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(pinata->pulsanteResetta->Owner().IsActive());
+    ASSERT_EQ(std::ssize(pinata->caramelle), pinata->poolCaramelle->numeroOggetti);
+    for (const Handle<CaramellaPinata>& caramella : pinata->caramelle)
+        EXPECT_TRUE(caramella->Owner().IsActive());
+
+    // The burst star takes no blows until it is back.
+    Tap(pinata->Owner());
+    EXPECT_FALSE(pinata->isColpendo);
+
+    Tap(pinata->pulsanteResetta->Owner());
     Wait(0.6);
     EXPECT_EQ(pinata->coloreAttuale, (colore + 1) % static_cast<int>(pinata->colori.size()));
     EXPECT_GT(pinata->vitaPinata, 0);
     EXPECT_FALSE(pinata->isResettando);
+    EXPECT_FALSE(pinata->pulsanteResetta->Owner().IsActive());
+    for (const Handle<CaramellaPinata>& caramella : pinata->caramelle)
+        EXPECT_FALSE(caramella->Owner().IsActive());
 }
 
 }  // namespace
