@@ -45,6 +45,7 @@ void Pinata::OnStart() {
     fovInizialeCamera = telecamera->fieldOfView;
     fovFinaleCamera = fovInizialeCamera + differenzaFovCamera;
     posizioneIniziale = Owner().Position();
+    rotazioneIniziale = Owner().Rotation();
 }
 
 void Pinata::PoolInizializzato() {
@@ -134,6 +135,8 @@ Routine Pinata::Reset() {
     vitaPinata = Vita(intervalloVita);
     Play(suoniReset, 1, 0.1f, 0.6f);
     MirvoTween::Muovi(Owner(), posizioneIniziale, 0.3f);
+    // Facing the room again, however it was turned when it burst.
+    MirvoTween::Ruota(Owner(), rotazioneIniziale, 0.3f);
     MirvoTween::Scala(meshPinata, 1.0f, 0.3f).SetCurva(TipoCurvaAnimazione::BackOut);
     for (const Handle<CaramellaPinata>& caramella : caramelle) caramella->Scompari();
     co_await Seconds(0.4f);

@@ -93,6 +93,7 @@ private:
     /// The full-screen surface's own record of the finger, which began wherever it did.
     int ditoTraccia = -1;
     Vec3 puntoTraccia, movimentoTraccia;
+    Quat rotazioneIniziale;
 };
 
 }  // namespace Toys::Pinata

@@ -22,13 +22,16 @@ constexpr int numeroCaramelle = 24;
 class Corda : public Component {
 public:
     Handle<Object> da, a;
+    Handle<MeshRenderer> renderer;
 
 private:
     void OnLateFrame() override {
         const Vec3 alto = da->Position(), basso = a->Position();
         const Vec3 tratto = alto - basso;
         const float lunghezza = Length(tratto);
-        if (lunghezza < 1e-4f) return;
+        // Wound up to its top while the burst star is away.
+        renderer->SetEnabled(lunghezza > 0.02f);
+        if (lunghezza <= 0.02f) return;
         Owner().SetPosition(basso).SetRotation(FromToRotation(Axis::up, tratto / lunghezza));
         Owner().SetLocalScale({1, lunghezza, 1});
     }
@@ -113,10 +116,11 @@ void Costruisci(Object& root) {
         root.AddChild("CimaCorda", postoPinata + Vec3(0, lunghezzaCorda, 0));
     pinata.puntoFinaleCorda = root.AddChild("FineCorda");
     oggetto.Add<BallJoint>(Vec3(0, lunghezzaCorda, 0));
-    Object& gancio = oggetto.AddChild("Gancio", {0, raggioPinata * 0.95f, 0});
+    Object& gancio = modello.AddChild("Gancio", {0, raggioPinata * 0.95f, 0});
     auto& corda =
         AddPart(root, "Corda", ModelloCorda(), Materials::Cloth(Color::Hex(0xD8C3A0), 0.3f))
             .Add<Corda>();
+    corda.renderer = corda.Owner().Get<MeshRenderer>();
     corda.da = pinata.puntoInizialeCorda;
     corda.a = gancio;
 
