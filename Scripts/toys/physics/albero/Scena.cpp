@@ -86,8 +86,9 @@ Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore, in
     Object& palla = root.AddChild("Palla", posto).SetLayer(layerPalle);
     palla.Add<SphereCollider>(raggioPalla).SetBounce(0.35f).SetFriction(0.5f);
     Body& corpo = palla.Add<Body>(0.1f);
-    corpo.angularDrag = 1.5f;
-    corpo.drag = 0.1f;
+    // Rolling on the floor it slows and stops, rather than wandering for ever.
+    corpo.angularDrag = 4;
+    corpo.drag = 0.5f;
     auto& urti = palla.Add<ToyKit::SuonoCollisione>();
     urti.suoni = Sounds::Impact(Sounds::Glass, 0.15f);
     urti.sogliaRumore = 0.6f;
