@@ -20,6 +20,11 @@ void PallaNatale::RompiPalla(bool attaccata) {
     pallaSpezzata->SetPosition(attaccata ? Vec3(dove.x, dove.y, -4.42f) : dove + Axis::forward * 1.3f)
         .SetRotation(pallaIntera->Rotation());
     pallaSpezzata->SetActive(true);
+    for (const Handle<Object>& scheggia : pallaSpezzata->Children()) {
+        const Vec3 fuori = scheggia->Position() - pallaSpezzata->Position();
+        scheggia->Get<Body>()->SetVelocity(
+            (Normalized(fuori) + Random().InsideSphere() * 0.4f) * velocitaSchegge);
+    }
     if (scintille) {
         scintille->Owner().SetPosition(pallaSpezzata->Position());
         scintille->Play();

@@ -26,6 +26,8 @@ public:
     Handle<Object> pallaSpezzata;
     /// Glitter where it broke.
     Handle<ParticleSystem> scintille;
+    /// How fast the pieces fly apart.
+    float velocitaSchegge = 0;
 
     bool isRotta = false;
 

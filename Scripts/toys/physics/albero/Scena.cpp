@@ -38,7 +38,7 @@ void Stanza(Object& root) {
     // Unseen walls keep the baubles in view, on a layer that no finger looks at.
     Object& pareti = root.AddChild("Pareti").SetLayer(layerPareti);
     pareti.Add<BoxCollider>(Vec3(40, 20, 2), Vec3(0, 10, 3));
-    pareti.Add<BoxCollider>(Vec3(40, 20, 2), Vec3(0, 10, zPalle - 1.6f));
+    pareti.Add<BoxCollider>(Vec3(40, 20, 2), Vec3(0, 10, -5.6f));
     for (const float lato : {-1.0f, 1.0f})
         pareti.Add<BoxCollider>(Vec3(2, 20, 20), Vec3(lato * 3.4f, 10, 0));
 }
@@ -117,6 +117,7 @@ Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore, in
     vita.pallaSpezzata = spezzata;
     vita.suonoPallaRotta = Sounds::Shatter(Sounds::Glass);
     vita.scintille = scintille;
+    vita.velocitaSchegge = 1.6f;
     return vita;
 }
 
