@@ -38,10 +38,11 @@ void Pino::OnFrame() {
     gravita.x = Input::Acceleration().x * 0.02f;
 }
 
-void Pino::OnPress(Handle<Object> palla) {
+void Pino::OnPress(Handle<Object> palla, Tocco& tocco) {
     // One bauble at a time: a second finger must not take it from the first.
     if (pallaPresa || !palla) return;
     pallaPresa = palla;
+    ditoPresa = tocco.fingerId;
     pallaRigid = palla->Get<Body>();
     palla->Get<Touchable>()->SetEnabled(false);
     pallaRigid->gravityScale = 0;
@@ -51,7 +52,7 @@ void Pino::OnPress(Handle<Object> palla) {
 }
 
 void Pino::OnKeep(Tocco& tocco) {
-    if (!pallaPresa) return;
+    if (!pallaPresa || tocco.fingerId != ditoPresa) return;
     const Vec3 qui = pallaRigid->Owner().Position();
     const Vec3 meta(tocco.posizioneWorld.x, tocco.posizioneWorld.y, qui.z);
     pallaRigid->MoveTo(Lerp(qui, meta, Clamp01(velocitaDrag * Time::Delta())));
@@ -59,7 +60,7 @@ void Pino::OnKeep(Tocco& tocco) {
 }
 
 void Pino::OnRelease(Tocco& tocco) {
-    if (!pallaPresa) return;
+    if (!pallaPresa || tocco.fingerId != ditoPresa) return;
     Vec3 movimento = tocco.deltaPosizioneWorld;
     movimento.z = 0;
     const std::optional<RayHit> ramo =
@@ -80,6 +81,7 @@ void Pino::OnRelease(Tocco& tocco) {
     }
     pallaPresa = {};
     pallaRigid = {};
+    ditoPresa = -1;
 }
 
 void Pino::StaccaPallina(Vec3 movimento) {

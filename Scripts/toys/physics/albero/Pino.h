@@ -61,7 +61,7 @@ public:
     Handle<Object> pallaPresa;
     Handle<Body> pallaRigid;
 
-    void OnPress(Handle<Object> palla);
+    void OnPress(Handle<Object> palla, Tocco& tocco);
     void OnKeep(Tocco& tocco);
     void OnRelease(Tocco& tocco);
     void Shake();
@@ -69,6 +69,9 @@ public:
 private:
     void OnFrame() override;
     void StaccaPallina(Vec3 movimento);
+
+    /// The finger that holds the bauble: another one neither moves nor drops it.
+    int ditoPresa = -1;
 };
 
 }  // namespace Toys::Albero

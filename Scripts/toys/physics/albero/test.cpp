@@ -65,7 +65,9 @@ TEST_F(AlberoTest, ASecondFingerTakesNothingWhileABaubleIsHeld) {
     Down(Palla(0)->Owner(), 0);
     Down(Palla(1)->Owner(), 1);
     EXPECT_EQ(pino->pallaPresa, Handle<Object>(Palla(0)->Owner()));
+    // Nor does its lift drop the bauble that the first one holds.
     Up(1);
+    EXPECT_EQ(pino->pallaPresa, Handle<Object>(Palla(0)->Owner()));
     Up(0);
     Wait(0.3);
     // The other is still loose, under gravity, and can be taken afterwards.
