@@ -53,8 +53,12 @@ void Tween::Stampa() const {
 }
 
 void Tween::Update() {
-    if (prontoPerEssereEliminato) return;
     Object* oggetto = gameObject.Get();
+    // A kept tween goes with its object, as a running one does.
+    if (prontoPerEssereEliminato) {
+        if (!oggetto && inLista) mirvoTween->RimuoviTween(*this);
+        return;
+    }
     if (!oggetto) return Cancella();
     if (inPausa) return;
     if (!inizializzato) Inizializza(*oggetto);

@@ -260,6 +260,17 @@ TEST_F(TweenTest, AKeptTweenPausesOutlivesItsEndAndLetsGoOfItsCallbacks) {
     EXPECT_EQ(kept->GetPercentualeProgresso(), 1);
 }
 
+TEST_F(TweenTest, AKeptTweenThatHasEndedGoesWithItsObject) {
+    Object& other = Object::Create("other");
+    MirvoTween::MuoviX(other, 1, 0.25f).SetNonEliminareOnComplete();
+    MirvoTween::MuoviX(thing, 1, 0.25f).SetNonEliminareOnComplete();
+    Ticks(8);
+    EXPECT_EQ(MirvoTween::TweenAttivi(), 2);
+    other.Destroy();
+    Ticks(2);
+    EXPECT_EQ(MirvoTween::TweenAttivi(), 1);
+}
+
 TEST_F(TweenTest, ShakesStrayAndComeBack) {
     MirvoTween::CameraHitPOV();
     EXPECT_EQ(log.Count("Non trovo telecamere"), 1);
