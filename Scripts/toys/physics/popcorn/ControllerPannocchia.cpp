@@ -89,6 +89,9 @@ Routine ControllerPannocchia::Inizia() {
 
 void ControllerPannocchia::EntraTrigger(Tocco& tocco) {
     if (!canTap || !tocco.isOnGameObject) return;
+    // A finger that landed elsewhere, on a control, rubs nothing when it slides on.
+    if (tocco.inizializziato && !ditoPremuto) return;
+    ditoPremuto = true;
     if (std::ranges::find(superficiSotto, tocco.gameObject) == superficiSotto.end())
         superficiSotto.push_back(tocco.gameObject);
     triggerPannocchia->SetPosition(tocco.posizioneWorld);
@@ -102,12 +105,14 @@ void ControllerPannocchia::MuoviTrigger(Tocco& tocco) {
 
 void ControllerPannocchia::EsciTrigger(Tocco& tocco) {
     std::erase(superficiSotto, tocco.gameObject);
-    if (superficiSotto.empty()) SpegniTrigger();
+    // Still down: it may come back on.
+    if (superficiSotto.empty()) triggerPannocchia->SetPosition(parcheggio);
 }
 
 void ControllerPannocchia::RilasciaTrigger(Tocco&) {
     // Held on until the physics has seen it, so that a quick tap pops what it lands on.
     superficiSotto.clear();
+    ditoPremuto = false;
     After(RealSeconds(0.05f), [this, tocco = tocchiIniziati] {
         if (tocco == tocchiIniziati) triggerPannocchia->SetPosition(parcheggio);
     });
@@ -115,6 +120,7 @@ void ControllerPannocchia::RilasciaTrigger(Tocco&) {
 
 void ControllerPannocchia::SpegniTrigger() {
     superficiSotto.clear();
+    ditoPremuto = false;
     triggerPannocchia->SetPosition(parcheggio);
 }
 

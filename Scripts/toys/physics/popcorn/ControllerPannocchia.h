@@ -116,6 +116,8 @@ private:
     std::vector<Handle<Object>> superficiSotto;
     /// Presses so far, so that a lift switches the volume off only if no press has come since.
     int tocchiIniziati = 0;
+    /// The finger landed on the cob or the background, and has not lifted.
+    bool ditoPremuto = false;
 };
 
 }  // namespace Toys::Popcorn
