@@ -33,7 +33,7 @@ MeshData ModelloGambo() {
 
 MeshPtr ModelloChicco() {
     // Wider than deep, narrowing towards the core, its face a little domed.
-    MeshData chicco = RoundedBox({0.25f, 0.285f, 0.3f}, 0.1f, 0.6f);
+    MeshData chicco = RoundedBox({0.25f, 0.285f, 0.3f}, 0.1f, 0.4f);
     chicco = Deformed(std::move(chicco), [](Vec3 p) {
         const float dentro = std::clamp((p.z + 0.15f) / 0.3f, 0.0f, 1.0f);
         p.x *= 1 - 0.28f * dentro;

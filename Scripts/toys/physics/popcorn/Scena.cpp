@@ -31,6 +31,8 @@ void Parete(Object& root) {
 Object& ModelloDiChicco(Object& root, MaterialPtr oro) {
     Object& chicco = root.AddChild("Chicco").SetLayer(layerChicchi);
     auto& mesh = chicco.Add<MeshRenderer>(ModelloChicco(), oro);
+    // The core, just inside them, casts the cob's shadow for them all.
+    mesh.castsShadow = false;
     auto& script = chicco.Add<ChiccoMais>();
     script.meshRenderer = mesh;
     script.sphereCollider = chicco.Add<SphereCollider>(0.12f);
