@@ -21,7 +21,7 @@ MeshData Cupola(float altezza) {
         profilo.push_back({r, altezza * std::sqrt(std::max(0.0f, 1 - r * r * r * r)) + 0.015f});
     }
     profilo.insert(profilo.begin(), {1.04f, 0});
-    MeshData cupola = Lathe(profilo, 1.6f);
+    MeshData cupola = Lathe(profilo, 0.9f);
     cupola = Scaled(std::move(cupola), Vec3(impronta.y, 1, impronta.x));
     return Moved(Turned(std::move(cupola), {90, 0, 0}), {0.3f, -1, 0});
 }
@@ -29,8 +29,15 @@ MeshData Cupola(float altezza) {
 }  // namespace
 
 MeshPtr ModelloVescica() {
+    // The flat pocket is the full one pressed down, so that both have the same vertices.
+    constexpr float schiacciata = 0.2f;
     const MeshData piena = Cupola(0.34f);
-    MeshPtr vescica = Mesh::Create(Cupola(0.07f));
+    MeshData piatta = piena;
+    for (Vertex& vertice : piatta.vertices) {
+        vertice.position.z *= schiacciata;
+        vertice.normal = Normalized(vertice.normal * Vec3(1, 1, 1 / schiacciata));
+    }
+    MeshPtr vescica = Mesh::Create(std::move(piatta));
     vescica->blendShapes = {{"Gonfia", piena.vertices}};
     return vescica;
 }
