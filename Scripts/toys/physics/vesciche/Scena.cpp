@@ -25,6 +25,8 @@ void Vesciche(Object& giocattolo, ControllerVesciche& gioco) {
         const Vec3 fuori{std::cos(angolo), 0, std::sin(angolo)};
         Object& vescica = AddPart(giocattolo, "Vescica", forma, gel);
         vescica.SetLocalRotation(LookRotation(Axis::up, -fuori));
+        // Low on the bed; a shadow of theirs would be made again at every frame that they swell.
+        vescica.Get<MeshRenderer>()->castsShadow = false;
         auto& script = vescica.Add<VescicheCalmora>();
         script.mesh = vescica.Get<MeshRenderer>();
         gioco.vesciche.push_back(script);
