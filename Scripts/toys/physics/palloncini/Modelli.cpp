@@ -46,7 +46,7 @@ Vec3 PuntoPalloncino(const Forma& forma, Vec2 uv, float floscio) {
         const float t = (uv.y - quotaCollo) / (1 - quotaCollo);
         const float angolo = pi * (t - 0.5f);
         const float seno = std::sin(angolo), coseno = std::cos(angolo);
-        const float corpo = forma.raggio * std::pow(coseno, 1 / forma.pienezza) *
+        const float corpo = forma.raggio * std::pow(coseno, Mix(1 / forma.pienezza, 1.0f, std::pow(std::abs(seno), 6.0f))) *
                             (1 + forma.pancia * seno) *
                             (1 + forma.lobo * std::cos(forma.lobi * giro) * coseno);
         raggio = std::sqrt((raggioCollo * (1 - t)) * (raggioCollo * (1 - t)) + corpo * corpo);
@@ -59,8 +59,8 @@ Vec3 PuntoPalloncino(const Forma& forma, Vec2 uv, float floscio) {
     Vec3 punto{raggio * pieghe * std::cos(giro), quota, raggio * pieghe * std::sin(giro)};
     const float sopra = std::max(quota - lunghezzaCollo, 0.0f);
     const float piega = floscio * sopra * sopra;
-    punto.x += 1.6f * piega;
-    punto.y -= 0.7f * piega;
+    punto.x += 1.1f * piega;
+    punto.y -= 0.45f * piega;
     return punto;
 }
 
@@ -131,13 +131,13 @@ MeshPtr ModelloPalloncino() {
         // Round, long, a pear, and a flower of five lobes.
         Forma{.raggio = 0.98f, .semialtezza = 1.02f},
         Forma{.raggio = 0.5f, .semialtezza = 1.45f, .pancia = 0.04f, .coda = 0.12f,
-              .pienezza = 1.8f},
+              .pienezza = 1.4f},
         Forma{.raggio = 0.86f, .semialtezza = 1.12f, .pancia = 0.22f, .coda = 0.6f},
         Forma{.raggio = 1.02f, .semialtezza = 0.9f, .pancia = 0.06f, .coda = 0.3f, .lobi = 5,
               .lobo = 0.09f},
     };
     MeshPtr mesh = Mesh::Create(
-        Palloncino({.raggio = 0.15f, .semialtezza = 0.26f, .pancia = 0.1f, .coda = 0.3f}, 1));
+        Palloncino({.raggio = 0.19f, .semialtezza = 0.3f, .pancia = 0.25f, .coda = 0.2f}, 1));
     for (size_t i = 0; i < forme.size(); ++i)
         mesh->blendShapes.push_back({fmt::format("Forma{}", i), Palloncino(forme[i]).vertices});
     return mesh;

@@ -15,7 +15,7 @@ inline constexpr Vec3 puntaUgello{0.55f, 0.62f, 0};
 /// How far the handle sinks with the plunger all the way down.
 inline constexpr float corsaPistone = 0.62f;
 /// The pump's height with the plunger up, handle included.
-inline constexpr float altezzaPompa = 3.1f;
+inline constexpr float altezzaPompa = 3.4f;
 /// How far the handle reaches each side.
 inline constexpr float mezzaManiglia = 0.55f;
 
