@@ -69,7 +69,14 @@ TEST_F(BalloonsTest, ASecondFingerIsSilentAndAnEarlyLiftLetsTheBalloonDown) {
     Up(0);
     const float pieno = toy->valorePalloncino;
     EXPECT_GT(pieno, 10);
-    Wait(2);
+    // Settling by itself, the picture changes only now and then, a pixel at a time.
+    int cambi = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float prima = toy->meshPompa->BlendWeight(0);
+        Step();
+        cambi += toy->meshPompa->BlendWeight(0) != prima;
+    }
+    EXPECT_LE(cambi, 4);
     EXPECT_NEAR(toy->valorePalloncino, pieno - 2 * 2, 0.5);
     EXPECT_TRUE(WaitUntil([&] { return Gonfio() == 0 && toy->valorePompa == 0; }, 30));
     EXPECT_EQ(toy->pallonciniScoppiati, 0);
