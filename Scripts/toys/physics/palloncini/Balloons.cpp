@@ -39,13 +39,20 @@ void Balloons::ToccaPompa() {
     pompaGiu = true;
 }
 
-void Balloons::LasciaPompa() { pompaGiu = false; }
+void Balloons::LasciaPompa() {
+    pompaGiu = false;
+}
 
 void Balloons::OnFrame() {
     const float dt = Time::Delta();
-    gonfio = Clamp(Mix(gonfio, valorePalloncino, Clamp(dt * 10, 0.0f, 1.0f)), 0.0f, 100.0f);
+    const float gonfio = meshPalloncino->BlendWeight(numPalloncino);
+    float verso = Clamp(Mix(gonfio, valorePalloncino, Clamp(dt * 10, 0.0f, 1.0f)), 0.0f, 100.0f);
     // The last hundredth is not worth the frames that it would keep the picture moving.
-    if (std::abs(gonfio - valorePalloncino) < 0.01f) gonfio = valorePalloncino;
+    if (std::abs(verso - valorePalloncino) < 0.01f) verso = valorePalloncino;
+    if (verso != gonfio) {
+        meshPalloncino->SetBlendWeight(numPalloncino, verso);
+        meshPalloncino->custom.x = verso / 100;
+    }
 
     valorePompa += pompaGiu ? dt * velocitaPressionePompa : -dt * velocitaSalitaPompa;
     valorePompa = Clamp(valorePompa, 0.0f, 100.0f);
@@ -56,21 +63,7 @@ void Balloons::OnFrame() {
     valorePalloncino = Clamp(valorePalloncino, 0.0f, 100.0f);
     if (valorePalloncino >= 100) StaccaPalloncino();
 
-    Mostra();
-}
-
-void Balloons::Mostra() {
-    const float pompa = meshPompa->BlendWeight(0);
-    const float palloncino = meshPalloncino->BlendWeight(numPalloncino);
-    // Left alone, the plunger rises and the balloon goes down over half a minute or more. That is
-    // shown in steps too small to see, both at once, so that the picture rests between them.
-    const auto dovuto = [&](float mostrato, float valore) {
-        return std::abs(valore - mostrato) >= passoLento || (valore == 0 && mostrato != 0);
-    };
-    if (!pompaGiu && !dovuto(pompa, valorePompa) && !dovuto(palloncino, gonfio)) return;
-    meshPompa->SetBlendWeight(0, valorePompa);
-    meshPalloncino->SetBlendWeight(numPalloncino, gonfio);
-    meshPalloncino->custom.x = gonfio / 100;
+    if (meshPompa->BlendWeight(0) != valorePompa) meshPompa->SetBlendWeight(0, valorePompa);
 }
 
 void Balloons::StaccaPalloncino() {
@@ -87,7 +80,6 @@ void Balloons::StaccaPalloncino() {
     meshPalloncino->SetBlendWeight(numPalloncino, 0);
     meshPalloncino->custom.x = 0;
     valorePalloncino = 0;
-    gonfio = 0;
 
     numPalloncino = RandomEscludiNumero(0, NumeroForme(), numPalloncino);
     // Particles are born when the frame is drawn, so they take the colour that this leaves them:

@@ -29,9 +29,6 @@ public:
     float velocitaGonfio = 10;
     /// Seconds of holding before the balloon starts to fill, so that a tap never does; 0.1.
     float sogliaTempoPompa = 0.1f;
-    /// The smallest change of plunger or balloon shown while they settle by themselves, in blend
-    /// weight: about a pixel.
-    float passoLento = 1.5f;
     Handle<ParticleSystem> particelle;
     std::vector<Color> colori;
     Clips suonoPompa;
@@ -49,8 +46,6 @@ public:
     bool pompaGiu = false;
     /// Seconds the pump has been held.
     float timerPompaGiu = 0;
-    /// The inflation shown, which follows `valorePalloncino`.
-    float gonfio = 0;
     Color colore;
     /// The colour chosen before `colore`: the one that the next burst throws.
     Color vecchioColore = Colors::clear;
@@ -63,7 +58,6 @@ private:
     void OnFrame() override;
     void Colora();
     void StaccaPalloncino();
-    void Mostra();
     int NumeroForme() const;
 };
 

@@ -19,7 +19,10 @@ inline constexpr float altezzaPompa = 3.4f;
 /// How far the handle reaches each side.
 inline constexpr float mezzaManiglia = 0.55f;
 
-/// Barrel, foot and handle, painted; blend shape 0 pushes the plunger and handle down.
+/// The pump's barrel and foot, painted.
+MeshData ModelloCanna();
+/// Its plunger and handle, painted, apart from the barrel so that their moves redraw only
+/// themselves; blend shape 0 pushes them down.
 MeshPtr ModelloPompa();
 /// The hose from the pump's foot to the nozzle, and the nozzle itself.
 MeshData ModelloTubo();

@@ -18,8 +18,9 @@ void Tavolo(Object& root) {
 
 Object& Pompa(Object& root, Balloons& toy) {
     Object& pompa = root.AddChild("Pompa", postoPompa);
-    toy.meshPompa = AddPart(pompa, "Corpo", ModelloPompa(), Materials::Plastic(Palette::white))
-                        .Get<MeshRenderer>();
+    const MaterialPtr plastica = Materials::Plastic(Palette::white);
+    AddPart(pompa, "Canna", ModelloCanna(), plastica);
+    toy.meshPompa = AddPart(pompa, "Pistone", ModelloPompa(), plastica).Get<MeshRenderer>();
     // The whole pump and a finger's breadth round it, handle and all.
     pompa.Add<BoxCollider>(Vec3(2 * mezzaManiglia + 0.3f, altezzaPompa + 0.2f, 0.9f),
                            Vec3(0, altezzaPompa / 2, 0));
@@ -37,13 +38,17 @@ void Palloncino(Object& root, Balloons& toy) {
     toy.meshPalloncino =
         AddPart(root, "Palloncino", ModelloPalloncino(), lattice, puntaUgello - Vec3(0, 0.2f, 0))
             .Get<MeshRenderer>();
-    toy.colori = {Palette::coral, Palette::apricot, Palette::butter, Palette::sage,
+    toy.colori = {Palette::coral, Palette::apricot,  Palette::butter, Palette::sage,
                   Palette::sky,   Palette::lavender, Palette::rose};
 }
 
 void Costruisci(Object& root) {
     Tavolo(root);
     auto& toy = root.Add<Balloons>();
+    // The plunger springs back and the balloon sighs down within a few seconds, so that a toy
+    // left alone soon stands still.
+    toy.velocitaSalitaPompa = 25;
+    toy.velocitaSgonfio = 20;
     Pompa(root, toy);
     Palloncino(root, toy);
 
@@ -58,11 +63,9 @@ void Costruisci(Object& root) {
     toy.scrittaPunti = AddCounter(root);
 }
 
-const Giocattolo giocattolo({.nome = "Palloncini",
-                             .titolo = "Balloons",
-                             .titoloItaliano = "Palloncini",
-                             .ordine = 131},
-                            Costruisci);
+const Giocattolo giocattolo(
+    {.nome = "Palloncini", .titolo = "Balloons", .titoloItaliano = "Palloncini", .ordine = 131},
+    Costruisci);
 
 }  // namespace
 }  // namespace Toys::Palloncini

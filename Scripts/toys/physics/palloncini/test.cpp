@@ -63,22 +63,19 @@ TEST_F(BalloonsTest, ASecondFingerIsSilentAndAnEarlyLiftLetsTheBalloonDown) {
     Down(pompa, 0);
     Wait(0.5);
     Down(pompa, 1);
-    Wait(1.5);
+    Wait(2);
     EXPECT_EQ(Sounds(), 1);
     Up(1);
     Up(0);
     const float pieno = toy->valorePalloncino;
-    EXPECT_GT(pieno, 10);
-    // Settling by itself, the picture changes only now and then, a pixel at a time.
-    int cambi = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        const float prima = toy->meshPompa->BlendWeight(0);
-        Step();
-        cambi += toy->meshPompa->BlendWeight(0) != prima;
-    }
-    EXPECT_LE(cambi, 4);
-    EXPECT_NEAR(toy->valorePalloncino, pieno - 2 * 2, 0.5);
-    EXPECT_TRUE(WaitUntil([&] { return Gonfio() == 0 && toy->valorePompa == 0; }, 30));
+    EXPECT_GT(pieno, 15);
+    Wait(0.5);
+    EXPECT_NEAR(toy->valorePalloncino, pieno - 0.5f * toy->velocitaSgonfio, 0.5);
+
+    // Left alone, it all comes to rest within a few seconds, and stays so.
+    Wait(3);
+    EXPECT_EQ(Gonfio(), 0);
+    EXPECT_EQ(toy->meshPompa->BlendWeight(0), 0);
     EXPECT_EQ(toy->pallonciniScoppiati, 0);
 }
 
@@ -89,6 +86,24 @@ TEST_F(BalloonsTest, FingersOffThePumpDoNothing) {
     Tap(Find("Palloncino"));
     EXPECT_EQ(Sounds(), 0);
     EXPECT_EQ(toy->valorePompa, 0);
+}
+
+TEST_F(BalloonsTest, ThePumpAndANearlyFullBalloonAreWholeAndClearAtEveryShape) {
+    Down(pompa);
+    Wait(4.1);
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const Handle<Object>& cosa : {pompa, Handle(toy->meshPalloncino->Owner())}) {
+            const Rect dove = OnScreen(*cosa);
+            EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+            EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton()))) << forma.x << " x " << forma.y;
+            EXPECT_FALSE(Overlap(dove, OnScreen(toy->scrittaPunti->Owner())))
+                << forma.x << " x " << forma.y;
+        }
+    }
+    EXPECT_EQ(toy->pallonciniScoppiati, 0);
+    Up();
 }
 
 }  // namespace
