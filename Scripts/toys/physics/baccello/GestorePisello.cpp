@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "MirvoFramework/services/AudioManager.h"
-#include "MirvoFramework/tween/MirvoTween.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
+#include "MirvoFramework/tween/MirvoTween.h"
 #include "Scripts/toys/physics/baccello/Pisello.h"
 
 namespace Toys::Baccello {
@@ -20,7 +20,9 @@ int Numero(const std::string& testo) {
 
 }  // namespace
 
-void GestorePisello::OnStart() { startPosition = Owner().Position(); }
+void GestorePisello::OnStart() {
+    startPosition = Owner().Position();
+}
 
 void GestorePisello::PremiPisello() {
     ++premuti;

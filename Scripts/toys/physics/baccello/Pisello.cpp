@@ -7,7 +7,9 @@
 
 namespace Toys::Baccello {
 
-void Pisello::OnStart() { spriteRenderer = Owner().Get<SpriteRenderer>(); }
+void Pisello::OnStart() {
+    spriteRenderer = Owner().Get<SpriteRenderer>();
+}
 
 void Pisello::OnEnter() {
     if (premuto || !gestorePisello->PuoPremere()) return;

@@ -49,8 +49,8 @@ void Vista(Object& root) {
                     .color = Palette::linen});
 }
 
-void Pisello(Object& baccello, GestorePisello& gestore, const Posto& posto,
-             int indice, const Clips& suoni) {
+void Pisello(Object& baccello, GestorePisello& gestore, const Posto& posto, int indice,
+             const Clips& suoni) {
     const float diametro = posto.diametro * scala;
     Object& oggetto = baccello.AddChild("Pisello", NelBaccello(posto.centro, -0.01f));
     auto& pisello = oggetto.Add<Toys::Baccello::Pisello>();

@@ -86,5 +86,24 @@ TEST_F(BaccelloTest, TheButtonChangesAPodWithWholePeasAndCountsItOnce) {
     EXPECT_EQ(Squeezed(), 0);
 }
 
+TEST_F(BaccelloTest, ThePeasInThePodAndBesideItAreWholeAndClearAtEveryShape) {
+    for (size_t i = 0; i + 1 < pod->piselli.size(); ++i) Tap(pod->piselli[i]->Owner());
+    Wait(0.6);
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const auto& pea : pod->piselli) {
+            for (const Handle<Object>& cosa : {Handle(pea->Owner()), pea->piselloBullet}) {
+                if (!cosa->IsActive()) continue;
+                const Rect dove = OnScreen(*cosa);
+                EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+                for (const Handle<Object>& controllo : ShownControls())
+                    EXPECT_FALSE(Overlap(dove, OnScreen(*controllo)))
+                        << forma.x << " x " << forma.y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Baccello
