@@ -46,7 +46,7 @@ void CameraMonete::OnLateFrame() {
     linea->materials.front()->Set("_TilingOffset", Vec4(2 * lunghezza, 1, 0, 0));
 
     distanza = 0;
-    for (const auto [a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(1, 2)}) {
+    for (const auto& [a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(1, 2)}) {
         const float tra = Distance(monete[a]->Position(), monete[b]->Position());
         if (tra > distanza) distanza = tra;
     }
