@@ -69,6 +69,20 @@ private:
     std::unordered_map<int, Braccio> latiDita;
 };
 
+/// A knock on the table: the first frame of each shake of the device tilts it once.
+class ColpoAlTavolo : public Component {
+public:
+    Handle<Pinball> pinball;
+
+    void Scossa() {
+        if (!std::exchange(inCorso, true)) pinball->Tilt();
+    }
+    void FineScossa() { inCorso = false; }
+
+private:
+    bool inCorso = false;
+};
+
 /// The target's trigger volume: whatever enters it scores.
 class Pinball_Obiettivo : public ContactListener {
 public:

@@ -7,6 +7,8 @@
 #include "Engine/physics/Physics.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TrailRenderer.h"
+#include "MirvoFramework/input/ShakeTrigger.h"
+#include "Scripts/shell/SuggerimentoTasti.h"
 #include "Scripts/toykit/Ombre.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/physics/pinball/Pinball.h"
@@ -248,6 +250,13 @@ void Costruisci(Object& root) {
     TextRenderer& punti = root.AddChild("Punti", {0, yArco + 5.2f, zPiano - 0.1f})
                               .Add<TextRenderer>("0", 1.9f, Palette::butter);
     gioco.scrittaPunti = punti;
+
+    auto& colpo = root.AddChild("Scossa").Add<ColpoAlTavolo>();
+    colpo.pinball = gioco;
+    auto& scossa = colpo.Owner().Add<ShakeTrigger>();
+    scossa.callbackShake.Bind(colpo, &ColpoAlTavolo::Scossa);
+    scossa.callbackFineShake.Bind(colpo, &ColpoAlTavolo::FineScossa);
+    Shell::SuggerisciTasti(root, Shell::Movimento::Scuoti);
 
     gioco.suonoBumper = Sounds::Pop(0.35f);
     gioco.suonoMorte = Sounds::Disappear();

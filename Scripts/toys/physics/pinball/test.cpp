@@ -148,5 +148,22 @@ TEST_F(PinballTest, LeftAloneTheBallComesToRestInAFlippersCrookAndAFlickSendsItU
     Up();
 }
 
+TEST_F(PinballTest, AShakeOfTheDeviceKnocksTheTableOnceAndTheViewSettlesBack) {
+    Apri();
+    const Handle<Object> telecamera = gioco->telecamera;
+    const Vec3 posto = telecamera->Position();
+    const int prima = Sounds();
+    bool scossa = false;
+    Shake(0.3);
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        scossa = scossa || Distance(telecamera->Position(), posto) > 0.05f;
+    }
+    EXPECT_TRUE(scossa);
+    EXPECT_EQ(telecamera->Position(), posto);
+    EXPECT_LE(Sounds() - prima, 6);
+    EXPECT_GT(Sounds(), prima);
+}
+
 }  // namespace
 }  // namespace Toys::Pinball
