@@ -1,5 +1,7 @@
 #include "Art/sounds/Recordings.h"
 
+#include <array>
+
 #include "Art/sounds/Workshop.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/platform/Asset.h"
@@ -56,6 +58,59 @@ Clips Applause() {
 
 Clips Birds() {
     return Takes("birds");
+}
+
+ClipPtr Music(Instrument instrument) {
+    const auto make = [instrument] {
+        // Eight slow bars in F major, each a chord: its root below, and the chord broken above it.
+        struct Bar {
+            int root;
+            std::array<int, 4> chord;
+        };
+        constexpr std::array<Bar, 8> bars{{{41, {53, 60, 64, 69}},
+                                           {45, {57, 60, 64, 67}},
+                                           {38, {57, 60, 65, 69}},
+                                           {46, {53, 57, 62, 65}},
+                                           {41, {53, 60, 64, 69}},
+                                           {43, {58, 62, 65, 70}},
+                                           {46, {53, 57, 62, 69}},
+                                           {48, {55, 60, 65, 67}}}};
+        constexpr std::array<int, 5> tune{72, 74, 77, 79, 81};
+        constexpr float beat = 60.0f / 70;
+        constexpr float length = bars.size() * 4 * beat;
+        // Instruments that cannot go low play the whole piece an octave up.
+        const int shift = instrument == Instrument::Piano ? 0 : 12;
+        Dice dice(0x6d75736963u + static_cast<uint64_t>(instrument));
+        Signal piece(length + 3);
+        const auto play = [&](int note, float at, float gain) {
+            const ClipPtr clip = Note(instrument, note + shift);
+            // A little early or late, and never quite as loud twice, as a hand plays.
+            piece.Add(Signal(clip->Samples()), gain * dice.Range(0.85f, 1.0f),
+                      std::max(0.0f, at + dice.Range(-0.012f, 0.012f)));
+        };
+        constexpr std::array<int, 8> broken{0, 1, 2, 3, 2, 1, 3, 2};
+        for (size_t b = 0; b < bars.size(); ++b) {
+            const float start = static_cast<float>(b) * 4 * beat;
+            play(bars[b].root, start, 0.9f);
+            play(bars[b].root + 12, start + 2 * beat, 0.35f);
+            for (int eighth = 0; eighth < 8; ++eighth) {
+                // Now and then an eighth is left out, so that the pattern breathes.
+                if (eighth > 0 && dice.Value() < 0.2f) continue;
+                play(bars[b].chord[broken[eighth]], start + eighth * beat / 2,
+                     eighth % 2 ? 0.3f : 0.42f);
+            }
+            if (b % 2 == 1 || dice.Value() < 0.4f)
+                play(tune[dice.Range(0, static_cast<int>(tune.size()))], start + 2 * beat, 0.5f);
+        }
+        // What rings on past the end is laid over the beginning, so that the loop has no lull.
+        const size_t end = static_cast<size_t>((length + loopOverlap) * Engine::sampleRate);
+        const size_t overlap = static_cast<size_t>(loopOverlap * Engine::sampleRate);
+        for (size_t i = end; i < piece.samples.size(); ++i) piece.samples[i - end + overlap] += piece.samples[i];
+        piece.Resize(length + loopOverlap);
+        piece.LowPass(3800).Room(dice, 0.6f, 0.12f);
+        return Clips{SoundClip::Create(FinishLoop(std::move(piece), -3).samples)};
+    };
+    return Kept({"music", {static_cast<float>(instrument)}}, make).front();
 }
 
 }  // namespace Art::Sounds

@@ -150,6 +150,9 @@ ClipPtr Note(Instrument instrument, int note);
 Clips Notes(Instrument instrument, std::span<const int> notes);
 Clips Notes(Instrument instrument, std::initializer_list<int> notes);
 Clips Applause();
+/// Calm music for a scene to play under everything, looping without a seam: slow broken chords
+/// over a bass, about half a minute long.
+ClipPtr Music(Instrument instrument = Instrument::Piano);
 /// Short phrases of birdsong.
 Clips Birds();
 

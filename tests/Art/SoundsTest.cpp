@@ -67,6 +67,8 @@ Catalogue<ClipPtr> Loops() {
                            {"gas", Fire(0)},
                            {"wind", Wind()},
                            {"crickets", Crickets()},
+                           {"music", Music()},
+                           {"music box music", Music(MusicBox)},
                            {"bowling", Rolling(Wood, 0.9f)},
                            {"marble", Rolling(Glass, 0.1f)}};
     for (int friction = 0; friction <= static_cast<int>(WetBrush); ++friction)
