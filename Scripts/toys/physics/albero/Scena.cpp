@@ -26,11 +26,11 @@ constexpr float passoPalchi = 0.72f;
 constexpr float baseAlbero = 1.8f;
 
 void Stanza(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-2.2f, 0, zPalle - 0.3f}, {2.2f, 6.4f, 1.8f}},
-                                        .pitch = 7,
-                                        .fieldOfView = 32,
-                                        .backdrop = Backdrop::Wall,
-                                        .color = Color::Hex(0xC9785F)});
+    AddStage(root, {.area = {{-2.2f, 0, zPalle - 0.3f}, {2.2f, 6.4f, 1.8f}},
+                    .pitch = 7,
+                    .fieldOfView = 32,
+                    .backdrop = Backdrop::Wall,
+                    .color = Color::Hex(0xC9785F)});
     AddPart(root, "Pavimento", Shapes::Plane({40, 40}, {8, 8}),
             Materials::Wood({.color = Materials::cherry, .boards = 1.1f}), {0, 0, -8})
         .Add<BoxCollider>(Vec3(40, 2, 40), Vec3(0, -1, 0))
@@ -49,8 +49,10 @@ Handle<SpringBones> Albero(Object& root) {
     const MaterialPtr aghi = Materials::Leaves(Color::Hex(0xFFFFFF), 2);
     const MaterialPtr luci =
         Material::Lit({.color = Palette::white, .emission = Color::Hex(0xC07A28)});
-    const MaterialPtr oro = Material::Lit(
-        {.color = Palette::white, .roughness = 0.3f, .metal = 0.6f, .emission = Color::Hex(0x8A6412)});
+    const MaterialPtr oro = Material::Lit({.color = Palette::white,
+                                           .roughness = 0.3f,
+                                           .metal = 0.6f,
+                                           .emission = Color::Hex(0x8A6412)});
 
     // The rings are a chain of bones, each the branches that sway and the hooks for the baubles.
     Handle<Object> sopra = albero;
@@ -66,8 +68,9 @@ Handle<SpringBones> Albero(Object& root) {
         if (cima) materiali.push_back(oro);
         auto& disegno = anello.Add<MeshRenderer>(Mesh::Create(Shapes::Sections(parti)), aghi);
         disegno.materials = materiali;
-        anello.Add<BoxCollider>(Vec3(palco.raggio * 1.7f, palco.altezza * 0.9f, palco.raggio * 1.4f),
-                                Vec3(0, -palco.altezza * 0.5f, 0));
+        anello.Add<BoxCollider>(
+            Vec3(palco.raggio * 1.7f, palco.altezza * 0.9f, palco.raggio * 1.4f),
+            Vec3(0, -palco.altezza * 0.5f, 0));
         sopra = anello;
         posto = {0, passoPalchi, 0};
         ++seme;
@@ -99,8 +102,9 @@ Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore, in
     const MaterialPtr vetro = Material::Lit({.color = colore, .roughness = 0.08f, .metal = 0.35f});
     const MaterialPtr cappuccio = Materials::Metal(Color::Hex(0xE3C070));
     Object& intera = palla.AddChild("Intera");
-    intera.Add<MeshRenderer>(
-              Mesh::Create(Shapes::Sections({ModelloPalla(), ModelloCappuccio()})), vetro)
+    intera
+        .Add<MeshRenderer>(Mesh::Create(Shapes::Sections({ModelloPalla(), ModelloCappuccio()})),
+                           vetro)
         .materials = {vetro, cappuccio};
 
     Object& spezzata = root.AddChild("PallaSpezzata").SetLayer(layerPareti);

@@ -114,7 +114,7 @@ void Costruisci(Object& root) {
     gioco.spawer = root.AddChild("Tee", postoTee);
     gioco.buca = Buca(root);
     Object& spot = root.AddChild("PostiBuca");
-    for (const Vec2 posto : buche)
+    for (const Vec2& posto : buche)
         gioco.posizioniBuche.push_back(spot.AddChild("Posto", Vec3(posto.x, 0, posto.y)));
 
     const MaterialPtr vernice = Material::Unlit(Palette::white);

@@ -37,7 +37,7 @@ ContenitoreSimpleDimple& Plancia(Object& root, int indice, const MaterialPtr& om
     contenitore.ombra = Ombra(root, z, ombra);
     contenitore.suonoPop = Sounds::Pop(0.4f);
 
-    for (const Vec2 centro : CentriBolle(griglia)) {
+    for (const Vec2& centro : CentriBolle(griglia)) {
         Object& bolla = AddPart(plancia, "Bolla", forma, silicone, {centro.x, 0, centro.y});
         MeshRenderer& pelle = *bolla.Get<MeshRenderer>();
         // Standing up, as the sheet was moulded; otherwise the first push would jump.

@@ -33,7 +33,7 @@ void Vesciche(Object& giocattolo, ControllerVesciche& gioco) {
     }
 }
 
-void Centro(Object& giocattolo, ControllerVesciche& gioco) {
+void Centro(Object& giocattolo) {
     Object& centro =
         AddPart(giocattolo, "Centro", ModelloCentro(), Materials::Silicone(Palette::white));
     centro.Add<SphereCollider>(0.5f, Vec3(0, 0.05f, 0));
@@ -60,7 +60,7 @@ void Costruisci(Object& root) {
     AddPart(giocattolo, "Base", ModelloBase(), Materials::Silicone(Palette::white));
     giocattolo.Add<ConvexCollider>(Shapes::Cylinder(raggioBase, 0.5f, 0, 0.5f));
     Vesciche(giocattolo, gioco);
-    Centro(giocattolo, gioco);
+    Centro(giocattolo);
 
     Touchable& touchable = RendiToccabile(giocattolo);
     touchable.tocchiMassimiConsentiti = 5;

@@ -82,7 +82,7 @@ Object& Cornice(Object& root) {
         Mesh::Create(Shapes::Turned(Shapes::Cylinder(0.09f, 0.1f, 0.03f, 0.5f), {90, 0, 0}));
     const MaterialPtr noce = Materials::Wood({.color = Materials::walnut, .scale = 0.4f});
     const Vec2 angolo = (esterno - larghezzaCornice) / 2.0f;
-    for (const Vec2 verso : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+    for (const Vec2& verso : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
         AddPart(cornice, "Tassello", tassello, noce, Vec3(verso * angolo, 0.02f - altezzaCornice));
     return cornice;
 }
