@@ -148,7 +148,7 @@ void Tastierino(Object& root, Tastiera& tastiera) {
     Touchable& cancella = tasti.Comando(9, 2, "delete", Palette::coral, "cancella.svg");
     cancella.eventiTocco.onPress.Bind(tastiera, &Tastiera::StartCancella);
     cancella.eventiTocco.onRelease.Bind(tastiera, &Tastiera::StopCancella);
-    // A touch that the system takes lifts no finger, and must not leave the key deleting.
+    // A touch that code ends sends no release, and must not leave the key deleting either.
     cancella.eventiTocco.onCancel.Bind(tastiera, &Tastiera::StopCancella);
     tasti.Comando(9, 3, "return", Palette::sage, "invio.svg");
     tasti.Etichetta(tasti.Tasto(0, 4, "?"), "?");

@@ -61,6 +61,15 @@ TEST_F(TastieraTest, HoldingDeleteRepeatsAndStopsAtTheCursor) {
     EXPECT_EQ(Testo(), "x|");
 }
 
+TEST_F(TastieraTest, ATouchThatTheSystemTakesStopsTheRepeat) {
+    Batti("abcdef");
+    Down(Dove("delete"));
+    Wait(0.2);
+    Cancel();
+    Wait(1);
+    EXPECT_EQ(Testo(), "abcd|");
+}
+
 TEST_F(TastieraTest, WithASecondFingerDownDeleteNeitherDeletesNorRepeats) {
     Batti("abc");
     Down(Dove("q"), 1);
