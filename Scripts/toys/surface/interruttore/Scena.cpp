@@ -27,6 +27,17 @@ Stage Stanza(Object& root) {
     return stage;
 }
 
+/// Painted panelling below a wooden rail, along the bottom of the wall.
+void Boiserie(Object& root) {
+    constexpr float yBinario = -2.1f;
+    AddPart(root, "Binario", Shapes::RoundedBox({14, 0.2f, 0.16f}, 0.07f),
+            Materials::Wood({.color = Materials::cherry, .along = Axis::right, .boards = 0}),
+            {0, yBinario, -0.08f});
+    AddPart(root, "Pannelli", Shapes::RoundedBox({14, 4, 0.06f}, 0.02f),
+            Materials::PaintedWood(Color::Hex(0xB9CBB8), Axis::up, 0.5f),
+            {0, yBinario - 2.1f, -0.03f});
+}
+
 /// A brass wall lamp above the switch, whose shade glows while the light is on.
 void Lampada(Object& root, InterruttoreRompitratta& gioco) {
     AddPart(root, "Applique", ModelloApplique(), Materials::Brass(), {0, 2.6f, 0});
@@ -95,6 +106,7 @@ void Costruisci(Object& root) {
     gioco.chiaveSpenta = Vec3(0.42f, 0.52f, 0.78f) * 0.22f;
     gioco.ambienteAcceso = stage.light.ambientAbove;
     gioco.ambienteSpento = Vec3(0.1f, 0.12f, 0.2f);
+    Boiserie(root);
     Lampada(root, gioco);
     Luna(root, gioco);
     gioco.suoni = Sounds::Switch(true);
