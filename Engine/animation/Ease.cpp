@@ -47,4 +47,13 @@ float Eased(Ease ease, float t) {
     return t < 0.5f ? SlowStart(family, 2 * t) / 2 : 1 - SlowStart(family, 2 - 2 * t) / 2;
 }
 
+Curve EaseCurve(Ease ease, int steps) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        points.emplace_back(t, Eased(ease, t));
+    }
+    return Curve::Linear(points);
+}
+
 }  // namespace Engine

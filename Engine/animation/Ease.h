@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/math/Curve.h"
+
 namespace Engine {
 
 /// The shape of a change over time. `In` starts slowly, `Out` ends slowly, `InOut` does both.
@@ -18,5 +20,9 @@ enum class Ease {
 
 /// Exactly 0 at `t` = 0 and before, and exactly 1 at `t` = 1 and after.
 float Eased(Ease ease, float t);
+
+/// The same shape as a curve over 0..1, for whatever takes a `Curve`: straight lines through
+/// `steps` + 1 points, fine enough for any tween on screen.
+Curve EaseCurve(Ease ease, int steps = 48);
 
 }  // namespace Engine

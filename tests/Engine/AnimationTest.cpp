@@ -31,6 +31,17 @@ TEST(EaseTest, EveryShapeRunsFromZeroToOneWithoutAJump) {
     EXPECT_NEAR(Eased(Ease::BounceOut, 1.5f / 2.75f), 0.75f, 1e-3f);
 }
 
+TEST(EaseTest, AsACurveEachShapeKeepsItsEndsAndItsBounces) {
+    for (const Ease ease : {Ease::SineInOut, Ease::BounceOut, Ease::BackOut}) {
+        const Curve curve = EaseCurve(ease);
+        EXPECT_EQ(curve.Evaluate(0), 0);
+        EXPECT_EQ(curve.Evaluate(1), 1);
+        EXPECT_EQ(curve.Evaluate(2), 1);
+        for (float t = 0; t < 1; t += 0.0371f)
+            EXPECT_NEAR(curve.Evaluate(t), Eased(ease, t), 0.02f);
+    }
+}
+
 TEST_F(AnimationTest, AMotionIsOverBeforeAWaitOfTheSameLength) {
     struct Mover : Component {};
     Mover& mover = thing.Add<Mover>();
