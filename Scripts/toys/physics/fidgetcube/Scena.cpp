@@ -114,7 +114,7 @@ void Joystick(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
     eventi.onKeep.Bind(toy, &FidgetCube::KeepJoystick);
     eventi.onDrag.Bind(toy, &FidgetCube::GiraJoystick);
     eventi.onRelease.Bind(toy, &FidgetCube::LasciaJoystick);
-    toy.inclinazioneJoystick = 0.5f;
+    toy.inclinazioneJoystick = 0.8f;
     toy.audioSourceJoystick = Anello(area.Owner(), Sounds::Rubbing(Sounds::Plank));
 }
 
@@ -156,7 +156,9 @@ void Girevole(Object& root, Object& cubo) {
     giro.oggetto = cubo;
     giro.velocita = 5000;
     cubo.Add<BoxCollider>(Vec3(2 * mezzoLato));
-    for (Touchable* area : {&RendiToccabile(cubo), &PianoDiTocco(root, {0, 0, 2.5f})}) {
+    // Behind the cube and on the gadgets' layer, so that they shield it.
+    Touchable& sfondo = Area(root, "Sfondo", {0, 0, 2.5f}, {60, 60, 0.2f});
+    for (Touchable* area : {&RendiToccabile(cubo), &sfondo}) {
         area->eventiTocco.onPress.Bind(giro, &ToyKit::RelativeCameraOrbit::OnPress);
         area->eventiTocco.onDrag.Bind(giro, &ToyKit::RelativeCameraOrbit::OnDrag);
         area->eventiTocco.onRelease.Bind(giro, &ToyKit::RelativeCameraOrbit::OnRelase);
