@@ -16,14 +16,14 @@ const Color ombra = Color::Hex(0x9A9A9A);
 /// A flat ring lying on the face, just above it.
 MeshData Anello(float raggio, float larghezza, Color colore) {
     Figure corona{Circle(raggio + larghezza), Circle(raggio)};
-    return Painted(Moved(Turned(Extrude(corona, 0.02f, 0.008f), {90, 0, 0}), {0, 0.005f, 0}),
+    return Painted(Moved(Turned(Extrude(corona, 0.02f, 0.008f, 0.5f), {90, 0, 0}), {0, 0.005f, 0}),
                    colore);
 }
 
 }  // namespace
 
 MeshData ModelloCorpo() {
-    return Painted(RoundedBox(Vec3(2 * mezzoLato), 0.28f, 1.4f), pieno);
+    return Painted(RoundedBox(Vec3(2 * mezzoLato), 0.28f, 0.9f), pieno);
 }
 
 MeshData ModelloBottone() {
@@ -45,7 +45,7 @@ MeshData ModelloPozzetto(float raggio) {
 
 MeshData ModelloSfera() {
     // Bands like a marble's, so that every turn shows.
-    return Painted(Sphere(0.3f, 0.8f), [](Vec3 p) {
+    return Painted(Sphere(0.3f, 0.6f), [](Vec3 p) {
         const float banda = std::sin(9 * p.y + 4 * p.x) * std::sin(7 * p.z - 3 * p.y);
         return banda > 0.25f ? Palette::white : Color::Hex(0xD8DCE0);
     });
@@ -53,7 +53,7 @@ MeshData ModelloSfera() {
 
 MeshData ModelloIngranaggio() {
     const Figure ruota{Star(16, 0.3f, 0.25f, 0.012f), Circle(0.07f)};
-    const MeshData denti = Turned(Extrude(ruota, 0.16f, 0.025f), {90, 0, 0});
+    const MeshData denti = Turned(Extrude(ruota, 0.16f, 0.025f, 0.5f), {90, 0, 0});
     const MeshData mozzo = Cylinder(0.1f, 0.2f, 0.03f, 0.6f);
     return Painted(Combine({denti, mozzo}), Colors::white);
 }
@@ -63,7 +63,7 @@ MeshData ModelloFessura() {
                          RoundedRectangle({0.44f, 1.16f}, 0.1f, {0.36f, 0})};
     const Figure foro{Circle(0.36f, {-0.38f, 0}), Circle(0.32f, {-0.38f, 0})};
     const auto Disteso = [](const Figure& figura) {
-        return Moved(Turned(Extrude(figura, 0.02f, 0.008f), {90, 0, 0}), {0, 0.005f, 0});
+        return Moved(Turned(Extrude(figura, 0.02f, 0.008f, 0.5f), {90, 0, 0}), {0, 0.005f, 0});
     };
     return Painted(Combine({Disteso(fessura), Disteso(foro)}), ombra);
 }
@@ -75,7 +75,7 @@ MeshData ModelloLeva() {
 
 MeshData ModelloBaseLeva() {
     const Figure piastra{RoundedRectangle({1.1f, 0.7f}, 0.2f)};
-    const MeshData rilievo = Moved(Turned(Extrude(piastra, 0.06f, 0.025f), {90, 0, 0}), {0, 0.02f, 0});
+    const MeshData rilievo = Moved(Turned(Extrude(piastra, 0.06f, 0.025f, 0.6f), {90, 0, 0}), {0, 0.02f, 0});
     const MeshData fessura = Painted(
         Moved(Turned(Extrude(RoundedRectangle({0.5f, 0.2f}, 0.09f), 0.01f, 0.004f), {90, 0, 0}),
               {0, 0.05f, 0}),
@@ -105,7 +105,7 @@ MeshData ModelloBaseStick() {
 
 MeshData ModelloGirello() {
     const Figure zigrino{Star(40, 0.5f, 0.47f, 0.01f)};
-    const MeshData disco = Moved(Extrude(zigrino, 0.16f, 0.04f), {0, 0, -0.08f});
+    const MeshData disco = Moved(Extrude(zigrino, 0.16f, 0.04f, 0.6f), {0, 0, -0.08f});
     // A dimple for the fingertip near the rim.
     const MeshData segno = Painted(Moved(Extrude(Circle(0.07f), 0.02f, 0.008f), {0, 0.33f, 0.005f}),
                                    Color::Hex(0x6A6A6A));
@@ -113,7 +113,7 @@ MeshData ModelloGirello() {
 }
 
 MeshData ModelloBreathe() {
-    const MeshData conca = Surface({40, 28}, [](Vec2 uv) {
+    const MeshData conca = Surface({36, 12}, [](Vec2 uv) {
         const float angolo = 2 * pi * uv.x;
         const float r = uv.y;
         const float profondita = -0.05f * (1 - r * r);

@@ -24,8 +24,12 @@ Touchable& Area(Object& genitore, std::string nome, Vec3 posto, Vec3 misure) {
     return RendiToccabile(area);
 }
 
-SoundSource& Anello(Object& oggetto, ClipPtr suono) {
-    return oggetto.Add<SoundSource>(SoundSource::Looping(std::move(suono)));
+/// A loop that the finger's speed turns up. A slow rub gives a small volume, so the loop itself is
+/// made louder: three times, which a quick stroke takes to just under full scale.
+SoundSource& Anello(Object& oggetto, const ClipPtr& suono) {
+    std::vector<float> campioni(suono->Samples().begin(), suono->Samples().end());
+    for (float& campione : campioni) campione = Clamp(3 * campione, -1.0f, 1.0f);
+    return oggetto.Add<SoundSource>(SoundSource::Looping(SoundClip::Create(std::move(campioni))));
 }
 
 void Bottoni(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
