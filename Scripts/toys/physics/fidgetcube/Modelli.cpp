@@ -16,7 +16,7 @@ const Color ombra = Color::Hex(0x9A9A9A);
 /// A flat ring lying on the face, just above it.
 MeshData Anello(float raggio, float larghezza, Color colore) {
     Figure corona{Circle(raggio + larghezza), Circle(raggio)};
-    return Painted(Moved(Turned(Extrude(corona, 0.02f, 0.008f, 0.5f), {90, 0, 0}), {0, 0.005f, 0}),
+    return Painted(Moved(Turned(Extrude(corona, 0.02f, 0.008f, 0.3f), {90, 0, 0}), {0, 0.005f, 0}),
                    colore);
 }
 
@@ -35,7 +35,7 @@ MeshData ModelloBottone() {
                                   {0.17f, 0.09f},
                                   {0.17f, -0.12f},
                                   {0, -0.12f}},
-                                 0.8f);
+                                 0.55f);
     return Painted(Turned(tasto, {0, 0, -90}), Colors::white);
 }
 
@@ -52,8 +52,8 @@ MeshData ModelloSfera() {
 }
 
 MeshData ModelloIngranaggio() {
-    const Figure ruota{Star(16, 0.3f, 0.25f, 0.012f), Circle(0.07f)};
-    const MeshData denti = Turned(Extrude(ruota, 0.16f, 0.025f, 0.5f), {90, 0, 0});
+    const Figure ruota{Star(16, 0.3f, 0.25f), Circle(0.07f, {}, 0.5f)};
+    const MeshData denti = Turned(Extrude(ruota, 0.16f, 0.025f, 0.3f), {90, 0, 0});
     const MeshData mozzo = Cylinder(0.1f, 0.2f, 0.03f, 0.6f);
     return Painted(Combine({denti, mozzo}), Colors::white);
 }
@@ -63,7 +63,7 @@ MeshData ModelloFessura() {
                          RoundedRectangle({0.44f, 1.16f}, 0.1f, {0.36f, 0})};
     const Figure foro{Circle(0.36f, {-0.38f, 0}), Circle(0.32f, {-0.38f, 0})};
     const auto Disteso = [](const Figure& figura) {
-        return Moved(Turned(Extrude(figura, 0.02f, 0.008f, 0.5f), {90, 0, 0}), {0, 0.005f, 0});
+        return Moved(Turned(Extrude(figura, 0.02f, 0.008f, 0.3f), {90, 0, 0}), {0, 0.005f, 0});
     };
     return Painted(Combine({Disteso(fessura), Disteso(foro)}), ombra);
 }
@@ -84,13 +84,13 @@ MeshData ModelloBaseLeva() {
 }
 
 MeshData ModelloStick() {
-    const MeshData asta = Moved(Turned(Cylinder(0.07f, 0.36f, 0.02f, 0.6f), {90, 0, 0}),
+    const MeshData asta = Moved(Turned(Cylinder(0.07f, 0.36f, 0.02f, 0.4f), {90, 0, 0}),
                                 {0, 0, -0.18f});
     // A flat thumb cap with a ring of grip.
     const MeshData cappello = Moved(
         Turned(Lathe({{0, 0.06f}, {0.2f, 0.05f}, {0.22f, 0.0f}, {0.2f, -0.05f}, {0.08f, -0.07f},
                       {0, -0.07f}},
-                     0.8f),
+                     0.5f),
                {-90, 0, 0}),
         {0, 0, -0.42f});
     const MeshData sfera = Sphere(0.15f, 0.6f);
@@ -99,13 +99,13 @@ MeshData ModelloStick() {
 
 MeshData ModelloBaseStick() {
     return Combine({Anello(0.3f, 0.06f, ombra),
-                    Painted(Moved(Turned(Extrude(Circle(0.3f), 0.01f, 0.004f), {90, 0, 0}), {0, 0, 0}),
+                    Painted(Moved(Turned(Extrude(Circle(0.3f, {}, 0.5f), 0.01f, 0.004f, 0.3f), {90, 0, 0}), {0, 0, 0}),
                             ombra.Darker(0.4f))});
 }
 
 MeshData ModelloGirello() {
-    const Figure zigrino{Star(40, 0.5f, 0.47f, 0.01f)};
-    const MeshData disco = Moved(Extrude(zigrino, 0.16f, 0.04f, 0.6f), {0, 0, -0.08f});
+    const Figure zigrino{Star(40, 0.5f, 0.47f)};
+    const MeshData disco = Moved(Extrude(zigrino, 0.16f, 0.04f, 0.3f), {0, 0, -0.08f});
     // A dimple for the fingertip near the rim.
     const MeshData segno = Painted(Moved(Extrude(Circle(0.07f), 0.02f, 0.008f), {0, 0.33f, 0.005f}),
                                    Color::Hex(0x6A6A6A));
