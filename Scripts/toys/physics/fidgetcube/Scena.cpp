@@ -170,7 +170,7 @@ void Girevole(Object& root, Object& cubo) {
 }
 
 void Costruisci(Object& root) {
-    AddStage(root, {.area = {{-1.6f, -1.9f, -1.6f}, {1.6f, 1.6f, 1.6f}},
+    AddStage(root, {.area = {{-1.6f, -1.62f, -1.6f}, {1.6f, 1.6f, 1.6f}},
                     .pitch = 24,
                     .fill = {0.95f, 0.8f},
                     .color = Palette::linen});

@@ -111,6 +111,17 @@ TEST_F(FidgetCubeTest, AFingerThatSlidesOntoTheStickLetsItGoWhenItLifts) {
     EXPECT_EQ(toy->audioSourceJoystick->volume, 0);
 }
 
+TEST_F(FidgetCubeTest, AStillFingerElsewhereDoesNotHushTheStick) {
+    const Vec3 testa = Su(toy->joystick, 0.45f);
+    Down(testa);
+    // Its record comes after the first finger's, so it is the last to be heard each frame.
+    Down({0.1f, 0.1f}, 1);
+    Move(Testing::Spot(testa) + Vec2(0.12f, 0), 0.3);
+    EXPECT_GT(toy->audioSourceJoystick->volume, 0);
+    Up();
+    Up(1);
+}
+
 TEST_F(FidgetCubeTest, TheDialFollowsTheFingerRoundAndIsSilentWhenItRests) {
     Porta(toy->girello);
     const Object& centro = *toy->centroGirello;
