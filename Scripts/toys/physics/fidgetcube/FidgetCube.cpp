@@ -49,8 +49,9 @@ void FidgetCube::PremiBottone(int tasto) {
         .SetLocalCoordinate()
         .SetCurva(EaseCurve(Ease::SineInOut))
         .SetOnComplete([this, bottone, tasto, x, tempo] {
-            MirvoTween::MuoviX(bottone, x, tempo).SetLocalCoordinate().SetOnComplete(
-                [this, tasto] { isBottoneAnimating[tasto] = false; });
+            MirvoTween::MuoviX(bottone, x, tempo).SetLocalCoordinate().SetOnComplete([this, tasto] {
+                isBottoneAnimating[tasto] = false;
+            });
         });
     Play(suonoBottone, 1, 0.1f, 1, 0);
 }
@@ -72,8 +73,7 @@ void FidgetCube::AzionaInterruttore() {
     boxColliderInterruttoreSu->SetEnabled(!interruttoreAcceso);
     Play(suonoInterrutore, 1, 0.1f, 1, 0);
     VibrationManager::Instance()->VibraHeavy();
-    MirvoTween::Ruota(interruttore, Vec3(0, 0, interruttoreAcceso ? 80 : 100),
-                      velocitaInterruttore)
+    MirvoTween::Ruota(interruttore, Vec3(0, 0, interruttoreAcceso ? 80 : 100), velocitaInterruttore)
         .SetCurva(EaseCurve(Ease::BounceOut));
 }
 
@@ -96,8 +96,8 @@ void FidgetCube::KeepJoystick(Tocco& tocco) {
 
 void FidgetCube::GiraJoystick(Tocco& tocco) {
     if (!tocco.isOnGameObject) return;
-    const Vec3 d = Normalized(centroJoystick->Position() - tocco.posizioneWorld) *
-                   inclinazioneJoystick;
+    const Vec3 d =
+        Normalized(centroJoystick->Position() - tocco.posizioneWorld) * inclinazioneJoystick;
     joystick->LookAt(d, -centroJoystick->Right());
     VibrationManager::Instance()->VibraLight(true, 100);
 }
@@ -125,8 +125,8 @@ void FidgetCube::KeepGirello(Tocco& tocco) {
 void FidgetCube::GiraGirello(Tocco& tocco) {
     if (!tocco.isOnGameObject) return;
     const Object& centro = *centroGirello;
-    angoloGirello = SignedAngle(centro.Up(), tocco.posizioneWorld - centro.Position(),
-                                centro.Forward());
+    angoloGirello =
+        SignedAngle(centro.Up(), tocco.posizioneWorld - centro.Position(), centro.Forward());
     girello->SetLocalEuler({0, 0, angoloGirello});
     VibrationManager::Instance()->VibraLight(true, 100);
 }

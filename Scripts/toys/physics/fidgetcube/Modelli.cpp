@@ -75,7 +75,8 @@ MeshData ModelloLeva() {
 
 MeshData ModelloBaseLeva() {
     const Figure piastra{RoundedRectangle({1.1f, 0.7f}, 0.2f)};
-    const MeshData rilievo = Moved(Turned(Extrude(piastra, 0.06f, 0.025f, 0.6f), {90, 0, 0}), {0, 0.02f, 0});
+    const MeshData rilievo =
+        Moved(Turned(Extrude(piastra, 0.06f, 0.025f, 0.6f), {90, 0, 0}), {0, 0.02f, 0});
     const MeshData fessura = Painted(
         Moved(Turned(Extrude(RoundedRectangle({0.5f, 0.2f}, 0.09f), 0.01f, 0.004f), {90, 0, 0}),
               {0, 0.05f, 0}),
@@ -84,23 +85,28 @@ MeshData ModelloBaseLeva() {
 }
 
 MeshData ModelloStick() {
-    const MeshData asta = Moved(Turned(Cylinder(0.07f, 0.36f, 0.02f, 0.4f), {90, 0, 0}),
-                                {0, 0, -0.18f});
+    const MeshData asta =
+        Moved(Turned(Cylinder(0.07f, 0.36f, 0.02f, 0.4f), {90, 0, 0}), {0, 0, -0.18f});
     // A flat thumb cap with a ring of grip.
-    const MeshData cappello = Moved(
-        Turned(Lathe({{0, 0.06f}, {0.2f, 0.05f}, {0.22f, 0.0f}, {0.2f, -0.05f}, {0.08f, -0.07f},
-                      {0, -0.07f}},
-                     0.5f),
-               {-90, 0, 0}),
-        {0, 0, -0.42f});
+    const MeshData cappello = Moved(Turned(Lathe({{0, 0.06f},
+                                                  {0.2f, 0.05f},
+                                                  {0.22f, 0.0f},
+                                                  {0.2f, -0.05f},
+                                                  {0.08f, -0.07f},
+                                                  {0, -0.07f}},
+                                                 0.5f),
+                                           {-90, 0, 0}),
+                                    {0, 0, -0.42f});
     const MeshData sfera = Sphere(0.15f, 0.6f);
     return Painted(Combine({asta, cappello, sfera}), Colors::white);
 }
 
 MeshData ModelloBaseStick() {
-    return Combine({Anello(0.3f, 0.06f, ombra),
-                    Painted(Moved(Turned(Extrude(Circle(0.3f, {}, 0.5f), 0.01f, 0.004f, 0.3f), {90, 0, 0}), {0, 0, 0}),
-                            ombra.Darker(0.4f))});
+    return Combine(
+        {Anello(0.3f, 0.06f, ombra),
+         Painted(Moved(Turned(Extrude(Circle(0.3f, {}, 0.5f), 0.01f, 0.004f, 0.3f), {90, 0, 0}),
+                       {0, 0, 0}),
+                 ombra.Darker(0.4f))});
 }
 
 MeshData ModelloGirello() {
@@ -117,7 +123,8 @@ MeshData ModelloBreathe() {
         const float angolo = 2 * pi * uv.x;
         const float r = uv.y;
         const float profondita = -0.05f * (1 - r * r);
-        return Vec3(0.62f * r * std::cos(angolo), profondita + 0.012f, 0.48f * r * std::sin(angolo));
+        return Vec3(0.62f * r * std::cos(angolo), profondita + 0.012f,
+                    0.48f * r * std::sin(angolo));
     });
     return Painted(conca, Colors::white);
 }

@@ -35,11 +35,12 @@ SoundSource& Anello(Object& oggetto, const ClipPtr& suono) {
 void Bottoni(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
     Object& faccia = Faccia(cubo, "Bottoni", Axis::back, Axis::up);
     // Outwards along x, as the buttons move.
-    Object& tasti = faccia.AddChild("Tasti").SetLocalRotation(LookRotation(Axis::right, Axis::forward));
+    Object& tasti =
+        faccia.AddChild("Tasti").SetLocalRotation(LookRotation(Axis::right, Axis::forward));
     const MeshPtr forma = Mesh::Create(ModelloBottone());
     const MeshPtr pozzetto = Mesh::Create(ModelloPozzetto(0.18f));
-    constexpr Vec2 posti[] = {{-0.44f, 0.3f}, {0, 0.3f}, {0.44f, 0.3f}, {-0.22f, -0.3f},
-                              {0.22f, -0.3f}};
+    constexpr Vec2 posti[] = {
+        {-0.44f, 0.3f}, {0, 0.3f}, {0.44f, 0.3f}, {-0.22f, -0.3f}, {0.22f, -0.3f}};
     for (int i = 0; i < 5; ++i) {
         const Vec2 posto = posti[i];
         AddPart(faccia, "Pozzetto", pozzetto, toy.materialePlastica, {posto.x, 0, posto.y});
@@ -67,9 +68,8 @@ void SferaEIngranaggi(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture
     const MeshPtr ruota = Mesh::Create(ModelloIngranaggio());
     for (int i = 0; i < 3; ++i) {
         const float z = 0.38f * (i - 1);
-        toy.ingranaggi.push_back(
-            AddPart(faccia, "Ingranaggio", ruota, finiture, {0.36f, -0.13f, z})
-                .SetLocalRotation(LookRotation(Axis::up, Axis::forward)));
+        toy.ingranaggi.push_back(AddPart(faccia, "Ingranaggio", ruota, finiture, {0.36f, -0.13f, z})
+                                     .SetLocalRotation(LookRotation(Axis::up, Axis::forward)));
         EventiTocco& eventi =
             Area(faccia, "AreaIngranaggio", {0.36f, 0.05f, z}, {0.5f, 0.3f, 0.34f}).eventiTocco;
         eventi.onPress.Bind(toy, &FidgetCube::PrendiIngranaggio, i);
@@ -96,11 +96,25 @@ void Interruttore(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
     toy.suonoInterrutore = Sounds::Switch(true);
 }
 
-/// The stick, the dial and the pad take a finger that slides onto them as if it had landed there,
-/// so that its lifting lets them go.
-Touchable& AreaDaStrisciare(Object& genitore, std::string nome, Vec3 posto, Vec3 misure) {
-    Touchable& area = Area(genitore, std::move(nome), posto, misure);
+/// The stick, the dial and the pad: entered, kept and let go, with a loop that the finger's speed
+/// turns up. They take a finger that slides onto them as if it had landed there, so that its
+/// lifting lets them go.
+struct Strisciabile {
+    void (FidgetCube::*entra)();
+    void (FidgetCube::*keep)(Tocco&);
+    void (FidgetCube::*lascia)();
+    Sounds::Friction attrito;
+};
+
+Touchable& AreaDaStrisciare(Object& faccia, std::string nome, Vec3 posto, Vec3 misure,
+                            FidgetCube& toy, const Strisciabile& gesti,
+                            Handle<SoundSource>& anello) {
+    Touchable& area = Area(faccia, std::move(nome), posto, misure);
     area.onEnterContaComePremuto = true;
+    area.eventiTocco.onEnter.Bind(toy, gesti.entra);
+    area.eventiTocco.onKeep.Bind(toy, gesti.keep);
+    area.eventiTocco.onRelease.Bind(toy, gesti.lascia);
+    anello = Anello(area.Owner(), Sounds::Rubbing(gesti.attrito));
     return area;
 }
 
@@ -111,15 +125,13 @@ void Joystick(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
     toy.joystick = AddPart(faccia, "Stick", ModelloStick(), finiture, {0, 0.02f, 0});
     toy.joystick->LookAt(toy.centroJoystick->Position(), -toy.centroJoystick->Right());
 
-    Touchable& area = AreaDaStrisciare(faccia, "AreaJoystick", {0, 0.25f, 0}, Vec3(0.5f));
+    const Strisciabile gesti{&FidgetCube::EntraJoystick, &FidgetCube::KeepJoystick,
+                             &FidgetCube::LasciaJoystick, Sounds::Plank};
+    Touchable& area = AreaDaStrisciare(faccia, "AreaJoystick", {0, 0.25f, 0}, Vec3(0.5f), toy,
+                                       gesti, toy.audioSourceJoystick);
+    area.eventiTocco.onDrag.Bind(toy, &FidgetCube::GiraJoystick);
     toy.colliderJoystick = area.Owner();
-    EventiTocco& eventi = area.eventiTocco;
-    eventi.onEnter.Bind(toy, &FidgetCube::EntraJoystick);
-    eventi.onKeep.Bind(toy, &FidgetCube::KeepJoystick);
-    eventi.onDrag.Bind(toy, &FidgetCube::GiraJoystick);
-    eventi.onRelease.Bind(toy, &FidgetCube::LasciaJoystick);
     toy.inclinazioneJoystick = 0.8f;
-    toy.audioSourceJoystick = Anello(area.Owner(), Sounds::Rubbing(Sounds::Plank));
 }
 
 void Girello(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
@@ -131,27 +143,22 @@ void Girello(Object& cubo, FidgetCube& toy, const MaterialPtr& finiture) {
                             .SetLocalRotation(LookRotation(Axis::up, Axis::forward));
     toy.girello = AddPart(*toy.centroGirello, "Disco", ModelloGirello(), finiture);
 
-    Touchable& area =
-        AreaDaStrisciare(faccia, "AreaGirello", {0, fronte - 0.1f, 0}, {1.05f, 0.2f, 1.05f});
+    const Strisciabile gesti{&FidgetCube::EntraGirello, &FidgetCube::KeepGirello,
+                             &FidgetCube::LasciaGirello, Sounds::Chalk};
+    Touchable& area = AreaDaStrisciare(faccia, "AreaGirello", {0, fronte - 0.1f, 0},
+                                       {1.05f, 0.2f, 1.05f}, toy, gesti, toy.audioSourceGirello);
+    area.eventiTocco.onDrag.Bind(toy, &FidgetCube::GiraGirello);
     toy.colliderGirello = area.Owner();
-    EventiTocco& eventi = area.eventiTocco;
-    eventi.onEnter.Bind(toy, &FidgetCube::EntraGirello);
-    eventi.onKeep.Bind(toy, &FidgetCube::KeepGirello);
-    eventi.onDrag.Bind(toy, &FidgetCube::GiraGirello);
-    eventi.onRelease.Bind(toy, &FidgetCube::LasciaGirello);
-    toy.audioSourceGirello = Anello(area.Owner(), Sounds::Rubbing(Sounds::Chalk));
 }
 
 void Breathe(Object& cubo, FidgetCube& toy) {
     Object& faccia = Faccia(cubo, "Breathe", Axis::down, Axis::forward);
     AddPart(faccia, "Conca", ModelloBreathe(), Materials::Plastic(Color::Hex(0xF4F1EA)));
-    Touchable& area = AreaDaStrisciare(faccia, "AreaBreathe", {0, 0.03f, 0}, {1.3f, 0.1f, 1.0f});
-    EventiTocco& eventi = area.eventiTocco;
-    eventi.onPress.Bind(toy, &FidgetCube::Breathe);
-    eventi.onEnter.Bind(toy, &FidgetCube::EntraBreathe);
-    eventi.onKeep.Bind(toy, &FidgetCube::KeepBreathe);
-    eventi.onRelease.Bind(toy, &FidgetCube::LasciaBreathe);
-    toy.audioSourceBreathe = Anello(area.Owner(), Sounds::Rubbing(Sounds::Cloth));
+    const Strisciabile gesti{&FidgetCube::EntraBreathe, &FidgetCube::KeepBreathe,
+                             &FidgetCube::LasciaBreathe, Sounds::Cloth};
+    AreaDaStrisciare(faccia, "AreaBreathe", {0, 0.03f, 0}, {1.3f, 0.1f, 1.0f}, toy, gesti,
+                     toy.audioSourceBreathe)
+        .eventiTocco.onPress.Bind(toy, &FidgetCube::Breathe);
 }
 
 /// A finger on the body, or beside the cube, turns it.
@@ -176,8 +183,8 @@ void Costruisci(Object& root) {
                     .color = Palette::linen});
 
     auto& toy = root.Add<FidgetCube>();
-    toy.coloriCasuali = {Palette::sky, Palette::sage, Palette::coral, Palette::lavender,
-                         Palette::apricot, Palette::rose};
+    toy.coloriCasuali = {Palette::sky,      Palette::sage,    Palette::coral,
+                         Palette::lavender, Palette::apricot, Palette::rose};
     toy.materialePlastica = Materials::Matte(Palette::sky);
     toy.rientranzaBottoni = 0.1f;
     const MaterialPtr finiture = Materials::Plastic(Color::Hex(0x46525C));
@@ -193,9 +200,11 @@ void Costruisci(Object& root) {
     cubo.SetLocalEuler({0, 32, 0});
 }
 
-const Giocattolo giocattolo(
-    {.nome = "FidgetCube", .titolo = "Fidget cube", .titoloItaliano = "Cubo antistress", .ordine = 14},
-    Costruisci);
+const Giocattolo giocattolo({.nome = "FidgetCube",
+                             .titolo = "Fidget cube",
+                             .titoloItaliano = "Cubo antistress",
+                             .ordine = 14},
+                            Costruisci);
 
 }  // namespace
 }  // namespace Toys::FidgetCube

@@ -128,7 +128,8 @@ TEST_F(FidgetCubeTest, TheDialFollowsTheFingerRoundAndIsSilentWhenItRests) {
     const Vec3 cima = centro.Position() + centro.Up() * 0.4f;
     const Vec3 lato = centro.Position() + centro.Right() * 0.4f;
     Down(cima);
-    Move(Testing::Spot(cima) + (Testing::Spot(lato).position - Testing::Spot(cima).position) / 2.0f, 0.15);
+    Move(Testing::Spot(cima) + (Testing::Spot(lato).position - Testing::Spot(cima).position) / 2.0f,
+         0.15);
     Move(lato, 0.15);
     EXPECT_GT(toy->audioSourceGirello->volume, 0);
     Wait(0.2);
