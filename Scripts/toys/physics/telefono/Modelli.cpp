@@ -23,27 +23,34 @@ Vec2 SulDial(float gradi, float raggio) {
     return Vec2(-std::sin(angolo), -std::cos(angolo)) * raggio;
 }
 
-MeshData ModelloCorpo() {
+MeshData ModelloGuscio() {
     // The side view: a low back, a flat top for the cradle and the sloping front.
-    const Outline profilo = RoundCorners(
-        {{-1.95f, 0}, {1.75f, 0}, {1.7f, 1.25f}, {1.25f, 1.85f}, {-0.35f, 1.85f}, {-2.0f, 0.3f}},
-        0.32f);
-    const MeshData guscio = Turned(Extrude(profilo, 3.3f, 0.4f), {0, -90, 0});
-    // The two forks of the cradle, standing on the top.
+    const Outline profilo = RoundCorners({{-1.95f, 0},
+                                          {1.75f, 0},
+                                          {1.7f, 1.25f},
+                                          {1.25f, 1.85f},
+                                          {-0.35f, 1.85f},
+                                          {-2.0f, 0.3f}},
+                                         0.32f);
+    return Turned(Extrude(profilo, 3.3f, 0.4f), {0, -90, 0});
+}
+
+MeshData ModelloCorpo() {
+    // The two forks of the cradle, each with a notch that the handle settles in.
     MeshData forcelle;
-    for (const float x : {-1.12f, 1.12f}) {
+    for (const float x : {-xForcella, xForcella}) {
         const Outline forcella = RoundCorners(
             {{-0.34f, 0}, {0.34f, 0}, {0.3f, 0.42f}, {0.12f, 0.2f}, {-0.12f, 0.2f}, {-0.3f, 0.42f}},
             0.08f);
-        Append(forcelle,
-               Moved(Turned(Extrude(forcella, 0.5f, 0.1f), {0, -90, 0}), {x, 1.78f, 0.42f}));
+        Append(forcelle, Moved(Turned(Extrude(forcella, 0.36f, 0.1f), {0, -90, 0}),
+                               {x, quotaPiano, postoCornetta.z}));
     }
     // A rubber foot all round.
     const MeshData piede = Painted(
         Moved(Turned(Extrude(RoundedRectangle({3.2f, 3.5f}, 0.5f), 0.08f, 0.03f), {90, 0, 0}),
               {0, 0.03f, -0.1f}),
         Palette::ink);
-    return Combine({Painted(Combine({guscio, forcelle}), Colors::white), piede});
+    return Combine({Painted(Combine({ModelloGuscio(), forcelle}), Colors::white), piede});
 }
 
 MeshData ModelloPiatto() {

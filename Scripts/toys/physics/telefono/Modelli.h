@@ -18,12 +18,17 @@ inline constexpr float raggioForo = 0.1f;
 inline constexpr Vec3 centroDial{0, 1.06f, -1.21f};
 inline const Vec3 normaleDial = Normalized(Vec3(0, 1.5f, -1.4f));
 /// The handset's middle as it lies on the cradle.
-inline constexpr Vec3 postoCornetta{0, 2.38f, 0.42f};
+inline constexpr Vec3 postoCornetta{0, 2.26f, 0.42f};
+/// The top of the body, where the cradle's forks stand, and how far out they stand.
+inline constexpr float quotaPiano = 1.78f;
+inline constexpr float xForcella = 0.62f;
 
 /// A point of the dial's face, `gradi` clockwise from its bottom as the player sees it, with x to
 /// the player's right and y up.
 Vec2 SulDial(float gradi, float raggio);
 
+/// The body without its cradle, whose hull stops what falls on it.
+MeshData ModelloGuscio();
 MeshData ModelloCorpo();
 /// In the dial's frame, which faces the player along -z from the plane where fingers touch it: the
 /// plate with the digits, behind the wheel.

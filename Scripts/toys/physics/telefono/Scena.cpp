@@ -47,11 +47,16 @@ ColliderBase& Blocco(Object& genitore, std::string nome, Vec3 centro, Vec3 misur
 }
 
 void Corpo(Object& root, const MaterialPtr& lacca) {
-    const MeshData forma = ModelloCorpo();
-    Object& corpo = AddPart(root, "Corpo", forma, lacca);
-    corpo.Add<ConvexCollider>(forma).SetFriction(0.6f);
-    for (const float x : {-1.12f, 1.12f})
-        Blocco(corpo, "Forcella", {x, 1.95f, 0.42f}, {0.5f, 0.2f, 0.6f}).SetFriction(0.8f);
+    Object& corpo = AddPart(root, "Corpo", ModelloCorpo(), lacca);
+    corpo.Add<ConvexCollider>(ModelloGuscio()).SetFriction(0.6f);
+    // Each fork's notch is two sloping faces, which lead the handle to its middle.
+    for (const float x : {-xForcella, xForcella}) {
+        for (const float lato : {-1.0f, 1.0f}) {
+            Blocco(corpo, "Forcella", {x, quotaPiano + 0.27f, postoCornetta.z + lato * 0.2f},
+                   {0.36f, 0.1f, 0.3f}, {-lato * 40, 0, 0})
+                .SetFriction(0.8f);
+        }
+    }
     Blocco(corpo, "Tavolo", {0, -0.5f, 0}, {40, 1, 40}).SetFriction(0.7f);
     // Low unseen kerbs, so that a handset let fall stays in sight.
     for (const Vec3 lato : {Axis::left, Axis::right, Axis::forward, Axis::back}) {
@@ -81,7 +86,9 @@ void Dial(Object& root, ControllerTelefono& gioco, const MaterialPtr& lacca) {
 
 void Cornetta(Object& root, ControllerTelefono& gioco, const MaterialPtr& lacca) {
     Object& cornetta = AddPart(root, "Cornetta", ModelloCornetta(), lacca, postoCornetta);
-    cornetta.Add<BoxCollider>(Vec3(3.3f, 0.5f, 0.8f), Vec3(0, -0.08f, 0)).SetFriction(0.6f);
+    cornetta.Add<CapsuleCollider>(0.2f, 3.0f, Axis::right).SetFriction(0.6f);
+    for (const float x : {-1.3f, 1.3f})
+        cornetta.AddChild("Coppa", {x, -0.04f, 0}).Add<SphereCollider>(0.3f).SetFriction(0.6f);
     Body& corpo = cornetta.Add<Body>(1.0f);
     corpo.angularDrag = 2;
     Draggable& presa = RendiTrascinabile(cornetta);
@@ -129,8 +136,8 @@ ClipPtr TonoDiLinea() {
 
 void Suoni(Object& root, ControllerTelefono& gioco) {
     Object& casse = root.AddChild("Suoni", centroDial);
-    // The whirr's volume is the dial's movement in degrees a frame, some four as it runs back.
-    gioco.audioSourceRitorno = Anello(casse, Sounds::Whirr(), 0.2f);
+    // The whirr's volume is the dial's movement in degrees a frame, some four as it runs back, so the loop is made quieter.
+    gioco.audioSourceRitorno = Anello(casse, Sounds::Whirr(), 0.6f);
     gioco.audioSourceAndata = Anello(casse, Cricchetto());
     gioco.audioSourceTuTuu = casse.Add<SoundSource>(TonoDiLinea());
     gioco.audioSourceTuTuu->loop = true;
