@@ -13,7 +13,7 @@ using namespace Art::Shapes;
 
 /// A slab facing along z, with its middle at `z`.
 MeshData Lastra(const Figure& figura, float spessore, float z, float smusso = 0.015f) {
-    return Moved(Extrude(figura, spessore, smusso), {0, 0, z});
+    return Moved(Extrude(figura, spessore, smusso, 0.6f), {0, 0, z});
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ MeshData ModelloPiatto() {
     for (int i = 0; i < 10; ++i) {
         const std::string cifra = std::to_string((i + 1) % 10);
         const Vec2 centro = SulDial(angoliFori[i], raggioCerchioFori);
-        Figure lettere = Letters(cifra, 0.11f);
+        Figure lettere = Letters(cifra, 0.11f, 0.5f);
         for (Outline& contorno : lettere) contorno = Placed(contorno, centro - Vec2(0.03f, 0.055f));
-        Append(cifre, Lastra(lettere, 0.01f, 0.125f, 0.003f));
+        Append(cifre, Moved(Extrude(lettere, 0.01f, 0.003f, 0.4f), {0, 0, 0.125f}));
     }
     // The card in the middle, and its chrome ring.
     const MeshData carta =
@@ -73,11 +73,11 @@ MeshData ModelloPiatto() {
 }
 
 MeshData ModelloRuota() {
-    Figure ruota{Circle(raggioDial, {}, 1.4f), Circle(0.36f)};
+    Figure ruota{Circle(raggioDial), Circle(0.36f, {}, 0.7f)};
     for (const float angolo : angoliFori) {
         // The wheel's own frame looks the other way, so its x is mirrored.
         const Vec2 centro = SulDial(angolo, raggioCerchioFori) * Vec2(-1, 1);
-        ruota.push_back(Circle(raggioForo, centro, 0.8f));
+        ruota.push_back(Circle(raggioForo, centro, 0.6f));
     }
     return Painted(Lastra(ruota, 0.06f, -0.05f, 0.02f), Colors::white);
 }
