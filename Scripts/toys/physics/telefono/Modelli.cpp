@@ -25,13 +25,9 @@ Vec2 SulDial(float gradi, float raggio) {
 
 MeshData ModelloGuscio() {
     // The side view: a low back, a flat top for the cradle and the sloping front.
-    const Outline profilo = RoundCorners({{-1.95f, 0},
-                                          {1.75f, 0},
-                                          {1.7f, 1.25f},
-                                          {1.25f, 1.85f},
-                                          {-0.35f, 1.85f},
-                                          {-2.0f, 0.3f}},
-                                         0.32f);
+    const Outline profilo = RoundCorners(
+        {{-1.95f, 0}, {1.75f, 0}, {1.7f, 1.25f}, {1.25f, 1.85f}, {-0.35f, 1.85f}, {-2.0f, 0.3f}},
+        0.32f);
     return Turned(Extrude(profilo, 3.3f, 0.4f), {0, -90, 0});
 }
 

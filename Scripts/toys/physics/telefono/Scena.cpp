@@ -95,9 +95,12 @@ void Cornetta(Object& root, ControllerTelefono& gioco, const MaterialPtr& lacca)
     presa.potenza = 220;
     presa.forzaMassimaPerVincolo = 400;
     presa.opzioniRigidbodyPreso = {12, 12};
+    // The finger holds it by its middle, so that it hangs level and the box keeps all of it in
+    // sight, however narrow the screen.
+    presa.centerOfMass = true;
     gioco.cornetta = cornetta;
     gioco.draggable = presa;
-    gioco.boxDraggable = Box(Vec3(-2.6f, 0.3f, -2.4f), Vec3(2.6f, 3.6f, 2.4f));
+    gioco.boxDraggable = Box(Vec3(-0.4f, 0.3f, -1.8f), Vec3(0.4f, 3.2f, 1.4f));
 
     Object& cavo = AddPart(root, "Cavo", Mesh::Create(), lacca);
     cavo.Add<Cavo>().cornetta = cornetta;
@@ -136,7 +139,8 @@ ClipPtr TonoDiLinea() {
 
 void Suoni(Object& root, ControllerTelefono& gioco) {
     Object& casse = root.AddChild("Suoni", centroDial);
-    // The whirr's volume is the dial's movement in degrees a frame, some four as it runs back, so the loop is made quieter.
+    // The whirr's volume is the dial's movement in degrees a frame, some four as it runs back, so
+    // the loop is made quieter.
     gioco.audioSourceRitorno = Anello(casse, Sounds::Whirr(), 0.6f);
     gioco.audioSourceAndata = Anello(casse, Cricchetto());
     gioco.audioSourceTuTuu = casse.Add<SoundSource>(TonoDiLinea());

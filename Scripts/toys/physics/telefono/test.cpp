@@ -103,6 +103,21 @@ TEST_F(TelefonoTest, LiftingTheHandsetPlaysTheToneAndLayingItDownStopsIt) {
     EXPECT_EQ(Sounds(), 3);
 }
 
+TEST_F(TelefonoTest, TheHandsetStaysInSightWhereverItIsDragged) {
+    for (const Int2 forma : {Shapes().front(), Shapes().back()}) {
+        Resize(forma);
+        for (const Vec2 angolo : {Vec2(0.02f, 0.98f), Vec2(0.98f, 0.98f), Vec2(0.02f, 0.02f)}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {} {}", forma.x, forma.y, angolo.x, angolo.y));
+            Down(gioco->cornetta);
+            Move(angolo, 0.5);
+            Wait(0.8);
+            EXPECT_TRUE(Within(OnScreen(*gioco->cornetta), Whole()));
+            Up();
+            Wait(1.5);
+        }
+    }
+}
+
 TEST_F(TelefonoTest, TiltingTheDeviceTiltsTheView) {
     const Quat dritto = gioco->pernoCamera->Rotation();
     Tilt({0, -0.2f, -0.98f});
