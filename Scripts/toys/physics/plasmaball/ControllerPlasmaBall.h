@@ -48,7 +48,7 @@ public:
     float velocitaAnimazione = 0;
 
     /// Seconds between redrawings of the line; 0 redraws it every frame. Lightning flickers, so a
-    /// ray left alone looks as lively redrawn ten times a second, and costs a sixth as much.
+    /// ray left alone looks as lively redrawn eight times a second, and costs an eighth as much.
     float passoDisegno = 0;
 
     /// How far the wave has run, 0..1.
@@ -110,7 +110,7 @@ public:
     Handle<SoundSource> audioScosse;
     float volumeBasso = 0.2f, volumeAlto = 0.7f;
     /// Seconds between redrawings of each ray while no finger is on the glass; see `RaggioPlasma`.
-    float passoDisegnoQuiete = 0.1f;
+    float passoDisegnoQuiete = 0.125f;
     Handle<PoolSystem> poolTocchi;
     std::vector<Handle<ToccoPlasmaBall>> tocchiPlasmaBall;
     std::vector<Handle<RaggioPlasma>> raggi;

@@ -191,8 +191,8 @@ MeshData ModelloVetro(float pitch) {
         float minimo = 1;
         for (size_t k = 0; k < 3; ++k)
             minimo = std::min(minimo, Dot(sfera.vertices[sfera.indices[i + k]].normal, versoOcchio));
-        // Where the glass is clear: within 0.55 of the radius, as seen.
-        if (minimo > 0.84f) continue;
+        // Where the glass is clear: within 0.7 of the radius, as seen.
+        if (minimo > 0.7f) continue;
         bordo.AddTriangle(sfera.indices[i], sfera.indices[i + 1], sfera.indices[i + 2]);
     }
     return bordo;

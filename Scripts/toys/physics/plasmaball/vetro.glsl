@@ -12,5 +12,5 @@ void Shade(inout Surface s) {
     vec3 rim = mix(vec3(0.55, 0.42, 0.85), vec3(0.95, 0.85, 1.0), filo);
     s.color = mix(rim, vec3(1.0, 0.98, 0.95), finestra);
     // Nothing at all in the middle, where the mesh has a hole.
-    s.alpha = Saturate(0.02 + bordo + 0.45 * finestra + 0.35 * filo) * smoothstep(0.57, 0.68, r);
+    s.alpha = Saturate(0.02 + bordo + 0.45 * finestra + 0.35 * filo) * smoothstep(0.72, 0.78, r);
 }
