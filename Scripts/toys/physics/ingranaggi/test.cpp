@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "Art/sounds/Sounds.h"
+#include "Scripts/toys/physics/ingranaggi/GestoreIngranaggi.h"
 #include "Scripts/toys/physics/ingranaggi/IngranaggiNuovi.h"
 #include "tests/support/ToyTest.h"
 
@@ -138,6 +140,41 @@ TEST_F(IngranaggiTest, TiltSwingsTheViewOnlyOnceTheHintHasGone) {
             EXPECT_TRUE(Within(OnScreen(ingranaggio->Owner()), Whole()));
         EXPECT_FALSE(Overlap(OnScreen(*gioco->manopola), OnScreen(*OptionsButton())));
     }
+}
+
+/// The older crank, on a handle swung round its pivot by a body.
+TEST_F(IngranaggiTest, TheCrankTurnsItsGearsByTheirRatiosAndClicksOnlyAfterItsFirstTenthOfASecond) {
+    Object& banco = Toy()->AddChild("Manovella");
+    Object& perno = banco.AddChild("Perno");
+    Object& maniglia = banco.AddChild("Maniglia", {0, 1, 0});
+    Body2D& corpo = maniglia.Add<Body2D>();
+    corpo.SetKinematic(true);
+    auto& gestore = banco.Add<GestoreIngranaggi>();
+    gestore.suono = Art::Sounds::Ratchet().front();
+    gestore.manovella = maniglia;
+    gestore.pernoManovella = perno;
+    gestore.manovellaRigid = corpo;
+    gestore.ingranaggi = {banco.AddChild("Grande"), banco.AddChild("Piccolo")};
+    gestore.damping = {1, -2};
+    gestore.sogliaSuono = 30;
+
+    const auto porta = [&](float gradi) {
+        corpo.MoveTo(Vec2(std::sin(Radians(gradi)), std::cos(Radians(gradi))));
+        Step();
+    };
+    // Swung at once through 90 degrees as it settles: no click.
+    porta(90);
+    Step(2);
+    EXPECT_EQ(Sounds(), 0);
+    Wait(0.2);
+
+    // Clockwise from the right to the bottom, in steps of 10 degrees: a click every 40.
+    for (int gradi = 100; gradi <= 180; gradi += 10) porta(static_cast<float>(gradi));
+    Step(2);
+    EXPECT_NEAR(gestore.angolo, 180, 0.5f);
+    EXPECT_EQ(Sounds(), 2);
+    EXPECT_NEAR(std::remainder(gestore.ingranaggi[0]->LocalEuler().z - (360 - 180), 360.0f), 0, 0.5f);
+    EXPECT_NEAR(std::remainder(gestore.ingranaggi[1]->LocalEuler().z - (360 + 360), 360.0f), 0, 0.5f);
 }
 
 }  // namespace
