@@ -76,8 +76,8 @@ void Pannello(Object& root, IngranaggiNuovi& gioco) {
 void Ingranaggi(Object& root, IngranaggiNuovi& gioco) {
     const std::vector<Posto> treno = Treno();
     // Darker and rougher than polished, so that their faces keep a sheen of the room.
-    const MaterialPtr ottone = Materials::Metal(Color::Hex(0xD8AA52), 0.38f);
-    const MaterialPtr acciaio = Materials::Metal(Color::Hex(0xA9B1BA), 0.4f);
+    const MaterialPtr ottone = Materials::Metal(Color::Hex(0xD8AA52), 0.24f);
+    const MaterialPtr acciaio = Materials::Metal(Color::Hex(0xA9B1BA), 0.26f);
     const MaterialPtr buio = Material::Unlit(Color::Hex(0x05080B, 0.5f));
 
     // The train's touches lie on the gears' faces, where the sparks fly.
