@@ -1,7 +1,6 @@
 #include "Scripts/toys/surface/libro/Libro.h"
 
 #include "Engine/input/Input.h"
-#include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/services/VibrationManager.h"
 
 namespace Toys::Libro {
@@ -10,7 +9,16 @@ void Libro::OnStart() {
     Input::SetMultiTouch(false);
     CreaLibro();
     book->turned.Bind(*this, &Libro::AA);
+    book->lifted.Bind(*this, &Libro::PaginaPresa);
     AA();
+    daPreparare = {pagSXvuota, pagDXvuota, pagSX, pagDX, copertinaBack};
+}
+
+void Libro::OnFrame() {
+    // One page picture a frame, so that neither the opening nor the first turn waits for them all.
+    if (daPreparare.empty()) return;
+    daPreparare.back()->Prepare();
+    daPreparare.pop_back();
 }
 
 void Libro::CreaLibro() {

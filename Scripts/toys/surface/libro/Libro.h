@@ -6,6 +6,7 @@
 #include "Engine/ui/UiText.h"
 #include "MirvoFramework/core/Casuale.h"
 #include "MirvoFramework/core/Geometria.h"
+#include "MirvoFramework/services/AudioManager.h"
 
 namespace Toys::Libro {
 
@@ -29,17 +30,25 @@ public:
     /// The boards of the covers, each shown while its half has pages on it.
     Handle<Object> copertaSX, copertaDX;
 
+    /// The paper lifting under the finger, softer than a turn.
+    Clips suoniPresa;
+    float volumePresa = 0.45f;
     /// Each page printed by this chance, unless it is one of the fixed ones.
     float probabilitaStampata = 0.8f;
 
     void CreaLibro();
     /// After a page turn.
     void AA();
+    void PaginaPresa() { Play(suoniPresa, 1, 0.1f, volumePresa); }
 
     int Pagine() const { return static_cast<int>(book->pages.size()); }
 
 private:
     void OnStart() override;
+    void OnFrame() override;
+
+    /// The pictures not yet on the graphics device.
+    std::vector<TexturePtr> daPreparare;
 };
 
 }  // namespace Toys::Libro

@@ -53,13 +53,14 @@ void Costruisci(Object& root) {
                                         .fieldOfView = 20,
                                         .fill = {0.96f, 0.8f},
                                         .color = Color::Hex(0xB98A5E)});
-    stage.backdrop->materials = {Materials::Wood({.color = Color::Hex(0x9A6A44)})};
+    stage.backdrop->materials = {Materials::Wood({.color = Color::Hex(0xC3916A), .scale = 1.6f})};
     stage.light.shadowStrength = 0.5f;
 
     auto& libro = root.Add<Libro>();
     Object& oggetto = root.AddChild("Libro", {0, yPagine, 0}).SetLocalEuler({90, 0, 0});
     auto& book = oggetto.Add<PageCurlBook>();
     book.pageSize = pagina;
+    book.grip = 0.8f;
     book.camera = stage.camera;
     book.paper = {.roughness = 0.85f};
     libro.book = book;
@@ -80,6 +81,7 @@ void Costruisci(Object& root) {
 
     libro.testo = AddCounter(root, "1");
     libro.suoni = Sounds::Rustle(0.35f);
+    libro.suoniPresa = Sounds::Rustle(0.16f);
 }
 
 const Giocattolo giocattolo(

@@ -60,7 +60,8 @@ TEST_F(LibroTest, TurningByTheCornerRustlesCountsAndMovesPagesFromOneStackToTheO
     Volta();
     EXPECT_EQ(libro->book->CurrentPage(), 2);
     EXPECT_EQ(libro->testo->text, "2");
-    EXPECT_EQ(Sounds(), 1);
+    // The paper lifts and then turns.
+    EXPECT_EQ(Sounds(), 2);
     EXPECT_GE(Vibrations(), 1);
     // Only the cover lies on the left.
     EXPECT_FALSE(Visibile(libro->sottoSX));
@@ -75,13 +76,13 @@ TEST_F(LibroTest, TurningByTheCornerRustlesCountsAndMovesPagesFromOneStackToTheO
     EXPECT_LT(Profondita(libro->sottoSX), sinistra);
     EXPECT_GT(Profondita(libro->sottoDX), destra);
 
-    // Let go before halfway, the page falls back, silent.
+    // Let go before halfway, the page falls back with no turn's rustle.
     Volta(true, -1.2f);
     EXPECT_EQ(libro->testo->text, "4");
-    EXPECT_EQ(Sounds(), 3);
+    EXPECT_EQ(Sounds(), 7);
     Volta(false);
     EXPECT_EQ(libro->testo->text, "3");
-    EXPECT_EQ(Sounds(), 4);
+    EXPECT_EQ(Sounds(), 9);
 }
 
 TEST_F(LibroTest, TheLastSpreadHidesTheRightStackAndTheBackCoverClosesTheBook) {
