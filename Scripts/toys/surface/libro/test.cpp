@@ -107,5 +107,17 @@ TEST_F(LibroTest, TheLastSpreadHidesTheRightStackAndTheBackCoverClosesTheBook) {
     EXPECT_TRUE(Visibile(libro->copertaDX));
 }
 
+TEST_F(LibroTest, TheOpenBookStaysInViewAndClearOfTheControlsAtEveryShape) {
+    libro->book->SetCurrentPage(10);
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Rect dove = OnScreen(libro->book->Owner());
+        EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+        for (const Handle<Object>& controllo : ShownControls())
+            EXPECT_FALSE(Overlap(dove, OnScreen(*controllo))) << forma.x << " x " << forma.y;
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Libro
