@@ -87,5 +87,22 @@ TEST_F(CernieraTest, AFlickCoastsOnAndASlowReleaseStopsAtOnce) {
     EXPECT_FLOAT_EQ(Cursore(), fermo);
 }
 
+TEST_F(CernieraTest, TheSliderAndItsTabStayInViewAndClearOfTheControlsAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const float altezza : {0.0f, 1.0f}) {
+            const Vec3 posto = Mix(zip->pirulinoAperto->Position(), zip->pirulinoChiuso->Position(),
+                                   altezza);
+            zip->pirulino->SetPosition(posto);
+            Step();
+            const Rect dove = OnScreen(*zip->pirulino);
+            EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+            for (const Handle<Object>& controllo : ShownControls())
+                EXPECT_FALSE(Overlap(dove, OnScreen(*controllo))) << forma.x << " x " << forma.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Cerniera
