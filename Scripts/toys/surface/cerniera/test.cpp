@@ -92,8 +92,8 @@ TEST_F(CernieraTest, TheSliderAndItsTabStayInViewAndClearOfTheControlsAtEverySha
         Resize(forma);
         Step(2);
         for (const float altezza : {0.0f, 1.0f}) {
-            const Vec3 posto = Mix(zip->pirulinoAperto->Position(), zip->pirulinoChiuso->Position(),
-                                   altezza);
+            const Vec3 posto =
+                Mix(zip->pirulinoAperto->Position(), zip->pirulinoChiuso->Position(), altezza);
             zip->pirulino->SetPosition(posto);
             Step();
             const Rect dove = OnScreen(*zip->pirulino);
