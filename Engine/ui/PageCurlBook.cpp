@@ -98,6 +98,7 @@ PageCurlBook::PageCurlBook(const PageCurlBook& other)
       grip(other.grip),
       camera(other.camera),
       paper(other.paper),
+      lifted(other.lifted),
       turned(other.turned),
       current(other.current) {}
 
@@ -167,6 +168,7 @@ void PageCurlBook::Take() {
         turn = Turn{.forward = forward, .finger = touch.id, .taken = taken, .held = taken};
         Show();
         Bend();
+        lifted();
         return;
     }
 }

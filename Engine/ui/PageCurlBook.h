@@ -32,6 +32,8 @@ public:
     Handle<Camera> camera;
     /// The paper's finish; its texture is each page's picture.
     Finish paper{.roughness = 0.8f};
+    /// When a finger takes a page up.
+    Event<> lifted;
     /// After a page has fallen over.
     Event<> turned;
 

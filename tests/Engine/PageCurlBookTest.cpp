@@ -15,6 +15,7 @@ struct PageCurlBookTest : EngineTest {
     Camera& camera = Object::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
     PageCurlBook& book = Object::Create("book").Add<PageCurlBook>();
     int turns = 0;
+    int takes = 0;
 
     PageCurlBookTest() {
         camera.orthographic = true;
@@ -27,6 +28,7 @@ struct PageCurlBookTest : EngineTest {
         book.pageSize = {2, 3};
         book.camera = camera;
         book.turned.Bind([this] { ++turns; });
+        book.lifted.Bind([this] { ++takes; });
         Step();
     }
 
@@ -62,6 +64,7 @@ TEST_F(PageCurlBookTest, APageDraggedAcrossTurnsOverAndBack) {
     Drag({-1.9f, 1}, {1.9f, 1});
     EXPECT_EQ(book.CurrentPage(), 2);
     EXPECT_EQ(turns, 3);
+    EXPECT_EQ(takes, 3);
 }
 
 TEST_F(PageCurlBookTest, APageLetGoBeforeHalfwayFallsBackAndAFlickTurnsIt) {
@@ -76,6 +79,8 @@ TEST_F(PageCurlBookTest, APageLetGoBeforeHalfwayFallsBackAndAFlickTurnsIt) {
     Drag({0.3f, 0}, {-1.9f, 0});
     Drag({-1.9f, 0}, {-3, 0});
     EXPECT_EQ(book.CurrentPage(), 2);
+    // The finger near the spine took nothing.
+    EXPECT_EQ(takes, 3);
 }
 
 TEST_F(PageCurlBookTest, AHeldPageBendsOverARollAndStaysOnItsSpine) {
