@@ -61,6 +61,8 @@ Clips Keystroke(bool down = true);
 Clips Boing(float size = 0.5f);
 /// A squeezed rubber toy.
 Clips Squeak(float size = 0.5f);
+/// Loop: a rubber toy squealing while it is pulled hard.
+ClipPtr Squeal();
 /// Loop: a small electric motor turning `hertz` times a second; 50 purrs, 200 whines.
 ClipPtr Motor(float hertz = 100);
 /// Loop: a bearing spinning freely.
