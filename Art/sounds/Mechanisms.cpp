@@ -88,16 +88,20 @@ Clips Squeak(float size) {
 }
 
 ClipPtr Squeal() {
-    return Loop("squeal", [](Dice& dice) {
-        // A rubber reed held under strain: a high voice that wavers and catches, never a steady tone.
-        const Control sway = Wander(dice, 0.93f, 1.07f, 3);
-        const Control flutter = Wander(dice, 0.985f, 1.015f, 90);
-        const auto pitch = [&](float t) { return 1180 * sway(t) * flutter(t); };
-        Signal reed =
-            Tone(loopSeconds, pitch, {1, 0.6f, 0.42f, 0.22f, 0.12f, 0.06f}).LowPass(4200, 1.2f);
-        reed.Add(Hiss(dice, loopSeconds).BandPass(2600, 1.4f), 0.25f);
-        return reed.Gain(Wander(dice, 0.55f, 1, 9));
-    });
+    return Loop(
+        "squeal",
+        [](Dice& dice) {
+            // A rubber reed held under strain: a high voice that wavers and catches, never a steady
+            // tone.
+            const Control sway = Wander(dice, 0.93f, 1.07f, 3);
+            const Control flutter = Wander(dice, 0.985f, 1.015f, 90);
+            const auto pitch = [&](float t) { return 1180 * sway(t) * flutter(t); };
+            Signal reed =
+                Tone(loopSeconds, pitch, {1, 0.6f, 0.42f, 0.22f, 0.12f, 0.06f}).LowPass(4200, 1.2f);
+            reed.Add(Hiss(dice, loopSeconds).BandPass(2600, 1.4f), 0.25f);
+            return reed.Gain(Wander(dice, 0.55f, 1, 9));
+        },
+        5);
 }
 
 ClipPtr Motor(float hertz) {
