@@ -55,7 +55,7 @@ void Costruisci(Object& root) {
     tocco.eventiGestures.onPinchBegin.Bind(gioco, &StretchBall::OnPinch);
 
     gioco.myAudio = container.Add<SoundSource>(SoundSource::Looping(Sounds::Squeal()));
-    gioco.guadagnoSquittio = 14;
+    gioco.guadagnoSquittio = 24;
     gioco.velocitaAllungamento = 1;
     gioco.distanzaRitorno = 4.5f;
     gioco.maxTimerRitorno = 0.3f;

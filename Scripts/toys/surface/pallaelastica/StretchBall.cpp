@@ -110,7 +110,9 @@ void StretchBall::AnnullaTocco(Tocco& tocco) {
     if (dito == 1) toccoOn_1 = false;
 }
 
-void StretchBall::OnPinch(Gesture&) { Log::Info("Pinching"); }
+void StretchBall::OnPinch(Gesture&) {
+    Log::Info("Pinching");
+}
 
 void StretchBall::OnDrag(Tocco&) {
     Log::Info("Touches on the ball: {}", scriptTouchable->NumeroTocchi());
@@ -158,7 +160,8 @@ void StretchBall::OnFrame() {
                 }
             }
         }
-        for (const int forma : {0, 1}) Peso(forma, VersoZero(meshPalla->BlendWeight(forma), dt * 12));
+        for (const int forma : {0, 1})
+            Peso(forma, VersoZero(meshPalla->BlendWeight(forma), dt * 12));
     }
 
     if (isFliyng) {
