@@ -32,7 +32,7 @@ float ZCorpo(float v) {
 
 Color StampaTubo(Vec3 p) {
     // Printed bands with wavy edges across a white tube.
-    const float onda = p.z + 0.08f * std::sin(p.x * 5.0f);
+    const float onda = p.z;
     const auto banda = [&](float da, float a) {
         return SmoothStep(da - 0.012f, da + 0.012f, onda) *
                SmoothStep(a + 0.012f, a - 0.012f, onda);
@@ -73,10 +73,15 @@ MeshPtr ModelloTubo() {
         StampaTubo);
     MeshPtr mesh = Mesh::Create(corpo);
     for (int i = 0; i < numeroSettori; ++i) {
-        const MeshData piatto = Deformed(corpo, [i](Vec3 p) {
+        MeshData piatto = Deformed(corpo, [i](Vec3 p) {
             const float g = Gobba(p.z, i);
-            return Vec3(p.x * (1 + 0.12f * g), p.y * (1 - 0.78f * g), p.z);
+            return Vec3(p.x * (1 + 0.16f * g), p.y * (1 - 0.85f * g), p.z);
         });
+        // Creases where the flat part meets the full, and a dull skin where it has given way.
+        for (Vertex& v : piatto.vertices) {
+            const float g = Gobba(v.position.z, i);
+            v.occlusion *= 1 - 0.5f * 4 * g * (1 - g) - 0.12f * g;
+        }
         mesh->blendShapes.push_back({fmt::format("Settore{}", i), piatto.vertices});
     }
     return mesh;
@@ -162,22 +167,33 @@ MeshData ModelloSpazzolino() {
 namespace {
 
 Path PercorsoPasta() {
+    // Out of the nozzle, down onto the bristles, and along them with a lazy wave.
+    constexpr float raggio = 0.075f;
     Path percorso;
-    const float da = zPunta - 0.02f, a = zTesta - 0.45f;
-    for (int i = 0; i <= 30; ++i) {
-        const float t = static_cast<float>(i) / 30;
+    const float da = zPunta + 0.03f, a = zTesta - 0.47f;
+    for (int i = 0; i <= 40; ++i) {
+        const float t = static_cast<float>(i) / 40;
         const float z = Mix(da, a, t);
-        const float y = Mix(altezzaUgello, altezzaSetole + 0.07f, SmoothStep(0.0f, 0.35f, t));
-        percorso.push_back({0.03f * std::sin(t * 11), y, z});
+        const float y =
+            Mix(altezzaUgello, altezzaSetole + raggio * 0.8f, SmoothStep(0.0f, 0.1f, t));
+        percorso.push_back({0.018f * std::sin(t * 14) * SmoothStep(0.1f, 0.3f, t), y, z});
     }
     return percorso;
+}
+
+/// v from the nozzle's end of the strip, 0, to its far end, 1, by the way it lies along z.
+MeshData Lungo(MeshData mesh) {
+    const Path percorso = PercorsoPasta();
+    const float da = percorso.front().z, a = percorso.back().z;
+    for (Vertex& v : mesh.vertices) v.uv.y = Clamp01((da - v.position.z) / (da - a));
+    return mesh;
 }
 
 }  // namespace
 
 MeshData ModelloDentifricio() {
     // A tube whose u runs round it: three stripes along the top, the rest white.
-    MeshData pasta = Tube(PercorsoPasta(), [](float) { return 0.1f; }, {.cap = 0.7f});
+    MeshData pasta = Tube(PercorsoPasta(), [](float) { return 0.075f; }, {.cap = 0.7f});
     for (Vertex& v : pasta.vertices) {
         const float u = v.uv.x;
         const float giro = std::fmod(u * 6, 1.0f);
@@ -185,14 +201,14 @@ MeshData ModelloDentifricio() {
         const int quale = static_cast<int>(u * 6);
         v.color = striscia ? (quale % 2 ? Palette::coral : Palette::sky) : Palette::white;
     }
-    return Scaled(pasta, {1.35f, 1, 1});
+    return Lungo(Scaled(pasta, {1.25f, 1, 1}));
 }
 
 MeshData ModelloOmbra() {
     Path percorso = PercorsoPasta();
     for (Vec3& punto : percorso) punto.y = 0;
-    const MeshData ombra = Tube(percorso, [](float) { return 0.12f; }, {.cap = 0.5f});
-    return Moved(Scaled(ombra, {1.7f, 0.08f, 1}), {0.04f, altezzaSetole + 0.012f, -0.03f});
+    const MeshData ombra = Tube(percorso, [](float) { return 0.09f; }, {.cap = 0.5f});
+    return Lungo(Moved(Scaled(ombra, {1.25f, 0.05f, 1}), {0.03f, altezzaSetole + 0.01f, -0.02f}));
 }
 
 }  // namespace Toys::Dentifricio

@@ -9,7 +9,7 @@ using namespace Engine;
 /// The tube lies along z on the table, its crimped end up the screen and its nozzle down it.
 inline constexpr int numeroSettori = 8;
 inline constexpr float zCrimpatura = 1.95f, zSpalla = -0.25f;
-inline constexpr float zPunta = -0.62f;
+inline constexpr float zPunta = -0.85f;
 inline constexpr float altezzaUgello = 0.42f;
 
 /// The body from the crimp to the shoulder, with one blend shape for each section.

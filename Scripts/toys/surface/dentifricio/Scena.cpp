@@ -10,7 +10,7 @@ namespace {
 
 void Costruisci(Object& root) {
     const Stage stage = AddStage(root, {.area = {{-0.85f, 0, -2.05f}, {0.85f, 0.8f, 2.1f}},
-                                        .pitch = 62,
+                                        .pitch = 55,
                                         .fieldOfView = 26,
                                         .fill = {0.9f, 0.9f},
                                         .color = Palette::mint});
@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
     AddPart(striscia, "Ombra", ModelloOmbra(), gioco.materialeOmbra);
 
     gioco.settori.assign(numeroSettori, 100);
-    gioco.velocitaSgonfio = 60;
+    gioco.velocitaSgonfio = 120;
     for (int i = 0; i < numeroSettori; ++i) {
         const float da = InizioSettore(i), a = FineSettore(i);
         // A slab along the full tube's top, so that a finger takes the section that it sees.

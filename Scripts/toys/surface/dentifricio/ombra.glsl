@@ -1,9 +1,8 @@
-// The strip's shadow on the bristles: darkest along its middle, fading to nothing at its sides,
-// and only under as much of the strip as shows.
+// The strip's shadow on the bristles, only under as much of the strip as shows.
 uniform float _CutOff;
 
 void Shade(inout Surface s) {
-    if (s.uv.y > 1.0 - _CutOff) discard;
-    float lato = abs(sin(s.uv.x * 3.14159265));
-    s.color = vec3(1.0 - 0.45 * lato * lato);
+    // None under the part that hangs from the nozzle.
+    if (s.uv.y >= 1.0 - _CutOff || s.uv.y < 0.14) discard;
+    s.color = vec3(0.84);
 }

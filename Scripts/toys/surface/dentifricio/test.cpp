@@ -33,11 +33,12 @@ TEST_F(DentifricioTest, StartsFullWithNothingOutAndOneSectionSqueezedAtATime) {
     // straight out.
     Down(Settore(2));
     Wait(0.5);
-    EXPECT_NEAR(tubo->settori[2], 70, 1.5f);
+    const float mossa = 0.5f * tubo->velocitaSgonfio;
+    EXPECT_NEAR(tubo->settori[2], 100 - mossa, 3);
     EXPECT_GT(tubo->mesh->BlendWeight(2), 25);
     for (int i = 0; i <= Ultimo(); ++i)
         if (i != 2) EXPECT_EQ(tubo->settori[i], 100) << i;
-    EXPECT_NEAR(tubo->pastaUscita, 30, 1.5f);
+    EXPECT_NEAR(tubo->pastaUscita, mossa, 3);
     EXPECT_LT(tubo->materialeDentifricio->GetFloat("_CutOff"), 1);
     EXPECT_EQ(tubo->materialeOmbra->GetFloat("_CutOff"),
               tubo->materialeDentifricio->GetFloat("_CutOff"));
