@@ -42,10 +42,16 @@ Color StampaTubo(Vec3 p) {
     return colore;
 }
 
+/// How much section `settore` takes of a point: the sections share every point of the body
+/// between them, so that all of them flat make one flat tube.
 float Gobba(float z, int settore) {
-    const float a = InizioSettore(settore), b = FineSettore(settore);
-    const float bordo = 0.35f * (a - b);
-    return SmoothStep(a + bordo, a - bordo * 0.4f, z) * SmoothStep(b - bordo, b + bordo * 0.4f, z);
+    const float bordo = 0.3f * (InizioSettore(0) - InizioSettore(1));
+    const auto sotto = [&](float confine) {
+        return SmoothStep(confine + bordo, confine - bordo, z);
+    };
+    const float sopra = settore == 0 ? 1 : sotto(InizioSettore(settore));
+    const float fine = sotto(FineSettore(settore));
+    return sopra - fine;
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ MeshPtr ModelloTubo() {
         // Creases where the flat part meets the full, and a dull skin where it has given way.
         for (Vertex& v : piatto.vertices) {
             const float g = Gobba(v.position.z, i);
-            v.occlusion *= 1 - 0.5f * 4 * g * (1 - g) - 0.12f * g;
+            v.occlusion *= 1 - 0.3f * 4 * g * (1 - g) - 0.12f * g;
         }
         mesh->blendShapes.push_back({fmt::format("Settore{}", i), piatto.vertices});
     }

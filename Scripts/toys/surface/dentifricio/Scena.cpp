@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
     AddPart(striscia, "Ombra", ModelloOmbra(), gioco.materialeOmbra);
 
     gioco.settori.assign(numeroSettori, 100);
-    gioco.velocitaSgonfio = 120;
+    gioco.velocitaSgonfio = 150;
     for (int i = 0; i < numeroSettori; ++i) {
         const float da = InizioSettore(i), a = FineSettore(i);
         // A slab along the full tube's top, so that a finger takes the section that it sees.

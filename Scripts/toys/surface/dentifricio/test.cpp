@@ -94,6 +94,8 @@ TEST_F(DentifricioTest, NearlyEmptyTheViewSwingsAwayOnceAndComesBackToAFullTube)
             else
                 Step();
             if (tubo->isRecharging) {
+                Step(6);
+                Shot("via");
                 // It runs once: squeezing on while it runs starts no other.
                 EXPECT_TRUE(WaitUntil([&] { return tubo->pastaUscita < fuori; }, 1));
                 ++ricariche;
