@@ -61,7 +61,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Dentifricio", .titolo = "Toothpaste", .titoloItaliano = "Dentifricio", .ordine = 190},
+    {.nome = "Dentifricio", .titolo = "Toothpaste", .titoloItaliano = "Dentifricio", .ordine = 192},
     Costruisci);
 
 }  // namespace

@@ -68,7 +68,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaElastica",
                              .titolo = "Stretch ball",
                              .titoloItaliano = "Pallina elastica",
-                             .ordine = 189},
+                             .ordine = 191},
                             Costruisci);
 
 }  // namespace
