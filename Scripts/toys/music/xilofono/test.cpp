@@ -91,5 +91,18 @@ TEST_F(XilofonoTest, TwoFingersPlayTogetherWithoutTheSlideBursts) {
     Up(1);
 }
 
+TEST_F(XilofonoTest, EveryBarStaysWholeAndClearOfTheControlsAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const auto& barra : barre) {
+            const Rect dove = OnScreen(barra->Owner());
+            EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+            for (const Handle<Object>& controllo : ShownControls())
+                EXPECT_FALSE(Overlap(dove, OnScreen(*controllo))) << forma.x << " x " << forma.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Xilofono
