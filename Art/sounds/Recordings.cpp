@@ -42,6 +42,17 @@ ClipPtr Note(Instrument instrument, int note) {
     return Kept({range.name, {static_cast<float>(note)}}, load).front();
 }
 
+ClipPtr Note(Instrument instrument, int note, float seconds) {
+    const Recordings::Range& range = Recordings::instruments[static_cast<int>(instrument)];
+    const auto cut = [&] {
+        Signal sound(Note(instrument, note)->Samples());
+        seconds = std::min(seconds, sound.Seconds());
+        return Clips{
+            SoundClip::Create(std::move(sound.Resize(seconds).FadeOut(seconds / 2).samples))};
+    };
+    return Kept({range.name, {static_cast<float>(note), seconds}}, cut).front();
+}
+
 Clips Notes(Instrument instrument, std::span<const int> notes) {
     Clips clips;
     for (const int note : notes) clips.push_back(Note(instrument, note));

@@ -148,6 +148,9 @@ Clips Sparkle();
 
 /// A sampled note, in tune, by MIDI number.
 ClipPtr Note(Instrument instrument, int note);
+/// The same, cut to at most `seconds` and fading out over the last half of them, so that a quick
+/// run of notes stays under the cap on sounds at once; 0.5 suits a struck bar, 1.5 a string.
+ClipPtr Note(Instrument instrument, int note, float seconds);
 /// One clip for each note, in order.
 Clips Notes(Instrument instrument, std::span<const int> notes);
 Clips Notes(Instrument instrument, std::initializer_list<int> notes);
