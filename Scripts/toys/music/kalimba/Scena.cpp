@@ -2,7 +2,6 @@
 
 #include "Art/Effects.h"
 #include "Art/Pictures.h"
-#include "Art/sounds/Signal.h"
 #include "MirvoFramework/services/AudioManager.h"
 #include "Scripts/toys/music/kalimba/ControllerKalimba.h"
 #include "Scripts/toys/music/kalimba/TastoKalimba.h"
@@ -28,13 +27,6 @@ constexpr int numeroTasti = std::size(note);
 float Lunghezza(int tasto) {
     const int dalMezzo = std::abs(tasto - numeroTasti / 2);
     return 3.7f - 0.36f * dalMezzo;
-}
-
-/// A clip trimmed to the ring of a plucked tine, so that a run of them stays under the sounds' cap.
-ClipPtr Nota(int nota) {
-    Sounds::Signal suono(Sounds::Note(Sounds::Kalimba, nota)->Samples());
-    suono.Resize(std::min(suono.Seconds(), 1.0f)).FadeOut(0.45f);
-    return SoundClip::Create(std::move(suono.samples));
 }
 
 void Cassa(Object& root) {
@@ -90,7 +82,7 @@ void Tasto(Object& root, int indice, const MaterialPtr& acciaio) {
     AddPart(tasto, "Lama", lama, acciaio);
 
     auto& script = tasto.Add<TastoKalimba>();
-    script.suono = Nota(note[indice]);
+    script.suono = Sounds::Note(Sounds::Kalimba, note[indice], 1.0f);
     script.pendolo = tasto.Add<Pendolo>();
     script.pendolo->asseRotazione = Asse::X;
     script.pendolo->angolo = -6;

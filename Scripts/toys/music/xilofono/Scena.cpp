@@ -2,7 +2,6 @@
 
 #include "Art/Effects.h"
 #include "Art/Pictures.h"
-#include "Art/sounds/Signal.h"
 #include "Engine/physics/Collider2D.h"
 #include "MirvoFramework/services/AudioManager.h"
 #include "Scripts/toys/music/xilofono/BottoneXilofono.h"
@@ -33,13 +32,6 @@ float Y(int barra) {
 }
 float XRail(int barra) {
     return Mix(railBasso, railAlto, barra / float(numeroBarre - 1));
-}
-
-/// A clip trimmed to the ring of a struck bar, so that a run of them stays under the sounds' cap.
-ClipPtr Nota(int nota) {
-    Sounds::Signal suono(Sounds::Note(Sounds::Xylophone, nota)->Samples());
-    suono.Resize(0.55f).FadeOut(0.25f);
-    return SoundClip::Create(std::move(suono.samples));
 }
 
 void Telaio(Object& root) {
@@ -84,7 +76,7 @@ void Barra(Object& root, int indice, const MaterialPtr& ottone) {
     AddPart(barra, "Borchie", Borchie(XRail(indice)), ottone);
 
     auto& bottone = barra.Add<BottoneXilofono>();
-    bottone.suono = Nota(note[indice]);
+    bottone.suono = Sounds::Note(Sounds::Xylophone, note[indice], 0.55f);
     // The bars meet, so that a finger running along the row is always on one.
     bottone.myCollider = barra.Add<BoxCollider2D>(Vec2(misura.x + 0.2f, passo));
     bottone.particella = Scintille(barra, indice).Owner();
