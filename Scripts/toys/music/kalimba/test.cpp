@@ -86,5 +86,18 @@ TEST_F(KalimbaTest, TwoThumbsRunningAcrossTheRowPluckEveryTineThatTheyLeave) {
     Up(1);
 }
 
+TEST_F(KalimbaTest, EveryTineStaysWholeAndClearOfTheControlsAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const auto& cosa : tasti) {
+            const Rect dove = OnScreen(cosa->Owner());
+            EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+            for (const Handle<Object>& controllo : ShownControls())
+                EXPECT_FALSE(Overlap(dove, OnScreen(*controllo))) << forma.x << " x " << forma.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Kalimba

@@ -120,5 +120,18 @@ TEST_F(KotoTest, TiltSlidesTheViewAcrossTheStrings) {
     EXPECT_NEAR(gioco->telecamera->Position().x, -0.5f, 0.05f);
 }
 
+TEST_F(KotoTest, EveryStringStaysWholeAndClearOfTheControlsAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const auto& cosa : corde) {
+            const Rect dove = OnScreen(cosa->Owner());
+            EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+            for (const Handle<Object>& controllo : ShownControls())
+                EXPECT_FALSE(Overlap(dove, OnScreen(*controllo))) << forma.x << " x " << forma.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Koto
