@@ -35,8 +35,9 @@ float YPiano(float x) {
 
 void Corpo(Object& root) {
     using namespace Shapes;
-    const MeshData tavola = Deformed(Subdivided(RoundedBox(corpo, 0.3f), 1.6f), [](Vec3 p) {
-        return p.y > 0 ? p + Vec3(0, arco * Bombatura(p.x), 0) : p;
+    const MeshData tavola = Kept("tavola", [] {
+        return Deformed(Subdivided(RoundedBox(corpo, 0.3f), 1.6f),
+                        [](Vec3 p) { return p.y > 0 ? p + Vec3(0, arco * Bombatura(p.x), 0) : p; });
     });
     AddPart(root, "Corpo", tavola,
             Materials::Wood({.color = Color::Hex(0xC48A55), .along = Axis::forward, .scale = 1.6f}),
@@ -60,11 +61,13 @@ MeshPtr FormaPonticello() {
     using namespace Shapes;
     const float altezza = yCorde - YPiano(0);
     const MeshData gamba = RoundedBox({0.09f, altezza, 0.13f}, 0.04f);
-    return Mesh::Create(Occluded(Combine({
-        Placed(gamba, {-0.09f, altezza / 2, 0}, {0, 0, -16}),
-        Placed(gamba, {0.09f, altezza / 2, 0}, {0, 0, 16}),
-        Moved(RoundedBox({0.2f, 0.08f, 0.14f}, 0.035f), {0, altezza - 0.04f, 0}),
-    })));
+    return Mesh::Create(Kept("ponticello", [&] {
+        return Occluded(Combine({
+            Placed(gamba, {-0.09f, altezza / 2, 0}, {0, 0, -16}),
+            Placed(gamba, {0.09f, altezza / 2, 0}, {0, 0, 16}),
+            Moved(RoundedBox({0.2f, 0.08f, 0.14f}, 0.035f), {0, altezza - 0.04f, 0}),
+        }));
+    }));
 }
 
 LineRenderer& Linea(Object& corda, std::string nome, float larghezza, MaterialPtr materiale) {
