@@ -1,5 +1,6 @@
 #include "Scripts/toys/Scena.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr int layerSlime = Layers::firstFree;
 constexpr float raggio = 1.45f, altezza = 0.62f;
 /// Rings from the top to the bottom, and vertices round each.
-constexpr int anelli = 44, spicchi = 120;
+constexpr int anelli = 56, spicchi = 128;
 
 /// A puddle of slime as one closed skin with no seam, so that its normals stay smooth where it is
 /// dented: a low dome whose edge bulges out and tucks under onto the table, with a lumpy outline.
@@ -24,7 +25,7 @@ MeshData ModelloSlime() {
         const float giro = 2 * float(pi) * u, fi = float(pi) * v;
         const float bordo = 1 + 0.05f * std::sin(3 * giro + 0.4f) + 0.035f * std::sin(5 * giro + 1.3f) +
                             0.02f * std::sin(8 * giro + 2.1f);
-        const float s = std::sin(fi), c = std::cos(fi);
+        const float s = std::max(std::sin(fi), 0.0f), c = std::cos(fi);
         float r, y;
         if (c >= 0) {
             // The dome: steep at its edge and broad on top.
@@ -37,19 +38,30 @@ MeshData ModelloSlime() {
         }
         return Vec3(std::sin(giro) * r * raggio * bordo, y, std::cos(giro) * r * raggio * bordo);
     };
-    const auto aggiungi = [&](Vec3 posizione, Vec2 uv) {
+    const auto aggiungi = [&](Vec3 posizione) {
         Vertex vertice;
         vertice.position = posizione;
-        vertice.uv = uv;
+        vertice.uv = Vec2(posizione.x, posizione.z) / (3 * raggio) + 0.5f;
         mesh.vertices.push_back(vertice);
     };
-    aggiungi(punto(0, 0), Vec2(0.5f));
-    for (int j = 1; j < anelli; ++j)
-        for (int i = 0; i < spicchi; ++i) {
-            const Vec3 posto = punto(float(i) / spicchi, float(j) / anelli);
-            aggiungi(posto, Vec2(posto.x, posto.z) / (3 * raggio) + 0.5f);
-        }
-    aggiungi(punto(0, 1), Vec2(0.5f));
+    // The rings at even steps along the profile, so that a dent is as smooth on top as at the edge.
+    constexpr int campioni = 2048;
+    std::vector<float> lungo(campioni + 1, 0);
+    for (int k = 1; k <= campioni; ++k) {
+        const Vec3 a = punto(0.25f, float(k - 1) / campioni), b = punto(0.25f, float(k) / campioni);
+        lungo[k] = lungo[k - 1] + Length(b - a);
+    }
+    const auto anello = [&](int j) {
+        const float cerca = lungo.back() * float(j) / anelli;
+        const int k = int(std::lower_bound(lungo.begin(), lungo.end(), cerca) - lungo.begin());
+        return float(std::max(k, 1)) / campioni;
+    };
+    aggiungi(punto(0, 0));
+    for (int j = 1; j < anelli; ++j) {
+        const float v = anello(j);
+        for (int i = 0; i < spicchi; ++i) aggiungi(punto(float(i) / spicchi, v));
+    }
+    aggiungi(punto(0, 1));
     const auto indice = [](int j, int i) { return uint32_t(1 + (j - 1) * spicchi + i % spicchi); };
     const uint32_t fondo = uint32_t(mesh.vertices.size() - 1);
     for (int i = 0; i < spicchi; ++i) {
@@ -104,10 +116,10 @@ void Costruisci(Object& root) {
     slime.sfondo = stage.backdrop;
     slime.suoniCambio = Sounds::Drop(0.5f);
     slime.materiali = {
-        Gelatina(Color::Hex(0x5ED6B4), Color::Hex(0xE9DDF2)),
+        Gelatina(Color::Hex(0x4CCFA8), Color::Hex(0xE9DDF2)),
         Perlato(Color::Hex(0xF6C9D8), Color::Hex(0x6FA7A8)),
         Glitter(Color::Hex(0x8C5BD6), Color::Hex(0xF6D7BC)),
-        Gelatina(Color::Hex(0x4FA3F0), Color::Hex(0xF4E7A8)),
+        Gelatina(Color::Hex(0x3E9BF2), Color::Hex(0xF4E7A8)),
         Perlato(Color::Hex(0xF2EEE6), Color::Hex(0x8BA6C9)),
         Glitter(Color::Hex(0xE2A43A), Color::Hex(0x2F3D5C)),
     };

@@ -10,14 +10,16 @@ void Shade(inout Surface s) {
     float facing = Saturate(dot(s.normal, s.toEye));
     float rim = 1.0 - facing;
 
-    // Light scattered inside: deeper colour in the middle, paler and clearer towards the edge,
-    // and a glow where the light comes through the thin rim.
-    vec3 profondo = s.color * s.color * 0.9;
-    vec3 chiaro = mix(s.color, vec3(1.0), 0.45);
+    // Light scattered inside: deeper colour in the middle, paler and clearer towards the edge, a
+    // glow on the far side where the light comes out again, and a broad wet sheen.
+    vec3 profondo = s.color * mix(vec3(1.0), s.color, 0.6);
+    vec3 chiaro = mix(s.color, vec3(1.0), 0.5);
     s.color = mix(s.color, mix(profondo, chiaro, rim * rim), _Gelatina);
-    float controluce = Saturate(dot(-s.toEye, uToLight.xyz) * 0.5 + 0.5) * rim;
-    s.emission += s.color * (_Gelatina * (0.22 * facing + 0.35 * controluce * controluce));
-    s.emission += vec3(_Gelatina * 0.25 * pow(rim, 4.0));
+    vec3 luce = normalize(vec3(uToLight.x, 0.0, uToLight.z) + 1e-4);
+    float uscita = Saturate(dot(s.normal, -luce)) * smoothstep(0.15, 0.7, rim);
+    float lucido = pow(Saturate(dot(reflect(-s.toEye, s.normal), uToLight.xyz)), 6.0);
+    s.emission += _Gelatina * (s.color * (0.15 * facing + 0.55 * uscita * uscita) +
+                               vec3(0.22 * lucido + 0.2 * pow(rim, 5.0)));
 
     // Mother of pearl.
     vec3 iride = 0.5 + 0.5 * cos(6.2832 * (rim * 1.3 + s.localNormal.x * 0.25 + vec3(0.0, 0.33, 0.67)));

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Engine/ui/UiButton.h"
 #include "Scripts/toys/surface/slime/Slime.h"
 #include "tests/support/ToyTest.h"
 
@@ -120,6 +121,18 @@ TEST_F(SlimeTest, TheButtonCyclesThePresetsAndWrapsRound) {
     EXPECT_EQ(slime->numeroSlime, 0);
     Tap(Vec2(0.5f, 0.06f));
     EXPECT_EQ(slime->numeroSlime, 0);
+}
+
+TEST_F(SlimeTest, AtEveryShapeTheSlimeIsWholeAndClearOfTheButtons) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Rect dove = OnScreen(deformer->Owner());
+        EXPECT_TRUE(Within(dove, Whole())) << forma.x << " x " << forma.y;
+        EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton()))) << forma.x << " x " << forma.y;
+        EXPECT_FALSE(Overlap(dove, OnScreen(Find<UiButton>()->Owner())))
+            << forma.x << " x " << forma.y;
+    }
 }
 
 TEST_F(SlimeTest, LongFramesWithStrongDampingNeverThrowItOut) {
