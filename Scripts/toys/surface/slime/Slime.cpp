@@ -15,8 +15,8 @@ namespace {
 
 /// A long frame is taken as this one, so that a stall never throws the springs out.
 constexpr float passoMassimo = 1.0f / 30;
-/// Below these, in world units and units a second, a vertex is back at rest.
-constexpr float scartoFermo = 2e-4f, velocitaFerma = 2e-3f;
+/// Below these, in world units and units a second, a vertex is back at rest: a tenth of a pixel.
+constexpr float scartoFermo = 1e-3f, velocitaFerma = 1e-2f;
 
 float Passo() { return std::min(Time::Delta(), passoMassimo); }
 
