@@ -25,7 +25,10 @@ Vec3 InPiano(Vec3 punto) { return {punto.x, punto.y, 0}; }
 
 }  // namespace
 
-void TelaSequin::OnStart() { Genera(); }
+void TelaSequin::OnStart() {
+    parcheggio = oldTransPosition = myTrans->Position();
+    Genera();
+}
 
 void TelaSequin::Genera() {
     if (!coloriCausali.empty())
@@ -98,6 +101,11 @@ Routine TelaSequin::FinisciTrattoVerso(Vec3 punto) {
         co_await NextFrame();
         if (distanza <= 1) break;
     }
+    // Off the cloth, where it watches over nothing while the cloth rests. It turns nothing on its
+    // way, since it is not a stroke. Two frames, so that a physics step has seen its last move.
+    co_await Frames(2);
+    myTrans->SetPosition(parcheggio);
+    oldTransPosition = parcheggio;
 }
 
 void TelaSequin::MuoviTrigger(Vec3 verso, float velocita) {

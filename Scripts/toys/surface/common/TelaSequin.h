@@ -81,6 +81,8 @@ private:
     Routine FinisciTrattoVerso(Vec3 punto);
 
     RoutineHandle finendo;
+    /// Where the brush waits between strokes, off the cloth.
+    Vec3 parcheggio;
     double ultimoSuono = -1;
 };
 

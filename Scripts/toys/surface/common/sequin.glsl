@@ -12,6 +12,9 @@ void Shade(inout Surface s) {
     s.roughness = mix(s.roughness, s.roughness * 0.6, anelli);
     s.color *= 0.94 + 0.1 * anelli;
     s.color = mix(s.color, s.color * 1.25 + 0.06, smoothstep(0.82, 0.97, r));
+    // Foil throws the light back in a broad lobe: a sequin turned a little brightens or dims whole.
+    float lobo = Saturate(dot(reflect(-s.toEye, s.normal), uToLight.xyz));
+    s.emission += s.color * (0.7 * pow(lobo, 5.0));
     // The hole.
     float foro = 1.0 - smoothstep(0.08, 0.11, r);
     s.color = mix(s.color, s.color * 0.35, foro);

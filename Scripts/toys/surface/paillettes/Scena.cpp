@@ -20,8 +20,9 @@ void Costruisci(Object& root) {
     tela.materialeSequin = MaterialeSequin(Palette::white, raggio, Axis::back);
     const OpzioniTela opzioni{
         .dimensioni = {21, 36},
-        // As if last brushed downwards.
-        .rotazioneIniziale = LookRotation({0, -1, 4}, {0, -1, 0}),
+        // As if last brushed away from the light, so that they are dim until a stroke turns them
+        // to it.
+        .rotazioneIniziale = LookRotation({-0.7f, 0.7f, 4}, {-0.7f, 0.7f, 0}),
         .modello = Shapes::Turned(ModelloSequin(raggio), {-90, 0, 0}),
         .materiale = tela.materialeSequin,
     };
