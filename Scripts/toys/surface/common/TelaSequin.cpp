@@ -145,7 +145,9 @@ void TelaSequin::OnPhysicsStep() {
 }
 
 void TelaSequin::OnOverlapBegin(Collider& altro) {
+    // The volume reaches through the whole depth of the scene, and takes only the cloth's sequins.
     const Handle<Object> sequin = altro.Owner();
+    if (sequin->Layer() != prefabSequin->Layer()) return;
     if (std::find(listaSequinToccati.begin(), listaSequinToccati.end(), sequin) ==
         listaSequinToccati.end())
         listaSequinToccati.push_back(sequin);
