@@ -211,6 +211,11 @@ MaterialPtr MaterialeSequin(Color colore, float raggio, Vec3 asse, Color rovesci
 }
 
 Object& CostruisciTela(Object& root, TelaSequin& tela, const OpzioniTela& opzioni) {
+    // Sequins a little wider than their step, so that each row overlaps its neighbours.
+    tela.raggioSequin = 0.75f;
+    tela.distanzaTraFili = 0.75f;
+    tela.gapTraRighe = 1;
+    tela.diametroTrigger = 1.5f;
     const Vec2 mezza = opzioni.dimensioni / 2.0f;
     const float zMassima = std::max(opzioni.zAlto, opzioni.zBasso) + 3.2f;
     AddStage(root, {.area = {{-mezza.x, -mezza.y, 0}, {mezza.x, mezza.y, 0}},

@@ -103,8 +103,11 @@ struct OpzioniTela {
     MaterialPtr materiale;
 };
 
-/// The stage, the corners, the sequin template, the brush's volume and the cloth's touch area,
-/// bound to `tela`, which sits on an object of its own; and the new-cloth button. Returns the
+/// The radius of the sequins that the cloth is laid out for.
+inline constexpr float raggioSequinTela = 0.83f;
+
+/// The cloth's layout and brush; the stage, the corners, the sequin template, the brush's volume
+/// and the cloth's touch area, bound to `tela`, which sits on an object of its own; and the new-cloth button. Returns the
 /// marker of the start rotation.
 Object& CostruisciTela(Object& root, TelaSequin& tela, const OpzioniTela& opzioni);
 

@@ -5,14 +5,10 @@
 namespace Toys::Paillettes {
 namespace {
 
-constexpr float raggio = 0.83f;
+constexpr float raggio = raggioSequinTela;
 
 void Costruisci(Object& root) {
     auto& tela = root.AddChild("Pennello").Add<ControllerPeliNuovo>();
-    tela.raggioSequin = 0.75f;
-    tela.distanzaTraFili = 0.75f;
-    tela.gapTraRighe = 1;
-    tela.diametroTrigger = 1.5f;
     tela.sogliaVibra = 0.25f;
     tela.coloriCausali = {Color::Hex(0xE0A0A8), Color::Hex(0x4FB3B0), Color::Hex(0x9A7BD8),
                           Color::Hex(0xD9B45A), Color::Hex(0x7FB7E6), Color::Hex(0xE07FB0),

@@ -6,14 +6,10 @@
 namespace Toys::PailletteReversibili {
 namespace {
 
-constexpr float raggio = 0.83f;
+constexpr float raggio = raggioSequinTela;
 
 void Costruisci(Object& root) {
     auto& tela = root.AddChild("Pennello").Add<Sequin>();
-    tela.raggioSequin = 0.75f;
-    tela.distanzaTraFili = 0.75f;
-    tela.gapTraRighe = 1;
-    tela.diametroTrigger = 1.5f;
     // A stroke of about 30 units a second, near a screen's height.
     tela.sogliaY = 0.6f;
     tela.sogliaVibra = 0.2f;
