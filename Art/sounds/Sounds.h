@@ -144,6 +144,11 @@ Clips Refuse();
 /// Glitter.
 Clips Sparkle();
 
+// Held tones
+
+/// Loop: a soft, warm synthesiser voice holding a MIDI note; change its pitch to play others.
+ClipPtr Pad(int note = 57);
+
 // Recordings
 
 /// A sampled note, in tune, by MIDI number.
