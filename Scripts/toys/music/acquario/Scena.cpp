@@ -60,6 +60,15 @@ MeshRenderer& Acqua(Object& root) {
         const float x = alzata.vertices[i].position.x;
         alzata.vertices[i].position.y += 0.18f * std::sin(x * 1.7f) * (i > 64 ? 1.0f : 0.4f);
     }
+    // The tank's rim, and a sheen down the glass.
+    Parte(root, "Bordo", Painted(RoundedBox({larghezza, 0.32f, 0.1f}, 0.05f), Color::Hex(0x2E4A57)),
+          Material::Unlit(), Superficie, {0, superficie + 0.95f, -0.6f});
+    for (const float x : {-2.6f, -1.9f}) {
+        MeshData riflesso = Turned(MeshData::Quad({x < -2 ? 0.5f : 0.2f, 10.4f}), {0, 0, -18});
+        Parte(root, "Riflesso", std::move(riflesso),
+              Material::Additive(Color::Hex(0xFFFFFF, 0.05f)), Superficie,
+              {x, (superficie + fondale) / 2, -0.7f});
+    }
     MeshPtr mesh = Mesh::Create(std::move(onda));
     mesh->blendShapes.push_back(std::move(alzata));
     MeshRenderer& pelo = *AddPart(root, "Superficie", mesh, Material::Unlit(), {0, superficie, -0.5f})
