@@ -155,7 +155,7 @@ MeshPtr Sagoma(Vec2 misura) {
 struct Specie {
     float forma;
     Vec2 misura;
-    float crossing;
+    float traversata;
 };
 
 void Pesci(Object& root, Acquario& acquario) {
@@ -180,7 +180,7 @@ void Pesci(Object& root, Acquario& acquario) {
         pelle.custom.x = specie[i].forma;
         acquario.pesci.push_back(pesce);
         acquario.pesciSkin.push_back(pelle);
-        acquario.velocitaPesci.push_back(specie[i].crossing);
+        acquario.velocitaPesci.push_back(specie[i].traversata);
     }
 }
 
