@@ -1,0 +1,212 @@
+#include "Scripts/toys/Scena.h"
+
+#include "Art/Effects.h"
+#include "Art/Materials.h"
+#include "Art/Pictures.h"
+#include "Engine/audio/SoundSource.h"
+#include "Engine/physics/Body.h"
+#include "Engine/physics/Collider2D.h"
+#include "Engine/physics/Physics.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Scripts/toys/music/fiammiferi/Fiammiferi.h"
+
+namespace Toys::Fiammiferi {
+namespace {
+
+using namespace Shapes;
+
+/// The table lies in the plane z = 0, seen from above; what stands on it reaches towards -z.
+constexpr float zTavolo = 0;
+constexpr float zFiammifero = -1.1f;
+/// The striking strip along the top of the matchbox: its middle and size.
+constexpr Vec2 centroStriscia{0, -1.55f}, latoStriscia{3.9f, 0.55f};
+constexpr Vec2 centroScatola{0, -2.9f};
+constexpr float lunghezzaFiammifero = 3.6f;
+/// Where a fresh match waits, by its head, and where a burnt one leaves to.
+constexpr Vec3 testaInAttesa{1.1f, 1.6f, zFiammifero}, testaFuori{8.5f, 1.6f, zFiammifero};
+
+enum Strato { Buio = 10, SopraIlBuio = 11 };
+
+constexpr int layerFiammifero = Layers::firstFree;
+constexpr int layerTesta = Layers::firstFree + 1;
+constexpr int layerStriscia = Layers::firstFree + 2;
+
+/// The head meets only the strip, and the match's stick meets nothing.
+void Strati() {
+    for (int strato = 0; strato < 32; ++strato) {
+        if (strato != layerStriscia) Physics::SetLayersCollide(layerTesta, strato, false);
+        Physics::SetLayersCollide(layerFiammifero, strato, false);
+    }
+    Physics::SetLayersCollide(layerTesta, layerStriscia, true);
+}
+
+void Scatola(Object& root) {
+    // A closed matchbox lying on the table: a red sleeve with a cream label, and the brown strip
+    // of rough striking paper across its top.
+    const Vec3 lato{4.4f, 3.6f, 0.9f};
+    const Vec3 centro{centroScatola.x, centroScatola.y, zTavolo - lato.z / 2};
+    AddPart(root, "Scatola", Painted(RoundedBox(lato, 0.08f), Color::Hex(0xA8262A)),
+            Material::Lit({.roughness = 0.7f}), centro);
+    const float fronte = zTavolo - lato.z - 0.005f;
+    AddPart(root, "Etichetta",
+            Painted(Extrude(RoundedRectangle({3.5f, 1.9f}, 0.18f), 0.01f, 0.004f),
+                    Color::Hex(0xF1E6CC)),
+            Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte});
+    AddPart(root, "Sole", Painted(Cylinder(0.55f, 0.01f, 0.004f), Color::Hex(0xD9442B)),
+            Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.012f})
+        .SetLocalEuler({90, 0, 0});
+    AddPart(root, "Striscia",
+            Painted(Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.006f,
+                              0.03f, 3),
+                    Color::Hex(0x4A3326)),
+            Material::Lit({.roughness = 1}), {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
+
+    Object& striscia = root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
+    striscia.SetLayer(layerStriscia);
+    striscia.Add<BoxCollider2D>(latoStriscia).SetTrigger();
+}
+
+/// A square stick of pale wood with a round red head at its top, along -z from the head.
+MeshData ModelloFiammifero() {
+    const MeshData bastoncino =
+        Moved(RoundedBox({0.15f, 0.15f, lunghezzaFiammifero}, 0.02f), {0, 0, -lunghezzaFiammifero / 2});
+    const MeshData testa = Roughened(Moved(Ellipsoid({0.15f, 0.15f, 0.27f}), {0, 0, -0.1f}), 0.012f, 0.05f, 5);
+    return Combine({Painted(bastoncino, Color::Hex(0xE8CFA0)), Painted(testa, Color::Hex(0xB3161C))});
+}
+
+Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
+                        const std::vector<Clips>& suoni) {
+    Object& match = root.AddChild("Fiammifero", testaInAttesa);
+    match.SetLayer(layerFiammifero);
+    Body2D& corpo = match.Add<Body2D>(0.4f);
+    corpo.gravityScale = 0;
+    corpo.drag = 6;
+    corpo.angularDrag = 20;
+    match.Add<BoxCollider2D>(Vec2(0.5f, lunghezzaFiammifero + 0.3f),
+                             Vec2(0, -lunghezzaFiammifero / 2 + 0.1f));
+    auto& fiammifero = match.Add<Fiammifero>();
+    fiammifero.controller = controller;
+    fiammifero.velocitaBruciatura = 0.075f;
+
+    Draggable& presa = RendiTrascinabile(match);
+    presa.centerOfMass = true;
+    presa.usaOffset = true;
+    presa.potenza = 150;
+    presa.forzaMassimaPerVincolo = 300;
+    presa.opzioniRigidbodyPreso = {30, 20};
+    presa.modificatorePotenzaThrow = 0;
+    fiammifero.draggable = presa;
+
+    // The stick's own axis, about which each match lies at its own turn.
+    Object& asse = match.AddChild("Asse");
+    asse.SetLayer(Layers::normal);
+    asse.SetLocalEuler({-90, 0, 0});
+    Object& giro = asse.AddChild("Giro");
+    fiammifero.rotazioneCasuale = giro;
+    fiammifero.materiale = Material::Lit({.roughness = 0.7f}, Shader::Lit("bastoncino.glsl"));
+    const float primoOsso = -0.12f, ultimoOsso = -lunghezzaFiammifero + 0.25f;
+    fiammifero.materiale->Set("_Bastoncino", Vec4(primoOsso, ultimoOsso, 0, 0));
+    fiammifero.meshRenderer = AddPart(giro, "Bastoncino", ModelloFiammifero(), fiammifero.materiale);
+    constexpr int ossa = 6;
+    for (int i = 0; i < ossa; ++i)
+        fiammifero.ossa.push_back(giro.AddChild(
+            "Osso" + std::to_string(i), {0, 0, Mix(primoOsso, ultimoOsso, i / float(ossa - 1))}));
+
+    Object& testa = match.AddChild("Testa", {0, -0.1f, 0});
+    testa.SetLayer(layerTesta);
+    testa.Add<CircleCollider2D>(0.2f).SetTrigger();
+    auto& capocchia = testa.Add<TestaFiammifero>();
+    capocchia.fiammifero = fiammifero;
+    capocchia.particelleMassime = 160;
+    capocchia.velocitaSfregamentoMassima = 0.09f;
+    capocchia.modificatoreVelocitaSfregamento = 60;
+    capocchia.randomSfregamento = {35, 70};
+    capocchia.suonoSfregamento = testa.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0));
+    ParticleSystem& scintille = Effects::Sparkles(testa, 0.35f, Color::Hex(0xFFB347));
+    scintille.bursts.clear();
+    scintille.loops = scintille.playsWhenEnabled = true;
+    scintille.gravity = Axis::down * 3.0f;
+    scintille.materials.front()->state.blend = Blend::Additive;
+    scintille.sortingOrder = SopraIlBuio;
+    capocchia.particelle = scintille;
+    fiammifero.testa = capocchia;
+
+    ParticleSystem& fiammata = Effects::Sparkles(testa, 0.7f, Color::Hex(0xFFD27A));
+    fiammata.materials.front()->state.blend = Blend::Additive;
+    fiammata.sortingOrder = SopraIlBuio;
+    fiammifero.particellaFiammataIniziale = fiammata;
+    fiammifero.suoniFiammiferoAcceso = suoni[1];
+    fiammifero.suonoBruciando = match.Add<SoundSource>(SoundSource::Looping(suoni[2].front(), 0));
+    fiammifero.suonoBruciatoInMano = suoni[3];
+
+    // The match leans its stick towards the hand that holds it, far below.
+    fiammifero.lookAtTarget = root.AddChild("Mano", {2.5f, -16, zFiammifero});
+    return fiammifero;
+}
+
+/// The flame stands upright whichever way the match leans, with its glow about it.
+void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
+    Object& fiamma = root.AddChild("Fiamma", {0, 0, zFiammifero - 0.2f});
+    // In front of the stick, wrapping the head or the burning wood, and rising well above it.
+    Object& lingua = fiamma.AddChild("Lingua", {0, 0.42f, -0.2f});
+    auto& disegno = lingua.Add<SpriteRenderer>(
+        Sprite{{}, {0.62f, 1.35f}}, Palette::white,
+        Material::Create(Shader::Unlit("fiamma.glsl"), Blend::Additive));
+    disegno.sortingOrder = SopraIlBuio;
+    Object& alone = fiamma.AddChild("Alone", {0, 0.35f, -0.1f});
+    auto& bagliore = alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)},
+                                               Color::Hex(0xFF9A3C, 0.45f),
+                                               Material::Additive({}, Pictures::Glow()));
+    bagliore.sortingOrder = SopraIlBuio;
+    auto& luce = alone.Add<LuceFiammiferi>();
+    luce.materiale = buio;
+    luce.intensita = 1;
+    luce.raggio = 5.5f;
+    fiammifero.fiamma = fiamma;
+    fiammifero.luce = luce;
+}
+
+void Costruisci(Object& root) {
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Clips{Sounds::Rubbing(Sounds::Sand)}; }, [] { return Sounds::Ignite(); },
+         [] { return Clips{Sounds::Fire(0.2f)}; }, [] { return Sounds::Puff(0.3f); },
+         [] { return Sounds::Stroke(Sounds::Paper, 0.3f); }});
+    Strati();
+    const Stage stage = AddStage(root, {.area = {{-2.6f, -4.9f, -1.5f}, {2.6f, 3.6f, 0}},
+                                        .pitch = 0,
+                                        .fill = {0.92f, 0.9f},
+                                        .backdrop = Backdrop::Wall,
+                                        .color = Color::Hex(0x07080D)});
+    stage.backdrop->materials = {Materials::Wood(
+        {.color = Color::Hex(0x6B4A33), .along = Axis::right, .scale = 2, .boards = 2.2f})};
+    // The flame's light: warm, low and soft.
+    stage.light.key = Vec3(1.0f, 0.62f, 0.32f) * 0.75f;
+    stage.light.ambientAbove = {0.22f, 0.15f, 0.1f};
+    stage.light.ambientBelow = {0.18f, 0.1f, 0.06f};
+
+    Scatola(root);
+    auto& controller = root.Add<ControllerFiammiferi>();
+    controller.posizioneFiammiferoIniziale = root.AddChild("Attesa", testaInAttesa);
+    controller.posizioneFiammiferoFuori = root.AddChild("Fuori", testaFuori);
+    controller.suonoCambio = suoni[4];
+
+    const MaterialPtr materialeBuio = Material::Create(Shader::Unlit("buio.glsl"), Blend::Alpha);
+    Object& velo = root.AddChild("Buio", {0, 0, zFiammifero - 0.6f});
+    auto& buio = velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.93f),
+                                          materialeBuio);
+    buio.sortingOrder = Buio;
+    controller.buio = buio;
+
+    Fiammifero& fiammifero = Fiammifero_(root, controller, suoni);
+    controller.fiammifero = fiammifero;
+    Fiamma(root, fiammifero, materialeBuio);
+}
+
+const Giocattolo giocattolo({.nome = "QFiammiferi",
+                             .titolo = "Matches",
+                             .titoloItaliano = "Fiammiferi",
+                             .ordine = 30},
+                            Costruisci);
+
+}  // namespace
+}  // namespace Toys::Fiammiferi

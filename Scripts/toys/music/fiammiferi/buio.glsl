@@ -1,0 +1,12 @@
+// The dark of the room. Its own alpha is the dark that lies everywhere; round a lit flame the
+// dark also gathers beyond the flame's reach, so that the light falls off into the corners.
+uniform vec4 _Posizione;
+uniform float _Intensita;
+uniform float _Raggio;
+void Shade(inout Surface s) {
+    float d = length(s.position.xy - _Posizione.xy) / max(_Raggio, 1e-3);
+    float oltre = smoothstep(0.15, 1.0, d);
+    float luce = Saturate(_Intensita);
+    float lontano = oltre * 0.96 * luce;
+    s.alpha = max(s.alpha, lontano);
+}
