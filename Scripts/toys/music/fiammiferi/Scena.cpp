@@ -55,6 +55,12 @@ void Scatola(Object& root) {
     AddPart(root, "Sole", Painted(Cylinder(0.55f, 0.01f, 0.004f), Color::Hex(0xD9442B)),
             Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.012f})
         .SetLocalEuler({90, 0, 0});
+    // A flame printed on the label, its point upwards.
+    const Outline goccia = Spline({{0, -0.42f}, {0.3f, -0.18f}, {0.2f, 0.16f}, {0, 0.56f},
+                                   {-0.2f, 0.16f}, {-0.3f, -0.18f}});
+    AddPart(root, "Fiammella", Painted(Extrude(goccia, 0.01f, 0.004f), Color::Hex(0xF4B63A)),
+            Material::Lit({.roughness = 0.5f}),
+            {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.03f});
     AddPart(root, "Striscia",
             Painted(Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.006f,
                               0.03f, 3),
