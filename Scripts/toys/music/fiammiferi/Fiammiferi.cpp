@@ -22,7 +22,10 @@ void LuceFiammiferi::AssegnaPosizione() { posizione = Owner().Position(); }
 
 void LuceFiammiferi::AssegnaVariabili() {
     if (!materiale) return;
-    materiale->Set("_Posizione", Vec4(posizione, 0));
+    if (!posizioneAssegnata || Distance(*posizioneAssegnata, posizione) >= passoPosizione) {
+        posizioneAssegnata = posizione;
+        materiale->Set("_Posizione", Vec4(posizione, 0));
+    }
     materiale->Set("_Intensita", intensita);
     materiale->Set("_Raggio", raggio);
 }

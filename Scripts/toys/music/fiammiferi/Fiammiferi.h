@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/audio/SoundSource.h"
@@ -24,12 +25,18 @@ public:
     float raggio = 1;
 
     Vec3 posizione;
+    /// The dark is drawn again over the whole screen whenever these change, so a flame creeping
+    /// down its stick moves its light in steps of this many units rather than every frame.
+    float passoPosizione = 0.05f;
 
     void AssegnaVariabili();
     void AssegnaPosizione();
 
 private:
     void OnFrame() override;
+
+    /// What the material was last given.
+    std::optional<Vec3> posizioneAssegnata;
 };
 
 /// The toy: the darkness, the match, and the change of match once a burnt one is let go.
