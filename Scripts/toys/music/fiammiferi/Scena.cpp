@@ -211,7 +211,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QFiammiferi",
                              .titolo = "Matches",
                              .titoloItaliano = "Fiammiferi",
-                             .ordine = 30},
+                             .ordine = 35},
                             Costruisci);
 
 }  // namespace
