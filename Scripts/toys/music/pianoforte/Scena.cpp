@@ -49,11 +49,10 @@ struct Materiali {
 /// `presa` is the width that takes a finger. It is held by an object that stays still, since a
 /// tilted key would show the finger the side of the next one and flicker between the two.
 Object& Tasto(Object& tastiera, std::string nome, Vec3 cardine, Vec3 misura, float presa, int nota,
-              const MaterialPtr& materiale, float arrotondamento) {
+              const MeshPtr& forma, const MaterialPtr& materiale) {
     Object& tasto = tastiera.AddChild(nome, cardine);
     const Vec3 centro{misura.x / 2, -misura.y / 2, 0};
-    AddPart(tasto, "Forma", Shapes::Moved(Shapes::RoundedBox(misura, arrotondamento), centro),
-            materiale);
+    AddPart(tasto, "Forma", forma, materiale);
     auto& gioco = tasto.Add<PianoforteTasto>();
     gioco.audioSource = tasto.Add<SoundSource>(Sounds::Note(Sounds::Piano, nota));
 
@@ -70,18 +69,24 @@ Object& Tasto(Object& tastiera, std::string nome, Vec3 cardine, Vec3 misura, flo
 }
 
 /// The white keys meet under the fingers, so that a glissando is always on one.
+MeshPtr FormaTasto(Vec3 misura, float arrotondamento) {
+    return Mesh::Create(
+        Shapes::Moved(Shapes::RoundedBox(misura, arrotondamento), {misura.x / 2, -misura.y / 2, 0}));
+}
+
 void Tasti(Object& tastiera, const Materiali& materiali) {
+    const MeshPtr formaBianco = FormaTasto(bianco, 0.05f), formaNero = FormaTasto(nero, 0.08f);
     for (int i = 0; i < numeroBianchi; ++i) {
         const int nota = primaNota + 12 * (i / bianchiPerOttava) + semitoniBianchi[i % bianchiPerOttava];
-        Tasto(tastiera, "Bianco", {0, yBianchi, Z(i + 0.5f)}, bianco, passo, nota,
-              materiali.avorio, 0.05f);
+        Tasto(tastiera, "Bianco", {0, yBianchi, Z(i + 0.5f)}, bianco, passo, nota, formaBianco,
+              materiali.avorio);
     }
     for (int ottava = 0; ottava < ottave; ++ottava)
         for (size_t j = 0; j < std::size(dopoBianco); ++j) {
             const int nota = primaNota + 12 * ottava + semitoniNeri[j];
             const float z = Z(ottava * bianchiPerOttava + dopoBianco[j] + 1);
-            Tasto(tastiera, "Nero", {0, yNeri, z}, nero, nero.z + 0.04f, nota,
-                  materiali.ebano, 0.08f);
+            Tasto(tastiera, "Nero", {0, yNeri, z}, nero, nero.z + 0.04f, nota, formaNero,
+                  materiali.ebano);
         }
 }
 
@@ -120,7 +125,7 @@ void Costruisci(Object& root) {
     const Stage stage = AddStage(
         root, {.area = {{-profondita / 2, 0, -larghezza / 2 - guancia},
                         {profondita / 2, yFrontalino, larghezza / 2 + guancia}},
-               .pitch = 66,
+               .pitch = 56,
                .fill = {0.9f, 0.88f},
                .color = Palette::teal});
     stage.light.shadowSoftness = 1.3f;

@@ -90,6 +90,16 @@ TEST_F(PianoforteTest, ASecondFingerOnAHeldKeyAddsNothingAndOnlyTheLastLetsItGo)
     EXPECT_FLOAT_EQ(Volume(bianchi[7]), 1);
     EXPECT_TRUE(Giu(bianchi[7]));
     Up();
+    Wait(0.3);
+
+    // A finger that the system takes lets the key go as a lift would.
+    Down(Su(neri[3], 0.5f));
+    Step(2);
+    EXPECT_TRUE(Giu(neri[3]));
+    Cancel();
+    Wait(0.7);
+    EXPECT_EQ(TastiGiu(), 0);
+    EXPECT_FLOAT_EQ(Volume(neri[3]), 0);
 }
 
 TEST_F(PianoforteTest, AChordSoundsEveryKeyAtOnce) {
