@@ -16,7 +16,7 @@ namespace {
 constexpr int numeroRighe = 15;
 constexpr int numeroColonne = 8;
 constexpr float passo = 0.62f;
-constexpr Vec2 griglia{numeroColonne * passo, numeroRighe * passo};
+constexpr Vec2 griglia{numeroColonne * passo, numeroRighe* passo};
 constexpr float margine = 0.22f;
 constexpr float margineSelettore = 0.34f;
 constexpr Vec3 pannello{griglia.x + 2 * margine + margineSelettore, griglia.y + 2 * margine, 0.4f};

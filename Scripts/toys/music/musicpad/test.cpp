@@ -15,12 +15,15 @@ struct MusicpadTest : Testing::ToyTest {
         ASSERT_EQ(pad->righe.size(), 15u);
         ASSERT_EQ(pad->posizioniRighe.size(), 15u);
     }
-    MusicPadBlocco& Cella(int riga, int colonna) const { return *pad->righe[riga].blocchi[colonna]; }
+    MusicPadBlocco& Cella(int riga, int colonna) const {
+        return *pad->righe[riga].blocchi[colonna];
+    }
     Vec3 Su(int riga, int colonna) const { return Cella(riga, colonna).Owner().Position(); }
     /// The lit cells of a row, as a string of 0 and 1.
     std::string Riga(int riga) const {
         std::string accese;
-        for (int colonna = 0; colonna < 8; ++colonna) accese += Cella(riga, colonna).attivo ? '1' : '0';
+        for (int colonna = 0; colonna < 8; ++colonna)
+            accese += Cella(riga, colonna).attivo ? '1' : '0';
         return accese;
     }
     /// A stroke along a row, from one column to another.

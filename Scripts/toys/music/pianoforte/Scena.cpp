@@ -48,13 +48,13 @@ struct Materiali {
 
 /// `presa` is the width that takes a finger. It is held by an object that stays still, since a
 /// tilted key would show the finger the side of the next one and flicker between the two.
-Object& Tasto(Object& tastiera, std::string nome, Vec3 cardine, Vec3 misura, float presa, int nota,
-              const MeshPtr& forma, const MaterialPtr& materiale) {
+Object& Tasto(Object& tastiera, std::string nome, Vec3 cardine, Vec3 misura, float presa,
+              ClipPtr nota, const MeshPtr& forma, const MaterialPtr& materiale) {
     Object& tasto = tastiera.AddChild(nome, cardine);
     const Vec3 centro{misura.x / 2, -misura.y / 2, 0};
     AddPart(tasto, "Forma", forma, materiale);
     auto& gioco = tasto.Add<PianoforteTasto>();
-    gioco.audioSource = tasto.Add<SoundSource>(Sounds::Note(Sounds::Piano, nota));
+    gioco.audioSource = tasto.Add<SoundSource>(std::move(nota));
 
     Object& area = tastiera.AddChild(nome + " presa", cardine);
     area.Add<BoxCollider>(Vec3(misura.x, misura.y, presa), centro);
@@ -68,25 +68,38 @@ Object& Tasto(Object& tastiera, std::string nome, Vec3 cardine, Vec3 misura, flo
     return tasto;
 }
 
-/// The white keys meet under the fingers, so that a glissando is always on one.
 MeshPtr FormaTasto(Vec3 misura, float arrotondamento) {
-    return Mesh::Create(
-        Shapes::Moved(Shapes::RoundedBox(misura, arrotondamento), {misura.x / 2, -misura.y / 2, 0}));
+    return Mesh::Create(Shapes::Moved(Shapes::RoundedBox(misura, arrotondamento),
+                                      {misura.x / 2, -misura.y / 2, 0}));
 }
 
+/// The white keys meet under the fingers, so that a glissando is always on one.
 void Tasti(Object& tastiera, const Materiali& materiali) {
+    std::vector<int> notaBianchi, notaNeri;
+    for (int i = 0; i < numeroBianchi; ++i)
+        notaBianchi.push_back(primaNota + 12 * (i / bianchiPerOttava) +
+                              semitoniBianchi[i % bianchiPerOttava]);
+    for (int ottava = 0; ottava < ottave; ++ottava)
+        for (const int semitono : semitoniNeri)
+            notaNeri.push_back(primaNota + 12 * ottava + semitono);
+    // Most notes are made by playing a recorded one faster or slower, which is worth sharing out.
+    const size_t meta = notaBianchi.size() / 2;
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[&] { return Sounds::Notes(Sounds::Piano, std::span(notaBianchi).first(meta)); },
+         [&] { return Sounds::Notes(Sounds::Piano, std::span(notaBianchi).subspan(meta)); },
+         [&] { return Sounds::Notes(Sounds::Piano, notaNeri); }});
+    Clips bianchi = suoni[0];
+    bianchi.insert(bianchi.end(), suoni[1].begin(), suoni[1].end());
+
     const MeshPtr formaBianco = FormaTasto(bianco, 0.05f), formaNero = FormaTasto(nero, 0.08f);
-    for (int i = 0; i < numeroBianchi; ++i) {
-        const int nota = primaNota + 12 * (i / bianchiPerOttava) + semitoniBianchi[i % bianchiPerOttava];
-        Tasto(tastiera, "Bianco", {0, yBianchi, Z(i + 0.5f)}, bianco, passo, nota, formaBianco,
-              materiali.avorio);
-    }
+    for (int i = 0; i < numeroBianchi; ++i)
+        Tasto(tastiera, "Bianco", {0, yBianchi, Z(i + 0.5f)}, bianco, passo, bianchi[i],
+              formaBianco, materiali.avorio);
     for (int ottava = 0; ottava < ottave; ++ottava)
         for (size_t j = 0; j < std::size(dopoBianco); ++j) {
-            const int nota = primaNota + 12 * ottava + semitoniNeri[j];
             const float z = Z(ottava * bianchiPerOttava + dopoBianco[j] + 1);
-            Tasto(tastiera, "Nero", {0, yNeri, z}, nero, nero.z + 0.04f, nota, formaNero,
-                  materiali.ebano);
+            Tasto(tastiera, "Nero", {0, yNeri, z}, nero, nero.z + 0.04f,
+                  suoni[2][ottava * std::size(dopoBianco) + j], formaNero, materiali.ebano);
         }
 }
 
@@ -113,8 +126,8 @@ void Cassa(Object& tastiera, const Materiali& materiali) {
     AddPart(tastiera, "Feltro",
             Moved(RoundedBox({feltro, 0.1f, larghezza}, 0.04f), {-feltro / 2 - 0.02f, yBianchi, 0}),
             materiali.panno);
-    const MeshData frontalino =
-        Moved(RoundedBox({0.16f, yFrontalino, larghezza + 2 * guancia}, 0.07f), {0, yFrontalino / 2, 0});
+    const MeshData frontalino = Moved(
+        RoundedBox({0.16f, yFrontalino, larghezza + 2 * guancia}, 0.07f), {0, yFrontalino / 2, 0});
     AddPart(tastiera, "Frontalino", Turned(frontalino, {0, 0, 12}), materiali.cassa,
             {-feltro - 0.14f, 0, 0});
 }
@@ -122,17 +135,18 @@ void Cassa(Object& tastiera, const Materiali& materiali) {
 void Costruisci(Object& root) {
     root.Add<ControllerPianoforte>();
     const float profondita = bianco.x + listello + feltro + 0.6f;
-    const Stage stage = AddStage(
-        root, {.area = {{-profondita / 2, 0, -larghezza / 2 - guancia},
-                        {profondita / 2, yFrontalino, larghezza / 2 + guancia}},
-               .pitch = 56,
-               .fill = {0.9f, 0.88f},
-               .color = Palette::teal});
+    const Stage stage =
+        AddStage(root, {.area = {{-profondita / 2, 0, -larghezza / 2 - guancia},
+                                 {profondita / 2, yFrontalino, larghezza / 2 + guancia}},
+                        .pitch = 56,
+                        .fill = {0.9f, 0.88f},
+                        .color = Palette::teal});
     stage.light.shadowSoftness = 1.3f;
     stage.light.shadowStrength = 0.6f;
 
     const Materiali materiali;
-    Object& tastiera = root.AddChild("Tastiera", {bianco.x / 2 + 0.2f, 0, 0}).SetLocalEuler({0, 180, 0});
+    Object& tastiera =
+        root.AddChild("Tastiera", {bianco.x / 2 + 0.2f, 0, 0}).SetLocalEuler({0, 180, 0});
     Cassa(tastiera, materiali);
     Tasti(tastiera, materiali);
 }
