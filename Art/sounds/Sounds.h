@@ -46,6 +46,11 @@ Clips Shatter(Matter matter = Glass);
 Clips Bell(int note = 93);
 /// A soft, glassy bar.
 ClipPtr Chime(int note = 84);
+/// A brass singing bowl struck with a padded mallet: a long, beating hum.
+ClipPtr BowlStrike(int note = 57);
+/// Loop: the same bowl sung by a mallet rubbed round its rim. It starts at full loudness: drive
+/// its volume by how fast the rim is rubbed.
+ClipPtr BowlSong(int note = 57);
 
 // Mechanisms
 

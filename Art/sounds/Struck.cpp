@@ -183,6 +183,50 @@ ClipPtr Chime(int note) {
     return Variants({"chime", {static_cast<float>(note)}}, recipe, {.variants = 1}).front();
 }
 
+namespace {
+
+/// The modes of a thick bowl, as ratios; each sounds with a twin a few hertz away, and the two
+/// beat as a bowl's hum does.
+constexpr Mode bowl[]{{1, 9, 1}, {2.76f, 4.5f, 0.42f}, {5.15f, 2.2f, 0.18f}, {8.2f, 1, 0.07f}};
+
+}  // namespace
+
+ClipPtr BowlStrike(int note) {
+    const auto recipe = [hertz = NoteHertz(static_cast<float>(note))](Dice& dice) {
+        std::vector<Mode> modes;
+        for (const Mode& mode : bowl) {
+            const float gain = About(dice, mode.gain, 0.15f);
+            modes.push_back({hertz * mode.hertz, mode.seconds, gain});
+            modes.push_back(
+                {hertz * mode.hertz + dice.Range(1.5f, 3.5f), mode.seconds, gain * 0.6f});
+        }
+        // The padded head gives a dull thud and no click.
+        Signal knock = Knock(dice, Matter::Soft, 0.5f).LowPass(900);
+        return Ring(modes).UnitPeak().Add(knock, 0.25f).Resize(6).FadeOut(2);
+    };
+    return Variants({"bowl strike", {static_cast<float>(note)}}, recipe,
+                    {.variants = 1, .room = 0.1f})
+        .front();
+}
+
+ClipPtr BowlSong(int note) {
+    const auto recipe = [hertz = NoteHertz(static_cast<float>(note))](Dice& dice) {
+        // Whole cycles over the loop's three seconds, so that the ends join without a seam.
+        const auto whole = [](float value) { return std::round(value * 3) / 3; };
+        Signal song(loopSeconds);
+        for (const Mode& mode : bowl) {
+            const float f = whole(hertz * mode.hertz);
+            const float beat = whole(dice.Range(1.3f, 2.7f));
+            song.Add(Tone(loopSeconds, f), mode.gain);
+            song.Add(Tone(loopSeconds, f + beat), mode.gain * 0.7f);
+        }
+        // The mallet's leather on the rim, a breath under the tone.
+        song.Add(Rush(dice, loopSeconds).BandPass(hertz * 2.76f, 6).UnitPeak(), 0.04f);
+        return song.Gain(Wander(dice, 0.85f, 1, 0.7f));
+    };
+    return Loop({"bowl song", {static_cast<float>(note)}}, recipe, -2);
+}
+
 ClipPtr Rolling(Matter floor, float size) {
     return Loop({"rolling", {Number(floor), size}}, [=](Dice& dice) {
         // The ball meets the floor's roughness as a stream of tiny knocks, and is too large to
