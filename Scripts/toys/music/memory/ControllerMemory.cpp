@@ -11,7 +11,7 @@ namespace Toys::Memory {
 
 void ControllerMemory::CreaSchema() {
     tentativi = 0;
-    scrittaTentativi->text = "0";
+    scrittaTentativi->text = std::to_string(tentativi);
     punti = 0;
     listaFruttiCreati.clear();
     for (const Handle<TesseraMemory>& tessera : tessere) {

@@ -11,8 +11,9 @@
 namespace Toys::Memory {
 namespace {
 
-constexpr int colonne = 3;
-constexpr int righe = 6;
+/// Across the short side of the window, and along its long side.
+constexpr int corte = 3;
+constexpr int lunghe = 6;
 constexpr Vec3 misuraTessera{4, 0.3f, 4.6f};
 constexpr float spazio = 0.7f;
 constexpr int lato = 192;
@@ -73,7 +74,11 @@ void Gambo(Tela& tela, Vec2 da, Vec2 a) {
 }
 
 Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
+    constexpr Color sfondi[frutti] = {Color::Hex(0xFFF3C4), Color::Hex(0xFFDCD6), Color::Hex(0xFCDDE8),
+                                      Color::Hex(0xE8F3C8), Color::Hex(0xFFF7C2), Color::Hex(0xFFDAD6),
+                                      Color::Hex(0xEADCF3), Color::Hex(0xFFE4C4), Color::Hex(0xDCE3FA)};
     Tela tela;
+    tela.Stendi(sfondi[static_cast<int>(frutto)], [](Vec2 p) { return Cerchio(p, {}, 0.97f); }, 0);
     switch (frutto) {
         case TipoTesseraMemory::Banana:
             tela.Stendi(Color::Hex(0xFFD23F), [](Vec2 p) {
@@ -91,8 +96,8 @@ Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
         case TipoTesseraMemory::Ciliegia:
             Gambo(tela, {-0.35f, -0.2f}, {0.15f, 0.65f});
             Gambo(tela, {0.4f, -0.3f}, {0.15f, 0.65f});
-            tela.Stendi(Color::Hex(0xC2185B), [](Vec2 p) { return Cerchio(p, {-0.35f, -0.35f}, 0.33f); });
-            tela.Stendi(Color::Hex(0xD81B60), [](Vec2 p) { return Cerchio(p, {0.4f, -0.45f}, 0.33f); });
+            tela.Stendi(Color::Hex(0xE0162B), [](Vec2 p) { return Cerchio(p, {-0.35f, -0.35f}, 0.33f); });
+            tela.Stendi(Color::Hex(0xEE2233), [](Vec2 p) { return Cerchio(p, {0.4f, -0.45f}, 0.33f); });
             Foglia(tela, {0.15f, 0.62f}, 0.3f);
             break;
         case TipoTesseraMemory::Pera:
@@ -161,15 +166,40 @@ Sprite Dorso(Vec2 misura) {
     return tela.Fine(misura.x * 0.94f);
 }
 
+/// Lays the cards three across in a tall window and six across in a wide one.
+class Disposizione : public Component {
+public:
+    Handle<ControllerMemory> gioco;
+    Handle<CameraFit> inquadratura;
+
+private:
+    void OnFrame() override {
+        const bool largo = inquadratura->Owner().Get<Camera>()->Aspect() > 1;
+        if (disposta && largo == this->largo) return;
+        disposta = true;
+        this->largo = largo;
+        const int colonne = largo ? lunghe : corte, righe = largo ? corte : lunghe;
+        for (int i = 0; i < std::ssize(gioco->tessere); ++i)
+            gioco->tessere[i]->Owner().SetLocalPosition(
+                {(i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio), 0,
+                 ((righe - 1) / 2.0f - i / colonne) * (misuraTessera.z + spazio)});
+        const Vec2 meta(colonne * (misuraTessera.x + spazio) / 2,
+                        righe * (misuraTessera.z + spazio) / 2);
+        inquadratura->area = {{-meta.x, 0, -meta.y}, {meta.x, 1, meta.y}};
+        inquadratura->Fit();
+    }
+
+    bool disposta = false;
+    bool largo = false;
+};
+
 void Tessere(ControllerMemory& gioco) {
     const MeshPtr corpo = Mesh::Create(Shapes::RoundedBox(misuraTessera, 0.35f));
     const MaterialPtr cartone = Material::Lit({Color::Hex(0xFFF8EC), 0.45f});
     const Sprite dorso = Dorso({misuraTessera.x, misuraTessera.z});
     const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.5f);
-    for (int i = 0; i < colonne * righe; ++i) {
-        const Vec3 posto((i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio), 0,
-                         ((righe - 1) / 2.0f - i / colonne) * (misuraTessera.z + spazio));
-        Object& oggetto = gioco.Owner().AddChild("Tessera").SetLocalPosition(posto);
+    for (int i = 0; i < corte * lunghe; ++i) {
+        Object& oggetto = gioco.Owner().AddChild("Tessera");
         TesseraMemory& tessera = oggetto.Add<TesseraMemory>();
         tessera.controllerMemory = gioco;
 
@@ -195,8 +225,7 @@ void Tessere(ControllerMemory& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Vec2 meta(colonne * (misuraTessera.x + spazio) / 2, righe * (misuraTessera.z + spazio) / 2);
-    const Stage stage = AddStage(root, {.area = {{-meta.x, 0, -meta.y}, {meta.x, 1, meta.y}},
+    const Stage stage = AddStage(root, {.area = {{-10, 0, -10}, {10, 1, 10}},
                                         .pitch = 68,
                                         .fieldOfView = 20,
                                         .fill = {0.94f, 0.86f},
@@ -212,6 +241,9 @@ void Costruisci(Object& root) {
     gioco.suonoApplauso = Sounds::Applause();
     gioco.scrittaTentativi = AddCounter(root);
     Tessere(gioco);
+    Disposizione& disposizione = root.Add<Disposizione>();
+    disposizione.gioco = gioco;
+    disposizione.inquadratura = stage.camera.Owner().Get<CameraFit>();
 }
 
 const Giocattolo giocattolo(
