@@ -62,6 +62,9 @@ void EnvelopeController::Trovato() {
     if (bloccoIsResetting->IsActiveSelf()) return;
     Log::Info("Trovato!");
     Play(suonoTrovato);
+    // The pair swells together, so that the eye sees which one it was.
+    MirvoTween::Punch(listaBusteObj.back(), 1.25f);
+    MirvoTween::Punch(letteraDaCercare, 1.25f);
     Reset();
 }
 

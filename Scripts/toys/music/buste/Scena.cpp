@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
         Materials::Wood({.color = Color::Hex(0xC39267), .scale = 1.4f, .roughness = 0.5f})};
 
     auto& gioco = root.Add<EnvelopeController>();
-    gioco.busteDaCreare = 22;
+    gioco.busteDaCreare = 14;
     gioco.container = root.AddChild("Buste");
     gioco.suonoTrovato = Sounds::Success();
     gioco.suonoShake = Sounds::Rustle(0.5f);

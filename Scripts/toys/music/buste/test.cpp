@@ -51,8 +51,8 @@ struct BusteTest : Testing::ToyTest {
 };
 
 TEST_F(BusteTest, TheTargetLiesDeepestInTheHeapAndMatchesTheSample) {
-    ASSERT_EQ(game->listaBusteObj.size(), 22u);
-    EXPECT_NEAR(Target()->Position().z, 0.005f * 22, 1e-5f);
+    ASSERT_EQ(game->listaBusteObj.size(), 14u);
+    EXPECT_NEAR(Target()->Position().z, 0.005f * 14, 1e-5f);
     for (const auto& busta : game->listaBusteObj) EXPECT_LE(busta->Position().z, Target()->Position().z);
     EXPECT_EQ(game->letteraDaCercare->name, Target()->name);
     EXPECT_TRUE(game->letteraDaCercare->Get<Body>()->IsKinematic());
@@ -71,7 +71,7 @@ TEST_F(BusteTest, AShakeScattersTheHeapInItsPlaneWithARustleAndItComesToRest) {
         EXPECT_FLOAT_EQ(prima[i].z, dopo[i].z);
         EXPECT_LT(std::abs(dopo[i].x), 2.3f + 1.1f);
     }
-    EXPECT_GT(mosse, 15);
+    EXPECT_GT(mosse, 7);
     EXPECT_GT(Sounds(), 0);
     EXPECT_TRUE(WaitUntil(
         [&] {
@@ -118,14 +118,14 @@ TEST_F(BusteTest, FindingTheTargetChimesBlocksTheHeapAndDealsANewRound) {
         EXPECT_FALSE(game->bloccoIsResetting->IsActiveSelf());
         EXPECT_NE(Target(), vecchia);
         EXPECT_EQ(game->letteraDaCercare->name, Target()->name);
-        EXPECT_NEAR(Target()->Position().z, 0.005f * 22, 1e-5f);
+        EXPECT_NEAR(Target()->Position().z, 0.005f * 14, 1e-5f);
         const std::vector<Vec3> dopo = Places();
         int mosse = 0;
         for (std::size_t i = 0; i + 1 < prima.size(); ++i) {
             mosse += Distance(prima[i], dopo[i]) > 0.05f;
             EXPECT_FLOAT_EQ(prima[i].z, dopo[i].z);
         }
-        EXPECT_GT(mosse, 15);
+        EXPECT_GT(mosse, 9);
     }
 }
 
