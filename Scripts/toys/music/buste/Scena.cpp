@@ -27,20 +27,39 @@ constexpr Color carte[] = {Color::Hex(0xF7D9DE), Color::Hex(0xCFE3F2), Color::He
 constexpr Color sigilli[] = {Color::Hex(0xC8333F), Color::Hex(0x3A6FB5), Color::Hex(0xE09A1E),
                              Color::Hex(0x7A4FA8)};
 
-/// Paper with its folds, and a heart of wax on the flap's point. It faces the camera (-z).
-Object& Busta(Object& root, const Carta& colori, const std::string& nome) {
+/// The parts of an envelope, shared by every colour of it: paper, the bottom fold, the flap and a
+/// heart of wax on the flap's point, all facing the camera (-z).
+struct Forme {
+    MeshPtr carta, fondo, patta, sigillo;
+};
+
+Forme CreaForme() {
     using namespace Shapes;
-    Object& busta = root.AddChild(nome).SetLayer(livelloBuste);
     const float mx = misuraBusta.x / 2, my = misuraBusta.y / 2;
-    AddPart(busta, "Carta", Extrude(RoundedRectangle(misuraBusta, 0.06f), spessoreBusta, 0.001f),
-            Materials::Paper(colori.carta));
-    const Color piega = colori.carta.Darker(0.1f);
-    AddPart(busta, "Fondo", Fill(Figure{Outline{{-mx + 0.04f, -my + 0.04f}, {mx - 0.04f, -my + 0.04f}, {0, -0.05f}}}),
-            Material::Lit({piega, 0.9f}), {0, 0, -spessoreBusta / 2 - 0.0004f});
-    AddPart(busta, "Patta", Fill(Figure{Outline{{-mx + 0.03f, my - 0.03f}, {0, -0.18f}, {mx - 0.03f, my - 0.03f}}}),
-            Material::Lit({colori.carta.Lighter(0.06f), 0.9f}), {0, 0, -spessoreBusta / 2 - 0.0008f});
-    AddPart(busta, "Sigillo", Fill(Figure{Heart(0.42f)}), Material::Lit({colori.sigillo, 0.35f}),
-            {0, -0.22f, -spessoreBusta / 2 - 0.0012f});
+    return {
+        Mesh::Create(Extrude(RoundedRectangle(misuraBusta, 0.06f), spessoreBusta, 0.001f)),
+        Mesh::Create(Fill(Figure{Outline{{-mx + 0.04f, -my + 0.04f}, {mx - 0.04f, -my + 0.04f}, {0, -0.05f}}})),
+        Mesh::Create(Fill(Figure{Outline{{-mx + 0.03f, my - 0.03f}, {0, -0.18f}, {mx - 0.03f, my - 0.03f}}})),
+        Mesh::Create(Fill(Figure{Heart(0.42f)})),
+    };
+}
+
+/// Flat paper casts no shadow worth drawing again whenever the heap moves.
+void SenzaOmbra(Object& parte) {
+    Renderer& renderer = *parte.Get<Renderer>();
+    renderer.castsShadow = renderer.receivesShadow = false;
+}
+
+Object& Busta(Object& root, const Forme& forme, const Carta& colori, const std::string& nome) {
+    Object& busta = root.AddChild(nome).SetLayer(livelloBuste);
+    const float davanti = -spessoreBusta / 2;
+    SenzaOmbra(AddPart(busta, "Carta", forme.carta, Materials::Paper(colori.carta)));
+    SenzaOmbra(AddPart(busta, "Fondo", forme.fondo, Material::Lit({colori.carta.Darker(0.1f), 0.9f}),
+                       {0, 0, davanti - 0.0004f}));
+    SenzaOmbra(AddPart(busta, "Patta", forme.patta,
+                       Material::Lit({colori.carta.Lighter(0.06f), 0.9f}), {0, 0, davanti - 0.0008f}));
+    SenzaOmbra(AddPart(busta, "Sigillo", forme.sigillo, Material::Lit({colori.sigillo, 0.35f}),
+                       {0, -0.22f, davanti - 0.0012f}));
     busta.Add<BoxCollider>(Vec3(misuraBusta, spessoreBusta)).SetFriction(0.3f).SetBounce(0.3f);
 
     // Flat on the desk: it slides and turns only in the plane, and soon stops.
@@ -56,11 +75,12 @@ Object& Busta(Object& root, const Carta& colori, const std::string& nome) {
 
 void Buste(Object& root, EnvelopeController& gioco) {
     Object& modelli = root.AddChild("Modelli");
+    const Forme forme = CreaForme();
     int numero = 0;
     for (int c = 0; c < std::ssize(carte); ++c) {
         for (int s = 0; s < std::ssize(sigilli); ++s) {
             const std::string nome = (c == s ? "BustaCuore" : "Busta") + std::to_string(numero++);
-            Object& busta = Busta(modelli, {carte[c], sigilli[s]}, nome);
+            Object& busta = Busta(modelli, forme, {carte[c], sigilli[s]}, nome);
             if (c != s) {
                 gioco.listaBustePrefab.push_back(busta);
                 continue;
