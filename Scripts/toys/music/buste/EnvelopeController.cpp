@@ -12,7 +12,9 @@ using namespace MirvoFramework;
 
 namespace {
 
-Quat GiroACaso() { return Euler(0, 0, Random().Range(0.0f, 360.0f)); }
+Quat GiroACaso() {
+    return Euler(0, 0, Random().Range(0.0f, 360.0f));
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ Handle<Object> EnvelopeController::Copia(const Object& modello, Vec3 posto) {
 
 void EnvelopeController::CreaCampione() {
     const Object& modello = *listaBusteCuorePrefab[bustaScelta];
-    Object& campione = modello.Clone(postoLetteraDaCercare->Position(), Quat(),
-                                     postoLetteraDaCercare);
+    Object& campione =
+        modello.Clone(postoLetteraDaCercare->Position(), Quat(), postoLetteraDaCercare);
     campione.Get<Body>()->SetKinematic(true);
     // A copy of the envelope to find would win when touched: the sample is only to be looked at.
     for (const auto& tocco : campione.GetAll<Touchable>()) tocco->Destroy();
@@ -68,11 +70,15 @@ void EnvelopeController::Trovato() {
     Reset();
 }
 
-void EnvelopeController::RumoreShake() { Play(suonoShake, 1, 0.1f, 0.5f, 1, true); }
+void EnvelopeController::RumoreShake() {
+    Play(suonoShake, 1, 0.1f, 0.5f, 1, true);
+}
 
 void EnvelopeController::Reset() {
     bloccoIsResetting->SetActive(true);
-    MirvoTween::DelayedCall(Owner(), [this] { Ricostruisci(); }, 1).SetIgnoreTimeScale();
+    MirvoTween::DelayedCall(
+        Owner(), [this] { Ricostruisci(); }, 1)
+        .SetIgnoreTimeScale();
 }
 
 void EnvelopeController::Ricostruisci() {

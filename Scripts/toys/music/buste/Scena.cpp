@@ -38,8 +38,10 @@ Forme CreaForme() {
     const float mx = misuraBusta.x / 2, my = misuraBusta.y / 2;
     return {
         Mesh::Create(Extrude(RoundedRectangle(misuraBusta, 0.06f), spessoreBusta, 0.001f)),
-        Mesh::Create(Fill(Figure{Outline{{-mx + 0.04f, -my + 0.04f}, {mx - 0.04f, -my + 0.04f}, {0, -0.05f}}})),
-        Mesh::Create(Fill(Figure{Outline{{-mx + 0.03f, my - 0.03f}, {0, -0.18f}, {mx - 0.03f, my - 0.03f}}})),
+        Mesh::Create(Fill(
+            Figure{Outline{{-mx + 0.04f, -my + 0.04f}, {mx - 0.04f, -my + 0.04f}, {0, -0.05f}}})),
+        Mesh::Create(Fill(
+            Figure{Outline{{-mx + 0.03f, my - 0.03f}, {0, -0.18f}, {mx - 0.03f, my - 0.03f}}})),
         Mesh::Create(Fill(Figure{Heart(0.42f)})),
     };
 }
@@ -53,11 +55,13 @@ void SenzaOmbra(Object& parte) {
 Object& Busta(Object& root, const Forme& forme, const Carta& colori, const std::string& nome) {
     Object& busta = root.AddChild(nome).SetLayer(livelloBuste);
     const float davanti = -spessoreBusta / 2;
-    SenzaOmbra(AddPart(busta, "Carta", forme.carta, Materials::Paper(colori.carta)));
-    SenzaOmbra(AddPart(busta, "Fondo", forme.fondo, Material::Lit({colori.carta.Darker(0.1f), 0.9f}),
+    SenzaOmbra(AddPart(busta, "Carta", forme.carta, Material::Lit({colori.carta, 0.9f})));
+    SenzaOmbra(AddPart(busta, "Fondo", forme.fondo,
+                       Material::Lit({colori.carta.Darker(0.1f), 0.9f}),
                        {0, 0, davanti - 0.0004f}));
     SenzaOmbra(AddPart(busta, "Patta", forme.patta,
-                       Material::Lit({colori.carta.Lighter(0.06f), 0.9f}), {0, 0, davanti - 0.0008f}));
+                       Material::Lit({colori.carta.Lighter(0.06f), 0.9f}),
+                       {0, 0, davanti - 0.0008f}));
     SenzaOmbra(AddPart(busta, "Sigillo", forme.sigillo, Material::Lit({colori.sigillo, 0.35f}),
                        {0, -0.22f, davanti - 0.0012f}));
     busta.Add<BoxCollider>(Vec3(misuraBusta, spessoreBusta)).SetFriction(0.3f).SetBounce(0.3f);
@@ -86,8 +90,7 @@ void Buste(Object& root, EnvelopeController& gioco) {
                 continue;
             }
             gioco.listaBusteCuorePrefab.push_back(busta);
-            RendiToccabile(busta).eventiTocco.onPress.Bind(
-                [&gioco](Tocco&) { gioco.Trovato(); });
+            RendiToccabile(busta).eventiTocco.onPress.Bind([&gioco](Tocco&) { gioco.Trovato(); });
         }
     }
 }
@@ -120,9 +123,9 @@ void Pareti(Object& root, EnvelopeController& gioco) {
 void Campione(Object& root, EnvelopeController& gioco) {
     using namespace Shapes;
     gioco.postoLetteraDaCercare = root.AddChild("Campione", {0, yCampione, -0.01f});
-    AddPart(root, "Vassoio", Extrude(RoundedRectangle(misuraBusta + Vec2(0.5f), 0.2f), 0.06f, 0.02f),
-            Materials::Wood({.color = Materials::walnut, .roughness = 0.4f}),
-            {0, yCampione, 0.03f});
+    AddPart(
+        root, "Vassoio", Extrude(RoundedRectangle(misuraBusta + Vec2(0.5f), 0.2f), 0.06f, 0.02f),
+        Materials::Wood({.color = Materials::walnut, .roughness = 0.4f}), {0, yCampione, 0.03f});
 }
 
 void Costruisci(Object& root) {

@@ -53,7 +53,8 @@ struct BusteTest : Testing::ToyTest {
 TEST_F(BusteTest, TheTargetLiesDeepestInTheHeapAndMatchesTheSample) {
     ASSERT_EQ(game->listaBusteObj.size(), 14u);
     EXPECT_NEAR(Target()->Position().z, 0.005f * 14, 1e-5f);
-    for (const auto& busta : game->listaBusteObj) EXPECT_LE(busta->Position().z, Target()->Position().z);
+    for (const auto& busta : game->listaBusteObj)
+        EXPECT_LE(busta->Position().z, Target()->Position().z);
     EXPECT_EQ(game->letteraDaCercare->name, Target()->name);
     EXPECT_TRUE(game->letteraDaCercare->Get<Body>()->IsKinematic());
     for (const auto& modello : game->listaBusteCuorePrefab) EXPECT_FALSE(modello->IsActiveSelf());
@@ -75,8 +76,9 @@ TEST_F(BusteTest, AShakeScattersTheHeapInItsPlaneWithARustleAndItComesToRest) {
     EXPECT_GT(Sounds(), 0);
     EXPECT_TRUE(WaitUntil(
         [&] {
-            return std::ranges::all_of(game->listaBusteObj,
-                                       [](const auto& b) { return b->template Get<Body>()->IsAsleep(); });
+            return std::ranges::all_of(game->listaBusteObj, [](const auto& b) {
+                return b->template Get<Body>()->IsAsleep();
+            });
         },
         8));
 }
