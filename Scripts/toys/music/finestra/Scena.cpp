@@ -15,7 +15,7 @@ using namespace Shapes;
 /// Half the height of the view; its width follows the screen's shape.
 constexpr float mezzaVista = 8;
 /// The window's opening.
-constexpr float finestraX = 3.1f, finestraBasso = -3.2f, finestraAlto = 4.2f;
+constexpr float finestraX = 3.1f, finestraBasso = -4.1f, finestraAlto = 4.2f;
 constexpr Vec2 centroOrologio{0, 5.95f};
 constexpr float raggioOrologio = 1.3f;
 
@@ -60,8 +60,7 @@ MeshData Cipresso(Vec2 piede, float altezza) {
     const MeshData chioma = Painted(Fill(Ellipse({altezza * 0.13f, altezza * 0.5f},
                                                  piede + Vec2(0, altezza * 0.5f))),
                                     [=](Vec3 p) {
-                                        return p.x < piede.x ? cipresso
-                                                             : cipresso * 0.78f + Color(0, 0, 0, 0.22f);
+                                        return p.x < piede.x ? cipresso : Color::Hex(0x223A22);
                                     });
     return chioma;
 }
@@ -78,8 +77,7 @@ MeshData Casale(Vec2 piede) {
     MeshData cima = Painted(Fill(Outline{piede + Vec2(-0.5f, 0.8f), piede + Vec2(-0.05f, 0.8f),
                                          piede + Vec2(-0.27f, 0.92f)}),
                             tetto);
-    MeshData porta = Rettangolo(piede + Vec2(-0.15f, 0), piede + Vec2(0.02f, 0.25f), ombra * 0.7f +
-                                                                                      Color(0, 0, 0, 0.3f));
+    MeshData porta = Rettangolo(piede + Vec2(-0.15f, 0), piede + Vec2(0.02f, 0.25f), Color::Hex(0x7A5536));
     return Combine({muro, fianco, torre, falda, cima, porta});
 }
 
@@ -130,10 +128,8 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
         const Vec2 punto{dadi.Range(-finestraX, finestraX), dadi.Range(0.6f, finestraAlto)};
         punti.push_back(Moved(MeshData::Quad(Vec2(dadi.Range(0.12f, 0.3f))), Vec3(punto, 0)));
     }
-    MeshRenderer& stelle = Parte(root, "Stelle", Combine(punti),
-                                 Material::Additive(Color::Hex(0xFFF6D8), Pictures::Sparkle()), Stelle);
-    stelle.tint.a = 1;
-    giorno.stelle = stelle;
+    giorno.stelle = Parte(root, "Stelle", Combine(punti),
+                          Material::Additive(Color::Hex(0xFFF6D8, 1.8f), Pictures::Sparkle()), Stelle);
 
     Object& sole = Parte(root, "Sole", MeshData::Quad(Vec2(3.2f)),
                          Material::Additive(Color::Hex(0xFFD27A, 0.8f), Pictures::Glow()), Astri)
@@ -168,48 +164,44 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
     const MaterialPtr terra = Material::Unlit();
     giorno.listaMateriali.push_back(terra);
     Parte(root, "Lontano",
-          Combine({Colline(finestraBasso, -0.3f, 0.35f, 0.4f, Color::Hex(0x9DB08A),
+          Kept("lontano", [&] { return Combine({Colline(finestraBasso, -0.3f, 0.35f, 0.4f, Color::Hex(0x9DB08A),
                            Color::Hex(0xB7C4A4)),
                    Colline(finestraBasso, -0.9f, 0.3f, 2.3f, Color::Hex(0x93A565),
-                           Color::Hex(0xAFBB72))}),
+                           Color::Hex(0xAFBB72))}); }),
           terra, Lontano);
     Parte(root, "Vicino",
-          Combine({Colline(finestraBasso, -1.7f, 0.25f, 4.1f, Color::Hex(0xC9A654),
+          Kept("vicino", [&] { return Combine({Colline(finestraBasso, -1.7f, 0.25f, 4.1f, Color::Hex(0xC9A654),
                            Color::Hex(0xD9BC6A)),
                    Filari(finestraBasso, -1.8f), Casale({0.9f, -1.05f}),
                    Cipresso({-2.3f, -1.9f}, 2.4f), Cipresso({-1.85f, -1.9f}, 1.9f),
                    Cipresso({-1.45f, -1.85f}, 2.2f), Cipresso({2.2f, -1.4f}, 1.3f),
                    Cipresso({2.5f, -1.35f}, 1.1f), Colline(finestraBasso, -2.6f, 0.15f, 1.2f,
                                                            Color::Hex(0x7E9A45),
-                                                           Color::Hex(0x95AE52))}),
+                                                           Color::Hex(0x95AE52))}); }),
           terra, Vicino);
     giorno.coloreMateriali = {{{0, Color::Hex(0xF2B48E)}, {0.1f, Colors::white},
                                {0.4f, Color::Hex(0xFFF0D8)}, {0.5f, Color::Hex(0xE9906A)},
                                {0.6f, Color::Hex(0x58608E)}, {0.9f, Color::Hex(0x4A5284)},
                                {1, Color::Hex(0xF2B48E)}}};
 
-    MeshRenderer& buio = Parte(root, "Buio", Rettangolo(da, a, Color::Hex(0x0A1030)),
-                               Material::Unlit(), Buio);
-    buio.tint.a = 0;
-    giorno.buio = buio;
-    giorno.curvaBuio = Curve::Smooth({{0, 0.15f}, {0.08f, 0}, {0.45f, 0}, {0.62f, 0.55f},
-                                      {0.88f, 0.55f}, {1, 0.15f}});
+    giorno.buio = Parte(root, "Buio", Rettangolo(da, a, Colors::white),
+                        Material::Unlit(Color::Hex(0x0A1030, 0)), Buio);
+    giorno.curvaBuio = Curve::Smooth({{0, 0.06f}, {0.08f, 0}, {0.45f, 0}, {0.62f, 0.55f},
+                                      {0.88f, 0.55f}, {1, 0.06f}});
 }
 
 /// The wall about the window, wide enough for any shape of screen, with its frame and sill.
-void Stanza(Object& root, ControllerTuscany& giorno) {
+void Stanza(Object& root) {
     const MaterialPtr muro = Material::Unlit();
-    giorno.listaMateriali.push_back(muro);
     const float lontano = 4 * mezzaVista;
-    const auto Intonaco = [&](Vec3 p) {
-        return (p.y < -5.2f ? zoccolo : intonaco) * (1 - 0.04f * std::sin(p.x * 1.7f + p.y * 0.9f));
-    };
+    constexpr float battiscopa = -5.9f;
     Parte(root, "Muro",
-          Painted(Combine({Rettangolo({-lontano, finestraAlto}, {lontano, lontano}, {}),
-                           Rettangolo({-lontano, -lontano}, {lontano, finestraBasso}, {}),
-                           Rettangolo({-lontano, finestraBasso}, {-finestraX, finestraAlto}, {}),
-                           Rettangolo({finestraX, finestraBasso}, {lontano, finestraAlto}, {})}),
-                  Intonaco),
+          Combine({Rettangolo({-lontano, finestraAlto}, {lontano, lontano}, intonaco),
+                   Rettangolo({-lontano, battiscopa}, {lontano, finestraBasso}, intonaco),
+                   Rettangolo({-lontano, finestraBasso}, {-finestraX, finestraAlto}, intonaco),
+                   Rettangolo({finestraX, finestraBasso}, {lontano, finestraAlto}, intonaco),
+                   Rettangolo({-lontano, battiscopa - 0.15f}, {lontano, battiscopa}, legno),
+                   Rettangolo({-lontano, -lontano}, {lontano, battiscopa - 0.15f}, zoccolo)}),
           muro, Muro);
     const float s = 0.22f;
     Parte(root, "Telaio",
@@ -225,22 +217,33 @@ void Stanza(Object& root, ControllerTuscany& giorno) {
           muro, Telaio);
 }
 
-void Tenda(Object& root, ControllerTuscany& giorno, float lato, Clips fruscio) {
-    const float larghezza = 2.4f, alto = finestraAlto + 0.6f, basso = finestraBasso - 0.2f;
+/// The rod the curtains hang from, across the window and a little past it.
+void Bastone(Object& root) {
+    const float y = finestraAlto + 0.6f, x = finestraX + 1.3f;
+    const Color scuro = Color::Hex(0x5E3B25);
+    Parte(root, "Bastone",
+          Combine({Rettangolo({-x, y - 0.06f}, {x, y + 0.06f}, scuro),
+                   Painted(Fill(Circle(0.17f, {-x, y})), scuro),
+                   Painted(Fill(Circle(0.17f, {x, y})), scuro)}),
+          Material::Unlit(), Telaio);
+}
+
+void Tenda(Object& root, float lato, Clips fruscio) {
+    const float larghezza = 1.9f, alto = finestraAlto + 0.6f, basso = finestraBasso - 0.2f;
     const MaterialPtr stoffa = Material::Unlit();
-    giorno.listaMateriali.push_back(stoffa);
     const MeshData telo = Painted(
-        Rettangolo({-larghezza / 2, basso}, {larghezza / 2, alto}, {}), [](Vec3 p) {
+        Moved(Grid({larghezza, alto - basso}, {28, 1}), {0, (alto + basso) / 2, 0}), [](Vec3 p) {
             const float piega = 0.5f + 0.5f * std::sin(p.x * 7);
-            return (lino * (0.86f + 0.14f * piega)).WithAlpha(0.94f);
+            const Color c = lino * (0.8f + 0.2f * piega);
+            return Color(c.r, c.g, c.b, 1);
         });
-    Object& tenda = Parte(root, lato < 0 ? "TendaSinistra" : "TendaDestra", Subdivided(telo, 0.1f),
-                          stoffa, Tende, {lato * (finestraX + 0.2f), 0, 0})
+    Object& tenda = Parte(root, lato < 0 ? "TendaSinistra" : "TendaDestra", telo,
+                          stoffa, Tende, {lato * (finestraX + 0.55f), 0, 0})
                         .Owner();
     tenda.Add<BoxCollider2D>(Vec2(larghezza, alto - basso), Vec2(0, (alto + basso) / 2));
     auto& script = tenda.Add<TendaTuscany>();
     script.limiteEsterno = root.AddChild("Esterno", {lato * (finestraX + 0.9f), 0, 0});
-    script.limiteInterno = root.AddChild("Interno", {lato * 1.3f, 0, 0});
+    script.limiteInterno = root.AddChild("Interno", {lato * 0.95f, 0, 0});
     // Across a screen of the usual shape the curtain keeps under the finger.
     script.modificatoreMovimento = 2 * mezzaVista * 9 / 16;
     script.sogliaRumore = 0.004f;
@@ -248,10 +251,13 @@ void Tenda(Object& root, ControllerTuscany& giorno, float lato, Clips fruscio) {
     Touchable& tocco = RendiToccabile(tenda);
     tocco.tocchiMassimiConsentitiSuQuestoTouchable = 1;
     tocco.eventiTocco.onKeep.Bind(script, &TendaTuscany::OnKeep);
-    // The rod it hangs from.
-    Parte(root, "Bastone", Rettangolo({lato * finestraX - 1.6f, alto - 0.1f},
-                                      {lato * finestraX + 1.6f, alto + 0.06f}, legno * 0.8f),
-          Material::Unlit(), Tende);
+    // Rings on the rod above.
+    std::vector<MeshData> anelli;
+    for (int i = 0; i < 5; ++i)
+        anelli.push_back(Painted(Fill(Figure{Circle(0.11f, {-larghezza / 2 + 0.15f + i * 0.4f, alto}),
+                                             Circle(0.06f, {-larghezza / 2 + 0.15f + i * 0.4f, alto})}),
+                                 Color::Hex(0x5E3B25)));
+    Parte(tenda, "Anelli", Combine(anelli), Material::Unlit(), Tende);
 }
 
 MeshData Lancetta(float lunghezza, float larghezza, float coda, Color colore) {
@@ -311,18 +317,14 @@ void Tazza(Object& root, ControllerTuscany& giorno) {
     Object& tazza = root.AddChild("Tazza", {-1.7f, finestraBasso + 0.08f, 0});
     const Color blu = Color::Hex(0x3F6FA8), crema = Color::Hex(0xF6EEDF);
     Parte(tazza, "Corpo",
-          Combine({Painted(Fill(Outline{{-0.5f, 0.9f}, {0.5f, 0.9f}, {0.42f, 0.15f}, {0.3f, 0},
+          Kept("tazza", [&] { return Combine({Painted(Fill(Outline{{-0.5f, 0.9f}, {0.5f, 0.9f}, {0.42f, 0.15f}, {0.3f, 0},
                                         {-0.3f, 0}, {-0.42f, 0.15f}}),
                            [&](Vec3 p) { return std::abs(p.y - 0.55f) < 0.06f ? blu : crema; }),
                    Painted(Fill(Figure{Circle(0.26f, {0.55f, 0.5f}), Circle(0.15f, {0.55f, 0.5f})}),
                            crema * 0.92f),
                    Painted(Fill(Ellipse({0.46f, 0.08f}, {0, 0.88f})), Color::Hex(0x6B3E22)),
-                   Painted(Fill(Ellipse({0.7f, 0.07f}, {0, 0.02f})), crema * 0.85f)}),
+                   Painted(Fill(Ellipse({0.7f, 0.07f}, {0, 0.02f})), crema * 0.85f)}); }),
           ceramica, Cose);
-    // The warmth that rises from it.
-    Parte(tazza, "Vapore", MeshData::Quad({0.6f, 1.1f}),
-          Material::Additive(Colors::white.WithAlpha(0.16f), Pictures::SoftStroke()), Cose,
-          {0, 1.55f, 0});
     tazza.Add<CircleCollider2D>(0.75f, Vec2(0.05f, 0.5f));
     giorno.tazza = tazza;
     giorno.suoniSipping = Sounds::Squish(0.15f);
@@ -335,11 +337,11 @@ void Lettore(Object& root, ControllerTuscany& giorno) {
     Object& lettore = root.AddChild("Lettore", {1.6f, finestraBasso + 0.9f, 0});
     const Color argento = Color::Hex(0xD9DCE2);
     Parte(lettore, "Corpo",
-          Combine({Painted(Fill(RoundedRectangle({0.9f, 1.6f}, 0.14f)), argento),
+          Kept("lettore", [&] { return Combine({Painted(Fill(RoundedRectangle({0.9f, 1.6f}, 0.14f)), argento),
                    Painted(Fill(RoundedRectangle({0.7f, 0.55f}, 0.05f, {0, 0.38f})),
                            Color::Hex(0x2B3140)),
                    Painted(Fill(Circle(0.27f, {0, -0.35f})), Colors::white),
-                   Painted(Fill(Circle(0.1f, {0, -0.35f})), argento * 0.9f)}),
+                   Painted(Fill(Circle(0.1f, {0, -0.35f})), argento * 0.9f)}); }),
           Material::Unlit(), Cose);
     MeshRenderer& schermo = Parte(lettore, "Schermo",
                                   Painted(Fill(RoundedRectangle({0.66f, 0.5f}, 0.04f, {0, 0.38f})),
@@ -366,10 +368,11 @@ void Costruisci(Object& root) {
     Telecamera(root);
     auto& giorno = root.Add<ControllerTuscany>();
     Paesaggio(root, giorno);
-    Stanza(root, giorno);
+    Stanza(root);
     const Clips fruscio = Sounds::Rustle(0.3f);
-    Tenda(root, giorno, -1, fruscio);
-    Tenda(root, giorno, 1, fruscio);
+    Bastone(root);
+    Tenda(root, -1, fruscio);
+    Tenda(root, 1, fruscio);
     Orologio_(root, giorno);
     Tazza(root, giorno);
     Lettore(root, giorno);

@@ -19,8 +19,9 @@ float Lerp01(float da, float a, float t) { return Mix(da, a, Clamp01(t)); }
 
 void ControllerTuscany::OnStart() {
     suonoIngranaggio->Play();
+    coloreStelle = stelle->materials.front()->GetColor();
     randomNuvole = Random().Range(0.0f, 1.0f);
-    emissioneStelleMassima = stelle->tint.a;
+    emissioneStelleMassima = stelle->materials.front()->GetColor().a;
     const Vec3 asse = -lancettaOre->Forward();
     for (const auto& lancetta : {lancettaMinuti, lancettaSecondi})
         lancetta->Rotate(AngleAxis(-passoLancetta * static_cast<float>(Random().Range(1, 58)), asse));
@@ -69,8 +70,14 @@ void ControllerTuscany::Aggiorna() {
         SetColore(*materiale, coloreMateriali.Evaluate(t));
 
     const float scuro = curvaBuio.Evaluate(t);
-    buio->tint.a = scuro;
-    stelle->tint.a = emissioneStelleMassima * scuro;
+    const auto Alfa = [](Renderer& renderer, float alfa) {
+        const MaterialPtr& materiale = renderer.materials.front();
+        materiale->SetColor(materiale->GetColor().WithAlpha(alfa));
+    };
+    Alfa(*buio, scuro);
+    // Added light: the stars fade by their colour as well.
+    stelle->materials.front()->SetColor(
+        Color(coloreStelle.r, coloreStelle.g, coloreStelle.b, 1) * Clamp01(emissioneStelleMassima * scuro));
 
     const Vec3 partenza = posizionePartenzaNuvola->Position();
     const Vec3 arrivo = posizioneArrivoNuvola->Position();

@@ -31,7 +31,7 @@ public:
     Gradient gradienteCieloBasso, gradienteCieloAlto;
     /// The sky is one colour below and another above it, fading from the first to the second.
     MaterialPtr materialeCielo, materialeCieloAlto;
-    /// Dots that show as the dark comes.
+    /// Dots that show as the dark comes; their material's alpha is their brightness.
     Handle<MeshRenderer> stelle;
     Handle<SoundSource> suonoNotte, suonoGiorno;
     Curve curvaSuonoNotte, curvaSuonoGiorno;
@@ -39,6 +39,7 @@ public:
     Handle<Object> nuvola, nuvolaPiccola;
     Handle<Object> posizionePartenzaNuvola, posizioneArrivoNuvola;
     Curve curvaBuio;
+    /// Its material's alpha is the darkness.
     Handle<MeshRenderer> buio;
     /// The light on `listaMateriali` over the day.
     Gradient coloreMateriali;
@@ -88,6 +89,7 @@ private:
     Vec3 vettoreAngoloOrologioOld{0, 1, 0};
     /// The time last put on the view: the land is left as it is while the time stands.
     float oraMostrata = -1;
+    Color coloreStelle;
 };
 
 /// A curtain that slides sideways under the finger that took it, between two limits.

@@ -103,7 +103,7 @@ TEST_F(FinestraTest, ASecondFingerOnACurtainLeavesTheHandToTheFirst) {
     Up(1);
     // Dragged on, the curtain stops at its limit.
     Drag(Spot(*tenda), Spot(*tenda) + Vec2(0.6f, 0));
-    EXPECT_NEAR(tenda->Position().x, -1.3f, 1e-4f);
+    EXPECT_NEAR(tenda->Position().x, -0.95f, 1e-4f);
 }
 
 TEST_F(FinestraTest, TheCupSipsOnceAPunchAndThePlayerTogglesItsMusic) {
