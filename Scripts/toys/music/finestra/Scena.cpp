@@ -131,18 +131,16 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
     giorno.stelle = Parte(root, "Stelle", Combine(punti),
                           Material::Additive(Color::Hex(0xFFF6D8, 1.8f), Pictures::Sparkle()), Stelle);
 
-    Object& sole = Parte(root, "Sole", MeshData::Quad(Vec2(3.2f)),
-                         Material::Additive(Color::Hex(0xFFD27A, 0.8f), Pictures::Glow()), Astri)
-                       .Owner();
-    Parte(sole, "Disco", MeshData::Quad(Vec2(1.1f)),
-          Material::Unlit(Color::Hex(0xFFF1C4), Pictures::Disc()), Astri);
-    giorno.sole = sole;
-    Object& luna = Parte(root, "Luna", MeshData::Quad(Vec2(2.4f)),
-                         Material::Additive(Color::Hex(0xBFD2FF, 0.45f), Pictures::Glow()), Astri)
-                       .Owner();
-    Parte(luna, "Disco", MeshData::Quad(Vec2(0.8f)),
-          Material::Unlit(Color::Hex(0xF2F0E6), Pictures::Disc()), Astri);
-    giorno.luna = luna;
+    const auto Astro = [&](std::string nome, float disco, Color colore, Color alone) -> Object& {
+        Object& astro = Parte(root, std::move(nome), MeshData::Quad(Vec2(disco * 2.9f)),
+                              Material::Additive(alone, Pictures::Glow()), Astri)
+                            .Owner();
+        Parte(astro, "Disco", MeshData::Quad(Vec2(disco)), Material::Unlit(colore, Pictures::Disc()),
+              Astri);
+        return astro;
+    };
+    giorno.sole = Astro("Sole", 1.1f, Color::Hex(0xFFF1C4), Color::Hex(0xFFD27A, 0.8f));
+    giorno.luna = Astro("Luna", 0.8f, Color::Hex(0xF2F0E6), Color::Hex(0xBFD2FF, 0.45f));
     giorno.posizioneSoleBassoSinistra = root.AddChild("SoleBasso", {-2.4f, -1.6f, 0});
     giorno.posizioneSoleAltoDestra = root.AddChild("SoleAlto", {2.4f, 3.4f, 0});
     giorno.curvaMovimentoSole = Curve::Smooth({{0, 0}, {0.25f, 1}, {0.5f, 0}});
