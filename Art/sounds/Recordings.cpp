@@ -1,6 +1,7 @@
 #include "Art/sounds/Recordings.h"
 
 #include <array>
+#include <map>
 
 #include "Art/sounds/Workshop.h"
 #include "Engine/audio/Audio.h"
@@ -93,10 +94,12 @@ ClipPtr Music(Instrument instrument) {
         const int shift = instrument == Instrument::Piano ? 0 : 12;
         Dice dice(0x6d75736963u + static_cast<uint64_t>(instrument));
         Signal piece(length + 3);
+        std::map<int, Signal> played;
         const auto play = [&](int note, float at, float gain) {
-            const ClipPtr clip = Note(instrument, note + shift);
+            auto [kept, isNew] = played.try_emplace(note);
+            if (isNew) kept->second = Signal(Note(instrument, note + shift)->Samples());
             // A little early or late, and never quite as loud twice, as a hand plays.
-            piece.Add(Signal(clip->Samples()), gain * dice.Range(0.85f, 1.0f),
+            piece.Add(kept->second, gain * dice.Range(0.85f, 1.0f),
                       std::max(0.0f, at + dice.Range(-0.012f, 0.012f)));
         };
         constexpr std::array<int, 8> broken{0, 1, 2, 3, 2, 1, 3, 2};
@@ -118,7 +121,8 @@ ClipPtr Music(Instrument instrument) {
         const size_t overlap = static_cast<size_t>(loopOverlap * Engine::sampleRate);
         for (size_t i = end; i < piece.samples.size(); ++i) piece.samples[i - end + overlap] += piece.samples[i];
         piece.Resize(length + loopOverlap);
-        piece.LowPass(3800).Room(dice, 0.6f, 0.12f);
+        // The recorded notes ring in their own room already.
+        piece.LowPass(3800);
         return Clips{SoundClip::Create(FinishLoop(std::move(piece), -3).samples)};
     };
     return Kept({"music", {static_cast<float>(instrument)}}, make).front();
