@@ -183,4 +183,9 @@ Object& AddPart(Object& parent, std::string name, MeshData mesh, MaterialPtr mat
                    position);
 }
 
+Object& NoShadow(Object& part) {
+    part.Get<Renderer>()->castsShadow = false;
+    return part;
+}
+
 }  // namespace Art

@@ -64,5 +64,8 @@ Object& AddPart(Object& parent, std::string name, MeshPtr mesh, MaterialPtr mate
                 Vec3 position = {});
 Object& AddPart(Object& parent, std::string name, MeshData mesh, MaterialPtr material,
                 Vec3 position = {});
+/// Keeps a part out of the light's maps, for one that nothing stands in front of, such as a wall
+/// or a floor, or that would only cast its shadow onto itself.
+Object& NoShadow(Object& part);
 
 }  // namespace Art

@@ -25,11 +25,6 @@ MaterialPtr Vernice(float ruvidita) {
     return Material::Lit({.roughness = ruvidita}, Shader::Lit("vernice.glsl"));
 }
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 /// The ends are far apart in both hue and lightness, so that neighbours can be told apart.
 Gioco::Schema Sfumatura(uint32_t scatola, uint32_t prima, uint32_t ultima) {
     Gioco::Schema schema{Color::Hex(scatola), std::vector(numeroMatite, Color::Hex(prima))};
@@ -59,8 +54,8 @@ void Palco(Gioco& gioco) {
 void Scatola(Gioco& gioco) {
     gioco.materialeScatola = Vernice(0.34f);
     Object& scatola = AddPart(gioco.Owner(), "Scatola", ModelloScatola(), gioco.materialeScatola);
-    SenzaOmbra(AddPart(scatola, "Vassoio", ModelloVassoio(), Materials::Rubber(Palette::white)));
-    SenzaOmbra(AddPart(scatola, "Orlo", ModelloOrlo(), Materials::Brass()));
+    NoShadow(AddPart(scatola, "Vassoio", ModelloVassoio(), Materials::Rubber(Palette::white)));
+    NoShadow(AddPart(scatola, "Orlo", ModelloOrlo(), Materials::Brass()));
     gioco.box = scatola;
 }
 
@@ -76,7 +71,7 @@ void Matite(Gioco& gioco) {
         matita.controller = gioco;
         matita.mesh = AddPart(matita.Owner(), "Corpo", corpo, cedro).Get<MeshRenderer>();
         matita.mesh->materials.push_back(Vernice(0.32f));
-        SenzaOmbra(AddPart(matita.mesh->Owner(), "Doratura", doratura, oro));
+        NoShadow(AddPart(matita.mesh->Owner(), "Doratura", doratura, oro));
         gioco.listaMatiteColorate.push_back(matita);
 
         auto& incavo = gioco.box->AddChild("Incavo", posto).Add<IncavoMatitaColorata>();
@@ -94,9 +89,9 @@ void Matite(Gioco& gioco) {
 void Coperchio(Gioco& gioco) {
     Object& coperchio =
         AddPart(*gioco.box, "Coperchio", ModelloCoperchio(), gioco.materialeScatola, postoCerniera);
-    SenzaOmbra(AddPart(coperchio, "Carte", ModelloCarte(), Materials::Paper(Palette::white, 2)));
+    NoShadow(AddPart(coperchio, "Carte", ModelloCarte(), Materials::Paper(Palette::white, 2)));
     for (int i = 0; i < numeroMatite; ++i) {
-        SenzaOmbra(AddPart(coperchio, "Campione", ModelloCampione(i), Materials::Paper({})))
+        NoShadow(AddPart(coperchio, "Campione", ModelloCampione(i), Materials::Paper({})))
             .Add<Campione>()
             .matita = gioco.listaMatiteColorate[i];
     }

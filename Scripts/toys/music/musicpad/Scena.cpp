@@ -85,8 +85,8 @@ void Celle(Object& root, Musicpad& pad) {
 
 void Selettore(Object& root, Musicpad& pad) {
     Object& selettore = root.AddChild("Selettore", pad.posizioniRighe[0]->Position());
-    auto& luce = selettore.Add<SpriteRenderer>(
-        Sprite{Texture::Load("selettore.svg"), {0.31f, passo}}, Color::Hex(0xFFF4D6));
+    selettore.Add<SpriteRenderer>(Sprite{Texture::Load("selettore.svg"), {0.31f, passo}},
+                                  Color::Hex(0xFFF4D6));
     pad.selettoreRiga = selettore;
 }
 

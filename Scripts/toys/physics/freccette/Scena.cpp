@@ -12,13 +12,8 @@ namespace {
 constexpr Vec3 postoFreccetta{0, -2.2f, -1.6f};
 constexpr Vec3 inclinazioneFreccetta{-62, 0, 0};
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 void Parete(Object& root) {
-    SenzaOmbra(
+    NoShadow(
         AddPart(root, "Parete", ModelloParete(),
                 Materials::Wood(
                     {.color = Palette::white, .along = Axis::up, .grain = 0.3f, .boards = 0.6f})));
@@ -30,7 +25,7 @@ Object& Freccetta(Object& root, Freccette& gioco) {
     Object& freccetta = root.AddChild("Freccetta", postoFreccetta);
     freccetta.SetLocalEuler(inclinazioneFreccetta);
     // Its shadow on the board is the one drawn below, as if a lamp stood up to the left.
-    SenzaOmbra(AddPart(freccetta, "Corpo", ModelloFreccetta(), Materials::Plastic()))
+    NoShadow(AddPart(freccetta, "Corpo", ModelloFreccetta(), Materials::Plastic()))
         .SetLocalScale(1.5f);
     gioco.colliderFreccetta = freccetta.Add<SphereCollider>(0.45f, Vec3(0, 0, -0.75f));
     gioco.touchableFreccetta = RendiToccabile(freccetta);

@@ -24,14 +24,9 @@ constexpr Color maltaFresca = Color::Hex(0xA69F93);
 /// The height of a brick's middle as it is carried over the pallet, clear of the full stack.
 constexpr float quotaPresa = misureBancale.y + 2.5f * misureMattone.y + 0.3f;
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 /// The sanded yard in its frame of boards, and the pallet that the bricks come on.
 void Cantiere(Object& root) {
-    SenzaOmbra(AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xF0E0C2), 4)));
+    NoShadow(AddPart(root, "Sabbia", ModelloSabbia(), Materials::Paper(Color::Hex(0xF0E0C2), 4)));
     AddPart(root, "Assi", ModelloAssi(), Materials::Wood({.scale = 3, .grain = 0.5f}));
     Object& bancale = AddPart(
         root, "Bancale", ModelloBancale(),
@@ -47,8 +42,8 @@ void Siepe(Object& root) {
     const MeshData siepe =
         Shapes::Occluded(Shapes::RoundedBox(misure, 1.4f, 0.5f),
                          Shapes::Moved(Shapes::Plane({90, 12}), {0, -misure.y / 2, 0}));
-    SenzaOmbra(AddPart(root, "Siepe", siepe, Materials::Leaves(),
-                       {0, misure.y / 2, cortile.max.y + 1.2f + misure.z / 2}));
+    NoShadow(AddPart(root, "Siepe", siepe, Materials::Leaves(),
+                     {0, misure.y / 2, cortile.max.y + 1.2f + misure.z / 2}));
 }
 
 /// Unseen walls that keep the bricks in the yard, and never behind the wall.
@@ -70,14 +65,14 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
                            Materials::Stone(Color::Hex(0xDDD8CE), 5), {0, misureBase.y / 2, 0});
     gioco.colliderMuretto = {base.Add<BoxCollider>(misureBase)};
     gioco.offsetAltezzaMattoni = misureBase.y;
-    SenzaOmbra(AddPart(root, "Profili", ModelloProfili(misureBase.y, gioco.righeMassime),
-                       Materials::PaintedWood(Colors::white, Axis::up)));
+    NoShadow(AddPart(root, "Profili", ModelloProfili(misureBase.y, gioco.righeMassime),
+                     Materials::PaintedWood(Colors::white, Axis::up)));
 
     // A slot shows as the fresh bed that the brick will be pressed into: wetter and darker than
     // the joints that it becomes.
     Object& gruppo = root.AddChild("Incavi").SetLayer(layerIncavi);
     // The line rides on the slots, along the top of their row.
-    SenzaOmbra(
+    NoShadow(
         AddPart(gruppo, "Filo", ModelloFilo(), Materials::Matte(), {0, misureMattone.y / 2, 0}));
     const MeshPtr letto = Mesh::Create(ModelloLetto());
     const MaterialPtr fresca = Materials::Stone(maltaFresca, 1.2f);
@@ -85,7 +80,7 @@ void Muretto(Object& root, ControllerMattoni& gioco) {
     constexpr std::array posti{-1.0f, 0.0f, 1.0f, -0.5f, 0.5f};
     for (size_t i = 0; i < posti.size(); ++i) {
         gioco.incavi[i] = AddPart(gruppo, "Incavo", letto, fresca, {posti[i] * cella.x, 0, 0});
-        SenzaOmbra(*gioco.incavi[i]);
+        NoShadow(*gioco.incavi[i]);
         gioco.incavi[i]->Add<BoxCollider>(cella + Vec3(0, 0.8f, 0)).SetTrigger();
     }
     gioco.gruppoIncavi = gruppo;
@@ -134,7 +129,7 @@ void RendiMattone(Object& oggetto, ControllerMattoni& gioco, const MeshPtr& mode
     mattone.draggable = presa;
     mattone.myRigid = corpo;
     mattone.giunto =
-        SenzaOmbra(AddPart(oggetto, "Giunto", modelloGiunto, materialeGiunto)).SetActive(false);
+        NoShadow(AddPart(oggetto, "Giunto", modelloGiunto, materialeGiunto)).SetActive(false);
     mattone.containerOmbra = oggetto.AddChild("Ombra");
     mattone.containerOmbra->AddChild("Macchia")
         .SetLocalEuler({90, 0, 0})
@@ -212,7 +207,7 @@ void Telecomando(Object& root, ControllerMattoni& gioco) {
     gioco.posizioneBottonePremuto = telecomando.AddChild("Premuto", {0, 0, 0.5f});
     gioco.suonoBottone = Sounds::Click(0.7f).front();
 
-    SenzaOmbra(AddPart(telecomando, "Ghiera", ModelloGhiera(), Materials::Chrome()));
+    NoShadow(AddPart(telecomando, "Ghiera", ModelloGhiera(), Materials::Chrome()));
     Object& bottone = AddPart(telecomando, "Bottone", ModelloBottone(),
                               Material::Lit({Color::Hex(0xE5483F), 0.18f}));
     gioco.bottoneTelecomando = bottone;

@@ -17,21 +17,16 @@ constexpr Color turf = Color::Hex(0x5FAE4E);
 constexpr std::array<Vec2, 5> buche{
     {{0.6f, 3.2f}, {-1.3f, 2.1f}, {1.4f, 0.7f}, {-0.9f, 3.7f}, {0.2f, 1.3f}}};
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 void Campo(Object& root) {
-    SenzaOmbra(AddPart(root, "ErbaAlta", ModelloErbaAlta(),
-                       Material::Lit({turf.Darker(0.25f), 0.95f}, Shader::Lit("erbaalta.glsl"))));
-    Object& prato = SenzaOmbra(AddPart(root, "Prato", ModelloPrato(),
-                                       Material::Lit({turf, 0.9f}, Shader::Lit("prato.glsl"))));
+    NoShadow(AddPart(root, "ErbaAlta", ModelloErbaAlta(),
+                     Material::Lit({turf.Darker(0.25f), 0.95f}, Shader::Lit("erbaalta.glsl"))));
+    Object& prato = NoShadow(AddPart(root, "Prato", ModelloPrato(),
+                                     Material::Lit({turf, 0.9f}, Shader::Lit("prato.glsl"))));
     prato.Add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0)).SetFriction(0.6f);
 
     const MaterialPtr stampa = Materials::Rubber(Palette::white);
     stampa->state.decal = true;
-    SenzaOmbra(
+    NoShadow(
         AddPart(root, "Tappetino", ModelloTappetino(), stampa, Vec3(postoTee.x, 0, postoTee.z)));
 
     Object& bordi = AddPart(root, "Bordi", ModelloBordi(),
@@ -50,7 +45,7 @@ Object& Buca(Object& root) {
     Object& buca = root.AddChild("Buca", Vec3(buche[0].x, 0, buche[0].y));
     const MaterialPtr fondo = Material::Unlit(Palette::white, {}, Blend::Opaque);
     fondo->state.decal = true;
-    SenzaOmbra(AddPart(buca, "Coppa", ModelloBuca(), fondo));
+    NoShadow(AddPart(buca, "Coppa", ModelloBuca(), fondo));
     AddPart(buca, "Bandiera", ModelloBandiera(), Materials::Plastic());
     // Only a ball whose middle is over the cup touches it.
     buca.AddChild("Presa", {0, raggioPallina, 0})
@@ -119,10 +114,10 @@ void Costruisci(Object& root) {
 
     const MaterialPtr vernice = Material::Unlit(Palette::white);
     Object& freccia = root.AddChild("Freccia", Vec3(postoTee.x, 0, postoTee.z));
-    SenzaOmbra(AddPart(freccia, "Cuneo", ModelloFreccia(), vernice));
+    NoShadow(AddPart(freccia, "Cuneo", ModelloFreccia(), vernice));
     gioco.freccia = freccia;
     Object& linea = root.AddChild("Traiettoria", Vec3(postoTee.x, 0, postoTee.z));
-    SenzaOmbra(AddPart(linea, "Punti", ModelloTraiettoria(), vernice));
+    NoShadow(AddPart(linea, "Punti", ModelloTraiettoria(), vernice));
     gioco.traiettoria = linea;
 
     gioco.particelleVittoria = Effects::Confetti(root, 1.4f);

@@ -58,24 +58,19 @@ private:
     float inquadrato = 0;
 };
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 void Campo(Object& root) {
-    Object& prato = SenzaOmbra(AddPart(root, "Prato", ModelloPrato(),
-                                       Material::Lit({erba, 0.85f}, Shader::Lit("erba.glsl"))));
+    Object& prato = NoShadow(AddPart(root, "Prato", ModelloPrato(),
+                                     Material::Lit({erba, 0.85f}, Shader::Lit("erba.glsl"))));
     prato.Add<BoxCollider>(Vec3(200, 2, 200), Vec3(0, -1, 0)).SetFriction(0.7f).SetBounce(0.5f);
 
     const MaterialPtr gesso = Materials::Matte(Color::Hex(0xF4F2EA));
     gesso->state.decal = true;
-    SenzaOmbra(AddPart(prato, "Linee", ModelloLinee(), gesso));
-    SenzaOmbra(AddPart(root, "Cartelloni", ModelloStadio(), Materials::Plastic()));
+    NoShadow(AddPart(prato, "Linee", ModelloLinee(), gesso));
+    NoShadow(AddPart(root, "Cartelloni", ModelloStadio(), Materials::Plastic()));
     const MaterialPtr sedili = Material::Lit({Palette::white, 0.6f}, Shader::Lit("tribuna.glsl"));
     sedili->Set("_Alzata", alzataGradino);
-    SenzaOmbra(AddPart(root, "Tribuna", ModelloTribuna(), sedili));
-    SenzaOmbra(AddPart(root, "Cielo", ModelloCielo(), Material::Unlit({}, {}, Blend::Opaque)));
+    NoShadow(AddPart(root, "Tribuna", ModelloTribuna(), sedili));
+    NoShadow(AddPart(root, "Cielo", ModelloCielo(), Material::Unlit({}, {}, Blend::Opaque)));
     // The boards stop a ball that misses the goal.
     root.AddChild("Sponda", {0, 0.5f, zCartelloni})
         .Add<BoxCollider>(Vec3(120, 1, 0.2f))
@@ -99,7 +94,7 @@ void Porta(Object& root) {
     const MaterialPtr maglia =
         Material::Lit({Color::Hex(0xFFFFFF, 0.92f), 0.7f}, Shader::Lit("rete.glsl"));
     maglia->state.twoSided = true;
-    Object& rete = SenzaOmbra(AddPart(root, "Rete", ModelloRete(), maglia));
+    Object& rete = NoShadow(AddPart(root, "Rete", ModelloRete(), maglia));
     rete.Get<Renderer>()->vertexReach = 0.6f;
 
     // Its cords as unseen walls: the roof, the back, and a side each way.

@@ -59,7 +59,7 @@ void Corpo(Object& root, const MaterialPtr& lacca) {
     }
     Blocco(corpo, "Tavolo", {0, -0.5f, 0}, {40, 1, 40}).SetFriction(0.7f);
     // Low unseen kerbs, so that a handset let fall stays in sight.
-    for (const Vec3 lato : {Axis::left, Axis::right, Axis::forward, Axis::back}) {
+    for (const Vec3& lato : {Axis::left, Axis::right, Axis::forward, Axis::back}) {
         const Vec3 misure = lato.x != 0 ? Vec3(0.4f, 0.6f, 8) : Vec3(8, 0.6f, 0.4f);
         Blocco(corpo, "Sponda", lato * 3.2f + Vec3(0, 0.3f, 0), misure);
     }

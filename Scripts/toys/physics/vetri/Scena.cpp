@@ -25,24 +25,19 @@ constexpr int layerCocci = Layers::firstFree;
 /// Pieces of glass fall as if they were heavier than a glass's few centimetres made them.
 constexpr float gravitaSchegge = 4;
 
-Object& SenzaOmbra(Object& parte) {
-    parte.Get<Renderer>()->castsShadow = false;
-    return parte;
-}
-
 void Scaffale(Object& root) {
-    SenzaOmbra(AddPart(root, "Parete", ModelloParete(),
-                       Material::Lit({parete, 0.9f}, Shader::Lit("carta.glsl"))));
-    Object& palco = SenzaOmbra(AddPart(root, "Palco", ModelloPalco(),
-                                       Materials::Wood({.color = Materials::cherry,
-                                                        .along = Axis::right,
-                                                        .boards = 0.6f,
-                                                        .roughness = 0.4f})));
+    NoShadow(AddPart(root, "Parete", ModelloParete(),
+                     Material::Lit({parete, 0.9f}, Shader::Lit("carta.glsl"))));
+    Object& palco = NoShadow(AddPart(root, "Palco", ModelloPalco(),
+                                     Materials::Wood({.color = Materials::cherry,
+                                                      .along = Axis::right,
+                                                      .boards = 0.6f,
+                                                      .roughness = 0.4f})));
     palco.Add<BoxCollider>(Vec3(200, 2, 200), Vec3(0, quotaPavimento - 1, 0)).SetFriction(0.6f);
 
     Object& scaffale = AddPart(root, "Scaffale", ModelloScaffale(),
                                Materials::Wood({.along = Axis::right, .roughness = 0.45f}));
-    SenzaOmbra(
+    NoShadow(
         AddPart(scaffale, "Fodera", ModelloFodera(), Materials::Cloth(Color::Hex(0x6A3848), 0.4f)));
     constexpr float x = mezzaLarghezzaScaffale, z = profonditaScaffale / 2, s = spessoreAsse;
     const auto asse = [&](Vec3 min, Vec3 max) -> ColliderBase& {
@@ -58,14 +53,14 @@ void Scaffale(Object& root) {
     // The lining is soft: a ball drops from it instead of flying back.
     asse({-x, 0, z - 0.1f}, {x, quotaCielo, z}).SetBounce(0);
 
-    SenzaOmbra(AddPart(root, "Quinte", ModelloQuinte(), Materials::Cloth({}, 0.6f)));
+    NoShadow(AddPart(root, "Quinte", ModelloQuinte(), Materials::Cloth({}, 0.6f)));
 }
 
 Object& Sipario(Object& root) {
     constexpr float larghezza = 40, altezza = 24;
     Object& sipario =
-        SenzaOmbra(AddPart(root, "Sipario", ModelloSipario(larghezza, altezza),
-                           Materials::Cloth({}, 0.6f), {0, quotaPavimento - 0.6f, -2.8f}));
+        NoShadow(AddPart(root, "Sipario", ModelloSipario(larghezza, altezza),
+                         Materials::Cloth({}, 0.6f), {0, quotaPavimento - 0.6f, -2.8f}));
     auto& transizione = sipario.Add<Transizione>();
     transizione.animazioneEntrata.MOVIMENTO = transizione.animazioneUscita.MOVIMENTO = true;
     transizione.animazioneEntrata.movimento.vettoreMovimento =
