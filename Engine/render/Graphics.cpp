@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "Engine/input/Input.h"
 #include "Engine/platform/Log.h"
 #include "Engine/platform/Screen.h"
 #include "Engine/platform/Window.h"
@@ -108,10 +109,14 @@ private:
 };
 
 /// What changes only gently, as a slow drift or a flicker or a hover that a shader makes, is drawn
-/// every other frame. At rest that is all that moves, and half of the frames are not missed.
+/// every other frame. At rest that is all that moves, and half of the frames are not missed. So is
+/// all that moves by itself once the toy has been left alone for a while: a fish that swims or a
+/// wheel that turns while nobody looks on needs no more, and a finger brings back every frame at
+/// once.
 class Pacing {
 public:
     std::optional<Rect> Choose(std::optional<Rect> region, bool gentle) {
+        gentle |= LeftAlone();
         if (region && gentle && !std::exchange(skipped, true)) {
             owed = Gl::Union(owed.value_or(*region), *region);
             return std::nullopt;
@@ -123,8 +128,24 @@ public:
     }
 
 private:
+    /// In frames without a finger, a button, a key or a tilt.
+    static constexpr int patience = 120;
+
+    bool LeftAlone() {
+        const auto held = [](MouseButton button) { return Input::Mouse(button).held; };
+        const Vec3 tilt = Input::Acceleration();
+        const bool touched = !Input::Touches().empty() || held(MouseButton::Left) ||
+                             held(MouseButton::Right) || Input::MouseWheel() != 0 ||
+                             !Input::TypedText().empty() || Distance(tilt, lastTilt) > 0.02f;
+        if (touched) lastTilt = tilt;
+        idleFrames = touched ? 0 : idleFrames + 1;
+        return idleFrames > patience;
+    }
+
     std::optional<Rect> owed;
     bool skipped = false;
+    int idleFrames = 0;
+    Vec3 lastTilt{0};
 };
 
 /// Cameras draw with several samples a pixel. The overlay smooths its own edges, so it goes on top

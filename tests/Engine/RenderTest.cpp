@@ -1,3 +1,4 @@
+#include "Engine/input/InputFeed.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Graphics.h"
 #include "Engine/render/Light.h"
@@ -324,6 +325,29 @@ TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame)
     EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
     third.SetActive(false);
     EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+}
+
+TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnEveryOtherFrameUntilAFingerComes) {
+    Object& swimming = AddQuad({}, Vec2(1), Material::Unlit()).Owner();
+    const auto drawn = [&] {
+        int frames = 0;
+        for (int i = 0; i < 12; ++i) {
+            swimming.Move({(i < 6 ? 2 : -2) * pixel, 0, 0});
+            frames += runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        }
+        return frames;
+    };
+    // Until the first picture has been refined.
+    for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    InputFeed::FingerDown(1, {10, 10});
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(drawn(), 12) << "while a finger is down";
+    InputFeed::FingerUp(1);
+    EXPECT_EQ(drawn(), 12) << "straight after it lifts";
+    for (int i = 0; i < 12; ++i) drawn();
+    EXPECT_EQ(drawn(), 6) << "left alone";
+    InputFeed::FingerDown(2, {10, 10});
+    runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+    EXPECT_EQ(drawn(), 12) << "a finger back";
 }
 
 // Only what stands in both frames can drift: a draw that is there no more leaves at once.
