@@ -198,7 +198,7 @@ void Costruisci(Object& root) {
 
     const MaterialPtr materialeBuio = Material::Create(Shader::Unlit("buio.glsl"), Blend::Alpha);
     Object& velo = root.AddChild("Buio", {0, 0, zFiammifero - 0.6f});
-    auto& buio = velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.93f),
+    auto& buio = velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.82f),
                                           materialeBuio);
     buio.sortingOrder = Buio;
     controller.buio = buio;
