@@ -41,8 +41,9 @@ float Z(float bianchi) {
 struct Materiali {
     MaterialPtr avorio = Materials::Ceramic(Color::Hex(0xF7F1E3));
     MaterialPtr ebano = Material::Lit({.color = Color::Hex(0x17161A), .roughness = 0.16f});
-    MaterialPtr cassa = Materials::Wood(
-        {.color = Materials::walnut.Darker(0.25f), .along = Axis::forward, .roughness = 0.22f});
+    /// Lacquered black, as a piano is.
+    MaterialPtr cassa = Material::Lit({.color = Color::Hex(0x1C1B21), .roughness = 0.12f});
+    MaterialPtr ottone = Materials::Brass();
     MaterialPtr panno = Materials::Cloth(Color::Hex(0x9E2B33));
 };
 
@@ -104,7 +105,7 @@ void Tasti(Object& tastiera, const Materiali& materiali) {
 }
 
 /// The bed that the keys rest on, the cheeks at their ends, the slip before them, the felt behind
-/// them and the fallboard standing open.
+/// them and the fallboard standing open, in black lacquer.
 void Cassa(Object& tastiera, const Materiali& materiali) {
     using namespace Shapes;
     const float lunghezza = bianco.x + listello + 0.5f;
@@ -130,6 +131,11 @@ void Cassa(Object& tastiera, const Materiali& materiali) {
         RoundedBox({0.16f, yFrontalino, larghezza + 2 * guancia}, 0.07f), {0, yFrontalino / 2, 0});
     AddPart(tastiera, "Frontalino", Turned(frontalino, {0, 0, 12}), materiali.cassa,
             {-feltro - 0.14f, 0, 0});
+    // A thin brass line along the slip.
+    AddPart(tastiera, "Filetto",
+            Moved(RoundedBox({0.05f, 0.04f, larghezza - 0.1f}, 0.02f),
+                  {bianco.x + listello * 0.55f, yBianchi - 0.11f, 0}),
+            materiali.ottone);
 }
 
 void Costruisci(Object& root) {
