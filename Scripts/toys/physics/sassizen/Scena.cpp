@@ -21,12 +21,18 @@ void Giardino(Object& root) {
                                         .pitch = 14,
                                         .fieldOfView = 28,
                                         .fill = {0.92f, 0.86f},
-                                        .backdrop = Backdrop::Wall,
-                                        .color = Color::Hex(0xDCE3DF)});
+                                        .backdrop = Backdrop::None});
     stage.light.shadowBounds = {{-2.5f, -0.2f, -1.6f}, {2.5f, 6.5f, 1.6f}};
     stage.light.shadowSoftness = 1.8f;
     stage.light.shadowStrength = 0.45f;
 
+    // Misty hills under a low sun, far beyond the sand.
+    constexpr float latoSfondo = 22;
+    AddPart(root, "Sfondo", MeshData::Quad(Vec2(latoSfondo)),
+            Material::Unlit({}, Texture::Load("sfondo.svg"), Blend::Opaque),
+            {0, latoSfondo * 0.5f - latoSfondo * 0.35f, 6})
+        .Get<Renderer>()
+        ->castsShadow = false;
     Renderer& sabbia = *AddPart(root, "Sabbia", ModelloSabbia(),
                                 Materials::Stone(Color::Hex(0xE4D7BF), 0.4f), {0, 0, -5})
                             .Get<Renderer>();
