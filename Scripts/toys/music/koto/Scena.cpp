@@ -40,8 +40,22 @@ void Corpo(Object& root) {
                         [](Vec3 p) { return p.y > 0 ? p + Vec3(0, arco * Bombatura(p.x), 0) : p; });
     });
     AddPart(root, "Corpo", tavola,
-            Materials::Wood({.color = Color::Hex(0xC48A55), .along = Axis::forward, .scale = 1.6f}),
+            Materials::Wood({.color = Color::Hex(0xB97B47), .along = Axis::forward, .scale = 1.6f}),
             {0, corpo.y / 2, 0});
+    // A band of brocade over each end, beyond the fixed bridges.
+    const MaterialPtr broccato = Materials::Cloth(Color::Hex(0x8C2F35), 0.5f);
+    const MaterialPtr filetto = Materials::Brass();
+    for (const float lato : {-1.0f, 1.0f}) {
+        const float z = lato * (corpo.z / 2 - 0.42f);
+        const MeshData fascia = Kept("broccato", [] {
+            return Deformed(Subdivided(RoundedBox({corpo.x - 0.2f, 0.08f, 0.62f}, 0.04f), 0.8f),
+                            [](Vec3 p) { return p + Vec3(0, arco * Bombatura(p.x), 0); });
+        });
+        AddPart(root, "Broccato", fascia, broccato, {0, corpo.y + 0.02f, z});
+        for (const float bordo : {-0.33f, 0.33f})
+            AddPart(root, "Filetto", Moved(fascia, {0, 0.01f, 0}), filetto, {0, corpo.y + 0.02f, z + bordo})
+                .SetLocalScale({1, 1, 0.08f});
+    }
     // The fixed bridges at the head and the tail, in dark lacquered wood.
     const MaterialPtr lacca = Materials::Wood({.color = Color::Hex(0x6B3E2A), .roughness = 0.3f});
     for (const float lato : {-1.0f, 1.0f})
@@ -60,12 +74,12 @@ void Ponticello(Object& root, int corda, const MeshPtr& forma, const MaterialPtr
 MeshPtr FormaPonticello() {
     using namespace Shapes;
     const float altezza = yCorde - YPiano(0);
-    const MeshData gamba = RoundedBox({0.09f, altezza, 0.13f}, 0.04f);
+    const MeshData gamba = RoundedBox({0.12f, altezza, 0.16f}, 0.05f);
     return Mesh::Create(Kept("ponticello", [&] {
         return Occluded(Combine({
-            Placed(gamba, {-0.09f, altezza / 2, 0}, {0, 0, -16}),
-            Placed(gamba, {0.09f, altezza / 2, 0}, {0, 0, 16}),
-            Moved(RoundedBox({0.2f, 0.08f, 0.14f}, 0.035f), {0, altezza - 0.04f, 0}),
+            Placed(gamba, {-0.12f, altezza / 2, 0}, {0, 0, -16}),
+            Placed(gamba, {0.12f, altezza / 2, 0}, {0, 0, 16}),
+            Moved(RoundedBox({0.3f, 0.1f, 0.17f}, 0.045f), {0, altezza - 0.05f, 0}),
         }));
     }));
 }
@@ -90,8 +104,8 @@ void Corda(Object& root, int indice, const MaterialPtr& seta, const MaterialPtr&
     stringa.tempoRitornoStringa = 0.45f;
     stringa.curvaRitorno = Quiver();
     stringa.offestOmbra = {0.09f, YPiano(x) + 0.03f - yCorde, -0.1f};
-    stringa.linea = Linea(corda, "Filo", 0.05f, seta);
-    stringa.ombra = Linea(corda, "Ombra", 0.07f, buio);
+    stringa.linea = Linea(corda, "Filo", 0.075f, seta);
+    stringa.ombra = Linea(corda, "Ombra", 0.1f, buio);
     for (Vec3& punto : stringa.linea->points) punto.y = yCorde;
     stringa.ImpostaCorda({x, yCorde, -zCapo});
     stringa.ombra->points.back() = stringa.linea->points.back() + stringa.offestOmbra;
@@ -122,7 +136,7 @@ void Costruisci(Object& root) {
     Corpo(root);
     const MeshPtr forma = FormaPonticello();
     const MaterialPtr avorio = Materials::Ceramic(Color::Hex(0xF4EBD8));
-    const MaterialPtr seta = Material::Lit({.color = Color::Hex(0xF6EEDC), .roughness = 0.5f});
+    const MaterialPtr seta = Material::Lit({.color = Color::Hex(0xFBF4E4), .roughness = 0.4f});
     const MaterialPtr buio = Material::Unlit(Color::Hex(0x3A2414, 0.4f), {}, Blend::Alpha);
     for (int corda = 0; corda < numeroCorde; ++corda) {
         Ponticello(root, corda, forma, avorio);
