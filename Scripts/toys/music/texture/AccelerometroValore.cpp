@@ -28,7 +28,7 @@ void AccelerometroValore::OnFrame() {
 void AccelerometroValore::CambiaSprite() {
     if (isFading) return;
     isFading = true;
-    MirvoFramework::Play(suonoCambio, 1, 0, 0.5f);
+    MirvoFramework::Play(suonoCambio, 1, 0, 0.8f);
     MirvoTween::Valore(Owner(), 0, 1, velocitaTransizione)
         .SetOnUpdate(std::function<void(float)>(
             [materiale = materiale](float valore) { materiale->Set("_Lerp", valore); }))
