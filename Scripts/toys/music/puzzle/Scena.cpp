@@ -138,7 +138,8 @@ void Costruisci(Object& root) {
                         .color = Color::Hex(0xBFD8CC)});
     stage.light.shadowStrength = 0.6f;
 
-    const auto taglio = std::make_shared<const Taglio>();
+    // The cut never changes, so it is made once for every visit.
+    static const auto taglio = std::make_shared<const Taglio>();
     auto& gioco = root.Add<Puzzle>();
     Tavola(root, gioco, *taglio);
 

@@ -19,10 +19,22 @@ void AccelerometroValore::OnStart() {
 void AccelerometroValore::OnFrame() {
     timerUV += Time::Delta() * velocitaOffset;
     if (timerUV >= 1) timerUV -= 1;
-    materiale->Set("_TilingOffset", Vec4(tilingOffset.x, tilingOffset.y, timerUV, -timerUV));
+    const Vec2 offset = OffsetVisto();
+    if (offset != offsetMostrato) {
+        offsetMostrato = offset;
+        materiale->Set("_TilingOffset", Vec4(tilingOffset.x, tilingOffset.y, offset.x, offset.y));
+    }
 
     const std::span<const Touch> tocchi = Input::Touches();
     if (!tocchi.empty() && tocchi.front().phase == Touch::Phase::Began) CambiaSprite();
+}
+
+Vec2 AccelerometroValore::OffsetVisto() const {
+    const Vec2 offset(timerUV, -timerUV);
+    if (!telecamera || latoRipetizione <= 0) return offset;
+    const float pixel =
+        2 * telecamera->orthographicSize / float(telecamera->PixelSize().y) / latoRipetizione;
+    return Vec2(std::round(offset.x / pixel), std::round(offset.y / pixel)) * pixel;
 }
 
 void AccelerometroValore::CambiaSprite() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/audio/Clip.h"
+#include "Engine/render/Camera.h"
 #include "Engine/render/Material.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Component.h"
@@ -25,6 +26,11 @@ public:
     std::vector<TexturePtr> listaSprite;
     /// A soft note as a cross-fade begins.
     Clips suonoCambio;
+    /// The view of the pattern, and the world size of one repeat in it. With both, the offset
+    /// reaches the material a screen pixel at a time, so that the screen is drawn again only when
+    /// it would look different.
+    Handle<Camera> telecamera;
+    float latoRipetizione = 0;
 
     int indiceSprite = 0;
     int indiceSpriteSuccessivo = 1;
@@ -42,6 +48,10 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+
+    /// The offset as a screen shows it.
+    Vec2 OffsetVisto() const;
+    Vec2 offsetMostrato{-1};
 };
 
 }  // namespace Toys::Motivi

@@ -29,6 +29,8 @@ void Costruisci(Object& root) {
             Texture::Load(nome, {.filter = Filter::Mipmapped, .tiling = Tiling::Repeat}));
     motivo.velocitaTransizione = 1.2f;
     motivo.velocitaOffset = 0.1f;
+    motivo.telecamera = camera;
+    motivo.latoRipetizione = latoMotivo;
     motivo.suonoCambio =
         Sounds::Notes(Sounds::MusicBox, {67, 69, 72, 74, 76, 79});
 }
