@@ -93,6 +93,17 @@ void Puzzle::PezzoSelezionato(int pezzo) {
     Play(suonoPezzoPreso, 1, 0.1f, 0.4f);
 }
 
+int Puzzle::PezzoInCima(int pezzo, Vec3 punto) const {
+    const auto ordine = [&](int i) { return pezzi[i]->Get<SpriteRenderer>()->sortingOrder; };
+    int cima = pezzo;
+    for (int i = 0; i < std::ssize(pezzi); ++i) {
+        const Collider2D& collider = *pezziCollider[i];
+        if (ordine(i) > ordine(cima) && collider.IsEnabled() && collider.Contains(Vec2(punto)))
+            cima = i;
+    }
+    return cima;
+}
+
 void Puzzle::OnDrag(Tocco& tocco) {
     if (!isPezzoPreso) return;
     Object& preso = *pezzi[pezzoSelezionato];

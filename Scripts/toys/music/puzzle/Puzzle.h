@@ -58,6 +58,9 @@ public:
 
     /// The press of piece `pezzo`.
     void PezzoSelezionato(int pezzo);
+    /// Of the pieces that may be taken at `punto`, the one drawn on top: `pezzo`, pressed there,
+    /// unless another lies over it.
+    int PezzoInCima(int pezzo, Vec3 punto) const;
     /// These three come from the board, which lies under every piece and every spot.
     void OnBeginDrag(Tocco&) {}
     void OnDrag(Tocco& tocco);

@@ -122,8 +122,10 @@ void Pezzi(Object& root, Puzzle& gioco, const Taglio& taglio) {
         pezzo.Add<PolygonCollider2D>(taglio.Contorno(i)).SetEnabled(false);
         Touchable& tocchi = RendiToccabile(pezzo);
         tocchi.tocchiMassimiConsentiti = 1;
-        tocchi.eventiTocco.onPress.Bind(
-            [gioco = Handle(gioco), i](Tocco&) { gioco->PezzoSelezionato(i); });
+        // Pieces lie at one depth, so the finger is handed whichever is drawn on top.
+        tocchi.eventiTocco.onPress.Bind([gioco = Handle(gioco), i](Tocco& tocco) {
+            gioco->PezzoSelezionato(gioco->PezzoInCima(i, tocco.posizioneWorld));
+        });
         gioco.pezzi.push_back(pezzo);
     }
 }

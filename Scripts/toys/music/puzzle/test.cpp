@@ -91,6 +91,20 @@ TEST_F(PuzzleTest, ALiftedPieceGrowsAndRidesOnTopAndAPlacedOneStaysPut) {
     EXPECT_FALSE(gioco->isPezzoPreso);
 }
 
+TEST_F(PuzzleTest, AFingerOnAHeapTakesThePieceOnTop) {
+    Apri(0);
+    const Vec3 mucchio = Pezzo(12);
+    for (const int pezzo : {3, 5}) {
+        Drag(Pezzo(pezzo), mucchio);
+        Wait(0.15);
+        ASSERT_LT(Distance(Pezzo(pezzo), mucchio), 0.15f);
+        Down(mucchio);
+        EXPECT_EQ(gioco->pezzoSelezionato, pezzo);
+        Up();
+        Wait(0.15);
+    }
+}
+
 TEST_F(PuzzleTest, EveryWaitingPieceCanBeReachedAtEveryShape) {
     Apri(0);
     for (const Int2& misura : Shapes()) {
