@@ -41,6 +41,7 @@ TEST_F(PuzzleTest, EveryPieceInBringsACheerAFlashAndTheNextPictureTurned) {
         const std::vector<Vec3> attese = Posizioni();
         for (int i = 0; i < numeroPezzi; ++i) Porta(i);
         EXPECT_EQ(Messi(), numeroPezzi);
+        for (int i = 0; i < numeroPezzi; ++i) EXPECT_EQ(Pezzo(i).z, 0);
         const int suoni = Sounds();
         Wait(0.7);
         EXPECT_EQ(Sounds(), suoni + 1) << "the cheer";
