@@ -90,8 +90,4 @@ MeshData ModelloLancetta() {
     return Painted(Extrude(punta, 0.04f, 0.015f), rosso);
 }
 
-MeshData ModelloVetro() {
-    return Scaled(Sphere(raggioQuadrante + 0.05f, 1.4f), {1, 1, 0.12f});
-}
-
 }  // namespace Toys::Bilancia

@@ -23,7 +23,5 @@ MeshData ModelloPiatto();
 MeshData ModelloQuadrante();
 /// The red pointer fixed over the top of the dial.
 MeshData ModelloLancetta();
-/// The lens over the dial, domed towards the camera.
-MeshData ModelloVetro();
 
 }  // namespace Toys::Bilancia

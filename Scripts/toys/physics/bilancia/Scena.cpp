@@ -35,7 +35,6 @@ Object& Quadrante(Object& root) {
     Object& ruota = AddPart(finestra, "Ruota", ModelloQuadrante(), Materials::Paper());
     NoShadow(ruota);
     NoShadow(AddPart(finestra, "Lancetta", ModelloLancetta(), Materials::Plastic(), {0, 0, -0.06f}));
-    NoShadow(AddPart(finestra, "Vetro", ModelloVetro(), Materials::Glass(), {0, 0, -0.02f}));
     return ruota;
 }
 
