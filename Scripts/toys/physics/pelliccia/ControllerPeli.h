@@ -9,6 +9,8 @@ namespace Toys::Pelliccia {
 
 using namespace Engine;
 
+class Manto;
+
 /// One tuft of fur. While the finger's marker stays in its trigger it turns to point at it, and it
 /// keeps pointing that way once the finger has gone, so that a stroke leaves its trail.
 class Pelo : public ContactListener {
@@ -17,8 +19,11 @@ public:
     Handle<Object> mesh;
     /// The finger's marker, given by the controller.
     Handle<Object> tocco;
-    /// What shows the tuft; the colour is its tint.
+    /// What draws the tuft, together with its neighbours; the fur sets it.
     Handle<MeshRenderer> spriteRend;
+    /// The fur that draws it.
+    Handle<Manto> manto;
+    Color colore;
 
     /// Nearer than this across, in world units, it keeps its last direction.
     static constexpr float sogliaX = 0.01f;
@@ -26,9 +31,44 @@ public:
     void CambiaColore(Color col);
 
 private:
+    void OnEnable() override;
     void OnOverlapBegin2D(Collider2D&) override { Guarda(); }
     void OnOverlapStay2D(Collider2D&) override { Guarda(); }
     void Guarda();
+};
+
+/// Draws the tufts in patches, each patch one mesh that is made again only when one of its tufts
+/// has turned or changed colour: a field of a thousand tufts costs no more to keep on the screen
+/// than a few dozen things do.
+class Manto : public Component {
+public:
+    /// One tuft, growing from its root along +z.
+    MeshData ciuffo;
+    MaterialPtr materiale;
+    /// The side of a patch, in world units; about 2.5.
+    float latoChiazza = 2.5f;
+    /// How far a tuft may stand off its place on the grid, in world units; it also leans a little
+    /// its own way and grows a little longer or shorter, so that the pelt shows no rows.
+    float scarto = 0;
+
+    /// Takes a tuft into the patch where it stands.
+    void Aggiungi(Pelo& pelo);
+    /// Draws the tuft's patch again before the next picture.
+    void Segna(const Pelo& pelo);
+
+private:
+    struct Chiazza {
+        Int2 cella;
+        Handle<MeshRenderer> vista;
+        std::vector<Handle<Pelo>> peli;
+        bool cambiata = true;
+    };
+
+    void OnLateFrame() override;
+    Chiazza& ChiazzaDi(const Pelo& pelo);
+    void Ricostruisci(Chiazza& chiazza) const;
+
+    std::vector<Chiazza> chiazze;
 };
 
 /// A field of short fur over the whole screen, in one colour drawn at the start, that lies the way

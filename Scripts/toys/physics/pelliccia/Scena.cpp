@@ -28,23 +28,26 @@ Camera& Telecamera(Object& root) {
     return stage.camera;
 }
 
+Manto& Pelliccia(Object& root) {
+    auto& manto = root.AddChild("Pelliccia").Add<Manto>();
+    manto.ciuffo = ModelloCiuffo(lunghezzaPelo);
+    manto.materiale = Material::Lit({Colors::white, 0.55f}, Shader::Lit("pelo.glsl"));
+    manto.latoChiazza = 3 * passo;
+    manto.scarto = 0.7f * passo;
+    return manto;
+}
+
 /// Kept inactive; the controller copies it over the field.
-Object& Ciuffo(Object& root) {
+Object& Ciuffo(Object& root, Manto& manto) {
     Object& ciuffo = root.AddChild("Pelo");
     ciuffo.Add<CircleCollider2D>(0.45f * passo).SetTrigger();
     // At rest the fur lies down the screen and a little away from the light, where it shines most,
     // so that wherever a finger has turned it shows darker.
-    const MaterialPtr pelliccia = Material::Lit({Colors::white, 0.55f}, Shader::Lit("pelo.glsl"));
-    // How far a tuft may stand off its place on the grid.
-    constexpr float scarto = 0.7f * passo;
-    pelliccia->Set("_Jitter", scarto);
-    Object& mesh = AddPart(ciuffo, "Mesh", ModelloCiuffo(lunghezzaPelo), pelliccia);
-    mesh.Get<Renderer>()->vertexReach = scarto + 0.2f * lunghezzaPelo;
+    Object& mesh = ciuffo.AddChild("Mesh");
     mesh.SetRotation(LookRotation(Vec3(0.35f, -1, 0), Axis::back));
     auto& pelo = ciuffo.Add<Pelo>();
     pelo.mesh = mesh;
-    pelo.spriteRend = mesh.Get<MeshRenderer>();
-    NoShadow(mesh);
+    pelo.manto = manto;
     ciuffo.SetActive(false);
     return ciuffo;
 }
@@ -80,8 +83,9 @@ void Costruisci(Object& root) {
     peli.offset = passo;
     peli.altoSx = root.AddChild("AltoSx", {-mezzaPelliccia.x, mezzaPelliccia.y, 0});
     peli.bassoDx = root.AddChild("BassoDx", {mezzaPelliccia.x, -mezzaPelliccia.y, 0});
-    peli.container = root.AddChild("Pelliccia");
-    peli.petaloPrefab = Ciuffo(root);
+    Manto& manto = Pelliccia(root);
+    peli.container = manto.Owner();
+    peli.petaloPrefab = Ciuffo(root, manto);
     peli.tocco = Dito(root);
 }
 

@@ -63,6 +63,22 @@ TEST_F(PellicciaTest, AFingerTurnsTheTuftsAboutItTowardsItAndTheyStayTurned) {
     EXPECT_GT(Girati(), 2 * girati);
 }
 
+TEST_F(PellicciaTest, TheFurIsDrawnAgainWhereItTurnsAndNotWhileTheFingerRests) {
+    const Handle<Pelo> sotto = Vicino({1, -1, 0}), lontano = Vicino({-2.5f, 3, 0});
+    const auto revisione = [](const Pelo& pelo) { return pelo.spriteRend->mesh->Revision(); };
+    const uint64_t prima = revisione(*sotto), altrove = revisione(*lontano);
+    Down({1, -1, 0});
+    Wait(0.1);
+    const uint64_t girato = revisione(*sotto);
+    EXPECT_NE(girato, prima);
+    Wait(0.5);
+    EXPECT_EQ(revisione(*sotto), girato) << "a finger held still changes nothing";
+    Up();
+    Wait(0.2);
+    EXPECT_EQ(revisione(*sotto), girato);
+    EXPECT_EQ(revisione(*lontano), altrove);
+}
+
 TEST_F(PellicciaTest, ATuftStraightAboveOrBelowTheFingerKeepsItsDirection) {
     const Handle<Pelo> pelo = Vicino({0, 0, 0});
     const Vec3 posto = pelo->mesh->Position();
@@ -95,7 +111,8 @@ TEST_F(PellicciaTest, TheGridFillsTheFieldWithoutTouchingItsRightOrTopEdge) {
         ASSERT_EQ(p.z, 0);
         ASSERT_EQ(pelo->Owner().Parent(), peli->container.Get());
         ASSERT_EQ(pelo->tocco, peli->tocco);
-        ASSERT_EQ(pelo->spriteRend->tint, peli->colore);
+        ASSERT_EQ(pelo->colore, peli->colore);
+        ASSERT_TRUE(pelo->spriteRend);
     }
     // The marker that the tufts feel.
     EXPECT_TRUE(peli->tocco->Get<CircleCollider2D>()->IsTrigger());
