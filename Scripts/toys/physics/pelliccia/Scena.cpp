@@ -9,7 +9,7 @@ namespace Toys::Pelliccia {
 namespace {
 
 /// The grid's step, and how far a tuft reaches over the next.
-constexpr float passo = 0.42f;
+constexpr float passo = 0.38f;
 constexpr float lunghezzaPelo = 2.3f * passo;
 /// What the camera must always show; the fur reaches beyond it as far as a window of any shape
 /// from 9:21 to 4:3 shows, and a wider one shows the bare skin, of the same colour, at its sides.
