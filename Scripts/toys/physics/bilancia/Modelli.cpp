@@ -29,31 +29,36 @@ Outline Tacca(float gradi, float da, float a, float larghezza) {
 }  // namespace
 
 MeshData ModelloCorpo() {
-    const MeshData corpo = Moved(
-        Extrude(RoundedRectangle(misureCorpo, 1.25f), altezzaCorpo, 0.32f), {0, 0, -altezzaCorpo / 2});
+    const MeshData corpo = Moved(Extrude(RoundedRectangle(misureCorpo, 1.25f), altezzaCorpo, 0.32f),
+                                 {0, 0, -altezzaCorpo / 2});
     const MeshData cornice =
         Painted(Moved(Turned(Torus(raggioQuadrante + 0.08f, 0.11f), {90, 0, 0}),
                       Vec3(centroQuadrante, -altezzaCorpo - 0.02f)),
                 cromo);
     // A dark groove round the dial's window.
-    const MeshData solco = Stampa(Figure{Circle(raggioQuadrante + 0.27f),
-                                         Circle(raggioQuadrante + 0.12f)},
-                                  -altezzaCorpo - 0.005f, Color::Hex(0x5E8F6A));
-    return Combine({Painted(corpo, Colors::white), Moved(solco, Vec3(centroQuadrante, 0)), cornice});
+    const MeshData solco =
+        Stampa(Figure{Circle(raggioQuadrante + 0.27f), Circle(raggioQuadrante + 0.12f)},
+               -altezzaCorpo - 0.005f, Color::Hex(0x5E8F6A));
+    return Combine(
+        {Painted(corpo, Colors::white), Moved(solco, Vec3(centroQuadrante, 0)), cornice});
 }
 
 MeshData ModelloPiatto() {
     // From the foot of the rim in to the middle of the floor.
-    const Outline profilo{{raggioPiatto - 0.25f, 0},      {raggioPiatto, 0.2f},
-                          {raggioPiatto - 0.02f, 0.27f},  {raggioPiatto - 0.1f, 0.26f},
-                          {raggioPiatto - 0.3f, 0.12f},   {raggioPiatto - 0.5f, 0.08f},
+    const Outline profilo{{raggioPiatto - 0.25f, 0},
+                          {raggioPiatto, 0.2f},
+                          {raggioPiatto - 0.02f, 0.27f},
+                          {raggioPiatto - 0.1f, 0.26f},
+                          {raggioPiatto - 0.3f, 0.12f},
+                          {raggioPiatto - 0.5f, 0.08f},
                           {0, 0.08f}};
     // The floor is brushed in rings, which catch the light unevenly.
     return Painted(Turned(Lathe(profilo, 1.6f), {-90, 0, 0}), [](Vec3 p) {
         const float r = Length(Vec2(p));
         const float anelli = 0.5f + 0.5f * std::sin(r * 19.0f) * std::sin(r * 7.0f + 1.3f);
         const float luce = 0.04f * (p.y - p.x) / raggioPiatto;
-        return Colors::white.Darker(Clamp01(0.06f + 0.1f * anelli - luce + 0.06f * r / raggioPiatto));
+        return Colors::white.Darker(
+            Clamp01(0.06f + 0.1f * anelli - luce + 0.06f * r / raggioPiatto));
     });
 }
 

@@ -12,12 +12,14 @@ constexpr float zSopra = -altezzaCorpo;
 
 void Tavolo(Object& root) {
     const Vec2 mezzo = misureCorpo / 2.0f + Vec2(0.3f);
-    const Stage stage = AddStage(root, {.area = {{-mezzo.x, -mezzo.y, zSopra - 0.3f}, {mezzo.x, mezzo.y, 0}},
-                                        .pitch = 0,
-                                        .fieldOfView = 0,
-                                        .fill = {0.86f, 0.8f},
-                                        .backdrop = Backdrop::Wall});
-    stage.backdrop->materials = {Materials::Wood({.color = Materials::maple, .along = Axis::up, .scale = 2, .boards = 1.6f})};
+    const Stage stage =
+        AddStage(root, {.area = {{-mezzo.x, -mezzo.y, zSopra - 0.3f}, {mezzo.x, mezzo.y, 0}},
+                        .pitch = 0,
+                        .fieldOfView = 0,
+                        .fill = {0.86f, 0.8f},
+                        .backdrop = Backdrop::Wall});
+    stage.backdrop->materials = {Materials::Wood(
+        {.color = Materials::maple, .along = Axis::up, .scale = 2, .boards = 1.6f})};
     stage.light.shadowSoftness = 0.7f;
 }
 
@@ -34,7 +36,8 @@ Object& Quadrante(Object& root) {
     Object& finestra = root.AddChild("Finestra", Vec3(centroQuadrante, zSopra - 0.01f));
     Object& ruota = AddPart(finestra, "Ruota", ModelloQuadrante(), Materials::Paper());
     NoShadow(ruota);
-    NoShadow(AddPart(finestra, "Lancetta", ModelloLancetta(), Materials::Plastic(), {0, 0, -0.06f}));
+    NoShadow(
+        AddPart(finestra, "Lancetta", ModelloLancetta(), Materials::Plastic(), {0, 0, -0.06f}));
     return ruota;
 }
 

@@ -94,7 +94,8 @@ TEST_F(BilanciaTest, TheWholePlateAndDialStayInViewAtEveryShape) {
         Wait(0.1);
         EXPECT_TRUE(Within(OnScreen(bilancia->myCollider2D->Owner()), Whole()));
         EXPECT_TRUE(Within(OnScreen(*bilancia->ruota), Whole()));
-        EXPECT_FALSE(Overlap(OnScreen(bilancia->myCollider2D->Owner()), OnScreen(*OptionsButton())));
+        EXPECT_FALSE(
+            Overlap(OnScreen(bilancia->myCollider2D->Owner()), OnScreen(*OptionsButton())));
         Down(SulPiatto(0));
         EXPECT_EQ(bilancia->tocchi, 1);
         Up();

@@ -72,8 +72,8 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
                                         std::llround(radice.y * 100) + 7));
         const float piega = caso.Range(-17.0f, 17.0f);
         const float crescita = caso.Range(0.85f, 1.15f);
-        const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto,
-                               caso.Range(-0.5f, 0.5f) * scarto, 0);
+        const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto, caso.Range(-0.5f, 0.5f) * scarto,
+                               0);
         const Color tono = pelo->colore * caso.Range(0.92f, 1.08f);
         const Quat giro = pelo->mesh->Rotation() * AngleAxis(piega, Axis::up);
         const Vec3 origine = radice + spostamento;

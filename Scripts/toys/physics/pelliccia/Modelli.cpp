@@ -42,9 +42,9 @@ MeshData ModelloCiuffo(float lunghezza) {
     MeshData ciuffo;
     // For each unit of `lunghezza`: length, width and rise; then the turn from straight ahead.
     constexpr Vec4 peli[]{{1, 0.14f, 0.62f, 0},      {0.84f, 0.13f, 0.7f, -24},
-                          {0.92f, 0.13f, 0.66f, 21},  {0.72f, 0.12f, 0.76f, -11},
-                          {0.8f, 0.12f, 0.72f, 9},    {0.66f, 0.11f, 0.8f, 34},
-                          {0.7f, 0.11f, 0.78f, -36},  {0.95f, 0.12f, 0.64f, -4}};
+                          {0.92f, 0.13f, 0.66f, 21}, {0.72f, 0.12f, 0.76f, -11},
+                          {0.8f, 0.12f, 0.72f, 9},   {0.66f, 0.11f, 0.8f, 34},
+                          {0.7f, 0.11f, 0.78f, -36}, {0.95f, 0.12f, 0.64f, -4}};
     for (const Vec4& pelo : peli)
         Pelo(ciuffo, pelo.x * lunghezza, pelo.y * lunghezza, pelo.z * lunghezza, pelo.w);
     return ciuffo;

@@ -19,11 +19,12 @@ constexpr Vec2 mezzaPelliccia{4.0f / 3 * mezzoCampo + passo, 21.0f / 9 * mezzoCa
 constexpr float raggioDito = 0.55f;
 
 Camera& Telecamera(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-mezzoCampo, -mezzoCampo, -1}, {mezzoCampo, mezzoCampo, 1}},
-                                        .pitch = 0,
-                                        .fieldOfView = 0,
-                                        .fill = {1, 1},
-                                        .backdrop = Backdrop::None});
+    const Stage stage =
+        AddStage(root, {.area = {{-mezzoCampo, -mezzoCampo, -1}, {mezzoCampo, mezzoCampo, 1}},
+                        .pitch = 0,
+                        .fieldOfView = 0,
+                        .fill = {1, 1},
+                        .backdrop = Backdrop::None});
     stage.light.shadowBounds = {};
     return stage.camera;
 }
@@ -54,9 +55,9 @@ Object& Ciuffo(Object& root, Manto& manto) {
 
 /// Behind the fur, as wide as it.
 void Sottopelo(Object& root, Camera& telecamera) {
-    Object& pelle = AddPart(root, "Sottopelo", MeshData::Quad(2.0f * mezzaPelliccia + Vec2(1)),
-                            Material::Lit({Colors::white, 0.8f}, Shader::Lit("sottopelo.glsl")),
-                            {0, 0, 0.4f});
+    Object& pelle =
+        AddPart(root, "Sottopelo", MeshData::Quad(2.0f * mezzaPelliccia + Vec2(1)),
+                Material::Lit({Colors::white, 0.8f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
     NoShadow(pelle);
     auto& sottopelo = pelle.Add<Pelliccia::Sottopelo>();
     sottopelo.telecamera = telecamera;

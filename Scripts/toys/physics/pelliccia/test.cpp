@@ -26,9 +26,7 @@ struct PellicciaTest : Testing::ToyTest {
         });
     }
     static Vec3 Verso(const Pelo& pelo) { return pelo.mesh->Forward(); }
-    bool IsARiposo(const Pelo& pelo) const {
-        return Angle(pelo.mesh->Rotation(), riposo) < 0.01f;
-    }
+    bool IsARiposo(const Pelo& pelo) const { return Angle(pelo.mesh->Rotation(), riposo) < 0.01f; }
     int Girati() const {
         return static_cast<int>(
             std::ranges::count_if(ciuffi, [&](const auto& pelo) { return !IsARiposo(*pelo); }));

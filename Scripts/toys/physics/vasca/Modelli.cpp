@@ -33,9 +33,8 @@ MeshData ModelloVasca() {
     const MeshData guscio = Extrude(Figure{RoundedRectangle(misureVasca, raggioAngoli), dentro},
                                     altezzaVasca, 0.34f, 1.1f);
     // The enamel greys a little down the inside, where the daylight reaches less.
-    return Painted(Moved(Turned(guscio, {-90, 0, 0}), {0, -altezzaVasca / 2, 0}), [](Vec3 p) {
-        return Colors::white.Darker(0.12f * SmoothStep(0, -1.2f, p.y));
-    });
+    return Painted(Moved(Turned(guscio, {-90, 0, 0}), {0, -altezzaVasca / 2, 0}),
+                   [](Vec3 p) { return Colors::white.Darker(0.12f * SmoothStep(0, -1.2f, p.y)); });
 }
 
 MeshData ModelloAcqua() {
@@ -43,10 +42,10 @@ MeshData ModelloAcqua() {
 }
 
 MeshData ModelloPaperella() {
-    const MeshData corpo = Combine({Placed(Ellipsoid({0.72f, 0.5f, 0.92f}), {0, 0.18f, 0}),
-                                    Placed(Ellipsoid({0.26f, 0.18f, 0.36f}), {0, 0.45f, -0.8f},
-                                           {-40, 0, 0}),
-                                    Placed(Sphere(0.47f), {0, 0.98f, 0.42f})});
+    const MeshData corpo =
+        Combine({Placed(Ellipsoid({0.72f, 0.5f, 0.92f}), {0, 0.18f, 0}),
+                 Placed(Ellipsoid({0.26f, 0.18f, 0.36f}), {0, 0.45f, -0.8f}, {-40, 0, 0}),
+                 Placed(Sphere(0.47f), {0, 0.98f, 0.42f})});
     MeshData ali;
     for (const float lato : {-1.0f, 1.0f})
         Append(ali, Placed(Ellipsoid({0.14f, 0.3f, 0.52f}, 0.6f), {lato * 0.64f, 0.36f, -0.06f},
@@ -71,15 +70,15 @@ MeshData ModelloSaponetta() {
 
 MeshData ModelloRubinetto() {
     const float z = misureVasca.y / 2 - 0.28f;
-    const Path beccuccio{{0, 0, z}, {0, 1.0f, z}, {0, 1.4f, z - 0.35f}, {0, 1.32f, z - 0.95f},
-                         {0, 1.1f, z - 1.2f}};
+    const Path beccuccio{
+        {0, 0, z}, {0, 1.0f, z}, {0, 1.4f, z - 0.35f}, {0, 1.32f, z - 0.95f}, {0, 1.1f, z - 1.2f}};
     MeshData rubinetto = Combine({Tube(beccuccio, 0.17f, {.cap = 0.3f}),
                                   Placed(Cylinder(0.3f, 0.14f, 0.05f), {0, 0.07f, z})});
     for (const float lato : {-1.0f, 1.0f}) {
         const Vec3 posto(lato * 1.05f, 0, z);
         Append(rubinetto, Placed(Cylinder(0.22f, 0.3f, 0.06f), posto + Vec3(0, 0.15f, 0)));
-        Append(rubinetto, Placed(RoundedBox({0.62f, 0.12f, 0.14f}, 0.05f), posto + Vec3(0, 0.34f, 0),
-                                 {0, lato * 30, 0}));
+        Append(rubinetto, Placed(RoundedBox({0.62f, 0.12f, 0.14f}, 0.05f),
+                                 posto + Vec3(0, 0.34f, 0), {0, lato * 30, 0}));
     }
     return rubinetto;
 }

@@ -55,9 +55,9 @@ Object& Saponetta(Object& root, VascaDaBagno& vasca, ClipPtr bolle) {
 }
 
 ParticleSystem& Bolle(Object& root) {
-    auto& bolle = root.AddChild("Bolle", uscitaBolle)
-                      .Add<ParticleSystem>(
-                          Material::Create(Shader::Unlit("bolla.glsl"), Blend::Alpha));
+    auto& bolle =
+        root.AddChild("Bolle", uscitaBolle)
+            .Add<ParticleSystem>(Material::Create(Shader::Unlit("bolla.glsl"), Blend::Alpha));
     bolle.loops = true;
     bolle.ratePerSecond = 18;
     bolle.maxParticles = 60;
@@ -74,7 +74,8 @@ ParticleSystem& Bolle(Object& root) {
     bolle.eddySize = 0.8f;
     bolle.startColor = Colors::white;
     bolle.sizeOverLife = Curve::Smooth({{0, 0.3f}, {0.25f, 1}, {1, 1.1f}});
-    bolle.colorOverLife = {{{0, Colors::white}, {0.8f, Colors::white}, {1, Colors::white.WithAlpha(0)}}};
+    bolle.colorOverLife = {
+        {{0, Colors::white}, {0.8f, Colors::white}, {1, Colors::white.WithAlpha(0)}}};
     return bolle;
 }
 
@@ -86,9 +87,8 @@ Touchable& Premibile(Object& oggetto) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Sounds::Squeak(0.45f); },
-                          [] { return Clips{Sounds::Boiling()}; }});
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Sounds::Squeak(0.45f); }, [] { return Clips{Sounds::Boiling()}; }});
     Bagno(root);
     Vasca(root);
     auto& vasca = root.Add<VascaDaBagno>();
@@ -107,8 +107,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Vasca", .titolo = "Bathtub", .titoloItaliano = "Vasca", .ordine = 232},
-    Costruisci);
+    {.nome = "Vasca", .titolo = "Bathtub", .titoloItaliano = "Vasca", .ordine = 232}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Vasca
