@@ -83,6 +83,13 @@ MeshData ModelloRubinetto() {
     return rubinetto;
 }
 
+MeshData ModelloIncrespature(float raggio) {
+    MeshData anelli;
+    for (const float r : {raggio, 1.35f * raggio})
+        Append(anelli, DiPiatto(Fill(Figure{Circle(r + 0.05f, {}, 1.5f), Circle(r, {}, 1.5f)})));
+    return anelli;
+}
+
 MeshData ModelloSchiuma() {
     Dice dado(7);
     MeshData schiuma;

@@ -26,6 +26,8 @@ MeshData ModelloPaperella();
 MeshData ModelloSaponetta();
 /// The spout and its two taps, on the far rim.
 MeshData ModelloRubinetto();
+/// Faint rings on the water about a floating thing, lying at the water's level.
+MeshData ModelloIncrespature(float raggio);
 /// Tufts of foam floating along the sides.
 MeshData ModelloSchiuma();
 

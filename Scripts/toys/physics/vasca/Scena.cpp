@@ -36,6 +36,10 @@ Object& Paperella(Object& root, VascaDaBagno& vasca, ClipPtr squittio) {
     Object& paperella =
         AddPart(root, "Paperella", ModelloPaperella(), Materials::Plastic(), postoPaperella);
     paperella.SetLocalEuler({0, -145, 0});
+    // On the water, and not part of the duck, so that they stay as it swells.
+    NoShadow(AddPart(root, "Increspature", ModelloIncrespature(0.95f),
+                     Material::Unlit(Colors::white.WithAlpha(0.35f)),
+                     postoPaperella + Vec3(0, 0.01f, 0)));
     paperella.Add<SphereCollider>(1.05f, Vec3(0, 0.5f, 0.15f));
     vasca.audioPaperella = paperella.Add<SoundSource>(std::move(squittio), 0.9f);
     return paperella;
