@@ -53,10 +53,11 @@ Object& Ciuffo(Object& root, Manto& manto) {
     return ciuffo;
 }
 
-/// Behind the fur, as wide as it.
+/// Behind the fur, and wide enough for a window of twice the height, where the long fur ends.
 void Sottopelo(Object& root, Camera& telecamera) {
+    const Vec2 misure(4 * mezzoCampo + 1, 2 * mezzaPelliccia.y + 1);
     Object& pelle =
-        AddPart(root, "Sottopelo", MeshData::Quad(2.0f * mezzaPelliccia + Vec2(1)),
+        AddPart(root, "Sottopelo", MeshData::Quad(misure),
                 Material::Lit({Colors::white, 0.8f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
     NoShadow(pelle);
     auto& sottopelo = pelle.Add<Pelliccia::Sottopelo>();
