@@ -112,6 +112,12 @@ TEST_F(PellicciaTest, TheGridFillsTheFieldWithoutTouchingItsRightOrTopEdge) {
         ASSERT_EQ(pelo->colore, peli->colore);
         ASSERT_TRUE(pelo->spriteRend);
     }
+    // A step of nothing would never reach the far edge; it lays out no more tufts.
+    for (const float passo : {0.0f, -0.3f}) {
+        peli->offset = passo;
+        peli->GeneraPetali();
+        EXPECT_EQ(std::ssize(FindAll<Pelo>()), colonne * righe);
+    }
     // The marker that the tufts feel.
     EXPECT_TRUE(peli->tocco->Get<CircleCollider2D>()->IsTrigger());
     EXPECT_TRUE(peli->tocco->Get<Body2D>());
