@@ -10,5 +10,5 @@ void Shade(inout Surface s) {
     vec3 film = 0.6 + 0.4 * cos(6.2832 * (fase + vec3(0.0, 0.33, 0.67)));
     float lampo = 1.0 - smoothstep(0.1, 0.22, length(p - vec2(-0.38, 0.4)));
     s.color = mix(film, vec3(1.0), max(lampo, 0.35));
-    s.alpha *= max(0.06 * dentro + 0.75 * anello * anello, 0.95 * lampo);
+    s.alpha *= max(0.1 * dentro + 0.85 * anello * anello, 0.95 * lampo);
 }
