@@ -1,0 +1,140 @@
+#include "Scripts/toys/physics/pelliccia/ControllerPeli.h"
+
+#include "Engine/input/Input.h"
+#include "Engine/math/Random.h"
+#include "Engine/physics/Body.h"
+#include "Engine/platform/Screen.h"
+#include "Engine/scene/Time.h"
+
+namespace Toys::Pelliccia {
+
+void Pelo::CambiaColore(Color col) {
+    colore = col;
+    if (manto) manto->Segna(*this);
+}
+
+void Pelo::OnEnable() {
+    if (manto) manto->Aggiungi(*this);
+}
+
+void Pelo::Guarda() {
+    const Vec3 dito = tocco->Position();
+    const Vec3 punto = mesh->Position();
+    if (std::abs(dito.x - punto.x) <= sogliaX) return;
+    // Its own up stays towards the camera, so that every tuft rises off the skin alike.
+    const Quat verso = LookRotation(dito - punto, Axis::back);
+    // A finger at rest over the fur changes nothing, and nothing need be drawn again.
+    if (Angle(verso, mesh->Rotation()) < 0.05f) return;
+    mesh->SetRotation(verso);
+    manto->Segna(*this);
+}
+
+Manto::Chiazza& Manto::ChiazzaDi(const Pelo& pelo) {
+    const Vec3 posto = pelo.Owner().Position();
+    const Int2 cella(std::floor(posto.x / latoChiazza), std::floor(posto.y / latoChiazza));
+    const auto trovata = std::ranges::find(chiazze, cella, &Chiazza::cella);
+    if (trovata != chiazze.end()) return *trovata;
+    Object& oggetto = Owner().AddChild("Chiazza");
+    auto& vista = oggetto.Add<MeshRenderer>(Mesh::Create(), materiale);
+    vista.castsShadow = false;
+    return chiazze.emplace_back(Chiazza{cella, vista, {}, true});
+}
+
+void Manto::Aggiungi(Pelo& pelo) {
+    Chiazza& chiazza = ChiazzaDi(pelo);
+    if (std::ranges::find(chiazza.peli, &pelo, &Handle<Pelo>::Get) != chiazza.peli.end()) return;
+    chiazza.peli.emplace_back(pelo);
+    chiazza.cambiata = true;
+    pelo.spriteRend = chiazza.vista;
+}
+
+void Manto::Segna(const Pelo& pelo) {
+    ChiazzaDi(pelo).cambiata = true;
+}
+
+void Manto::OnLateFrame() {
+    for (Chiazza& chiazza : chiazze) {
+        if (!chiazza.cambiata) continue;
+        chiazza.cambiata = false;
+        Ricostruisci(chiazza);
+    }
+}
+
+void Manto::Ricostruisci(Chiazza& chiazza) const {
+    MeshData& dati = chiazza.vista->mesh->Edit();
+    dati.vertices.clear();
+    dati.indices.clear();
+    for (const Handle<Pelo>& pelo : chiazza.peli) {
+        if (!pelo) continue;
+        const Vec3 radice = pelo->mesh->Position();
+        // The same tuft is given the same quirks wherever and whenever it is drawn.
+        Dice caso(static_cast<uint64_t>(std::llround(radice.x * 100) * 100003 +
+                                        std::llround(radice.y * 100) + 7));
+        const float piega = caso.Range(-17.0f, 17.0f);
+        const float crescita = caso.Range(0.85f, 1.15f);
+        const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto, caso.Range(-0.5f, 0.5f) * scarto,
+                               0);
+        const Color tono = pelo->colore * caso.Range(0.92f, 1.08f);
+        const Quat giro = pelo->mesh->Rotation() * AngleAxis(piega, Axis::up);
+        const Vec3 origine = radice + spostamento;
+        const uint32_t primo = static_cast<uint32_t>(dati.vertices.size());
+        for (Vertex vertice : ciuffo.vertices) {
+            vertice.position = origine + giro * (vertice.position * crescita);
+            vertice.normal = giro * vertice.normal;
+            vertice.color = vertice.color * tono.WithAlpha(1);
+            dati.vertices.push_back(vertice);
+        }
+        for (const uint32_t indice : ciuffo.indices) dati.indices.push_back(primo + indice);
+    }
+}
+
+void ControllerPeli::OnStart() {
+    Dice& caso = Random();
+    const float tinta = caso.Range(0.0f, 1.0f);
+    const float saturazione = caso.Range(0.6f, 0.7f);
+    const float valore = caso.Range(0.5f, 1.0f);
+    colore = Color::FromHsv({tinta, saturazione, valore}, 1);
+    telecamera->background = colore;
+    GeneraPetali();
+}
+
+void ControllerPeli::GeneraPetali() {
+    const Vec3 inizio = altoSx->Position();
+    const Vec3 fine = bassoDx->Position();
+    if (offset <= 0) return;
+    for (float x = inizio.x; x < fine.x; x += offset) {
+        for (float y = fine.y; y < inizio.y; y += offset) {
+            Object& ciuffo = petaloPrefab->Clone(Vec3(x, y, 0), Quat(), container);
+            ciuffo.SetActive(true);
+            auto pelo = ciuffo.Get<Pelo>();
+            pelo->tocco = tocco;
+            pelo->CambiaColore(colore);
+        }
+    }
+}
+
+void Sottopelo::OnFrame() {
+    const Color colore = telecamera->background.Darker(ombra);
+    if (vista->tint != colore) vista->tint = colore;
+}
+
+void DitoPelliccia::OnFrame() {
+    const std::span<const Touch> dita = Input::Touches();
+    float obiettivo = 0;
+    if (!dita.empty()) {
+        const Touch& dito = dita.front();
+        const Handle<Camera> telecamera = Camera::Main();
+        if (telecamera) {
+            Vec3 punto = telecamera->ScreenToWorld(Vec3(dito.position, 0));
+            punto.z = 0;
+            corpo->Owner().SetPosition(punto);
+        }
+        if (!dito.IsOver() && Time::Delta() > 0) {
+            const float velocita = Length(dito.delta) / float(Screen::Size().y) / Time::Delta();
+            obiettivo = Clamp01(velocita / velocitaPiena);
+        }
+    }
+    fruscio->volume = Lerp(fruscio->volume, obiettivo, Time::Delta() * prontezza);
+}
+
+}  // namespace Toys::Pelliccia
