@@ -33,7 +33,7 @@ ClipPtr Scatto() {
         scatto.Add(Ring({{2350, 0.06f, 0.5f}, {3710, 0.04f, 0.3f}, {5900, 0.02f, 0.15f}}), 0.35f);
         return scatto.Add(Knock(dadi, Sounds::Wood, 0.15f), 0.5f);
     };
-    return Sounds::Variants("tick", ricetta, {.variants = 1, .decibels = -9, .room = 0.1f}).front();
+    return Sounds::Variants("tick", ricetta, {.variants = 1, .decibels = -6, .room = 0.1f}).front();
 }
 
 MaterialPtr Legno() {
@@ -112,11 +112,14 @@ void Costruisci(Object& root) {
     gioco.velocitaAmmesse = {0.32f, 0.45f, 0.62f};
     gioco.pendoli = Pendoli(root);
     gioco.suonoTick = Scatto();
-    // Each ticks as it turns back at either end of its swing.
+    // Each ticks as it turns back at either end of its own swing: the events go by the cycle's
+    // progress, which its shift of the curve does not move.
     for (const Handle<Pendolo>& pendolo : gioco.pendoli) {
         pendolo->velocita = gioco.velocitaAmmesse.front();
-        for (const float fine : {0.25f, 0.75f})
-            pendolo->AggiungiEvento(fine).evento.Bind(gioco, &PendoloController::Suono);
+        for (const float fine : {0.25f, 0.75f}) {
+            const float quando = Repeat(fine + pendolo->offsetAnimazione, 1);
+            pendolo->AggiungiEvento(quando).evento.Bind(gioco, &PendoloController::Suono);
+        }
     }
 
     const std::vector<TexturePtr> passi{Texture::Load("passo1.svg"), Texture::Load("passo2.svg"),

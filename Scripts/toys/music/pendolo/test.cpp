@@ -29,10 +29,23 @@ TEST_F(PendoliTest, ThePendulumsSwingOutOfStepAndTickAtEachEndOfTheirSwing) {
     EXPECT_NEAR(piuBasso, -gioco->pendoli[0]->angolo, 1);
     EXPECT_NE(Angolo(0), Angolo(4));
 
-    // Over one cycle, two ticks from each.
+    // Over one cycle, two ticks from each, each one as that pendulum turns back.
     const int prima = Sounds();
-    Wait(1 / gioco->velocitaAmmesse.front());
+    int ticchettii = 0;
+    const auto periodo = static_cast<int>(60 / gioco->velocitaAmmesse.front());
+    for (int passo = 0; passo < periodo; ++passo) {
+        const int udito = Sounds();
+        Step();
+        if (Sounds() == udito) continue;
+        ++ticchettii;
+        const int girati = static_cast<int>(std::ranges::count_if(gioco->pendoli, [](auto& p) {
+            const float angolo = std::abs(std::remainder(p->Owner().LocalEuler().z, 360.0f));
+            return angolo > p->angolo - 0.5f;
+        }));
+        EXPECT_GE(girati, Sounds() - udito);
+    }
     EXPECT_EQ(Sounds() - prima, 2 * 5);
+    EXPECT_GE(ticchettii, 5);
 }
 
 TEST_F(PendoliTest, TheButtonStepsEveryPendulumThroughTheSpeedsAndBackToTheFirst) {
