@@ -50,9 +50,16 @@ MeshData Granello(Dice& dadi, Vec2 posto, float lato, Color colore) {
 /// A soft pool of light on the velvet, and on it the dust of earlier handfuls, thickest in a
 /// few drifts and thinning out round them.
 void Velluto(Object& root) {
-    AddPart(root, "Luce", MeshData::Quad({9, 9}),
-            Material::Additive(Color::Hex(0x5A6A9A, 0.35f), Pictures::Glow()),
-            {-0.4f, 0.9f, -0.005f});
+    // The pool is painted into the cloth, so that dust blown over it has one layer less to draw.
+    constexpr Vec2 centroLuce{-0.4f, 0.9f};
+    constexpr Color luce = Color::Hex(0x5A6A9A);
+    const MeshData stoffa =
+        Painted(Grid({12 * mezzaVista.x, 4 * mezzaVista.y}, {64, 48}), [&](Vec3 p) {
+            const Vec2 d = (Vec2(p) - centroLuce) / 4.5f;
+            const float t = 0.35f * std::exp(-4.5f * Dot(d, d));
+            return velluto + luce * t;
+        });
+    NoShadow(AddPart(root, "Velluto", stoffa, Material::Lit({.roughness = 1})));
 
     Dice dadi(0x901d);
     struct Cumulo {
@@ -111,8 +118,8 @@ ParticleSystem& Nuvola(Object& root) {
     luccichii.size = {0.06f, 0.2f};
     luccichii.angle = {0, 360};
     luccichii.spin = {-90, 90};
-    luccichii.palette = {oro.WithAlpha(0.7f), oroChiaro.WithAlpha(0.55f), oroScuro.WithAlpha(0.8f),
-                         Color::Hex(0xFFF0C8, 0.6f)};
+    luccichii.palette = {oro, Color::Hex(0xE8A93A), oroChiaro.WithAlpha(0.8f),
+                         Color::Hex(0xFFF3D0, 0.6f)};
     luccichii.sizeOverLife = Curve::Smooth(
         {{0, 0.3f}, {0.08f, 1}, {0.3f, 0.55f}, {0.5f, 0.9f}, {0.7f, 0.45f}, {0.85f, 0.7f}, {1, 0}});
 
@@ -149,16 +156,19 @@ void Costruisci(Object& root) {
                .pitch = 0,
                .fieldOfView = 0,
                .fill = {1, 1},
-               .backdrop = Backdrop::Wall,
+               .backdrop = Backdrop::None,
                .color = velluto});
     stage.light.shadowStrength = 0.4f;
     Velluto(root);
 
     auto& gioco = root.Add<ControllerGoldenDust>();
+    // The music is the slowest to make, so the puffs are made beside it.
+    const std::vector<Clips> suoni =
+        Sounds::Together({[] { return Clips{Sounds::Music()}; }, SoffioDorato});
     gioco.musica =
-        root.AddChild("Musica").Add<SoundSource>(SoundSource::Looping(Sounds::Music(), 0));
+        root.AddChild("Musica").Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0));
     gioco.particella = Nuvola(root);
-    gioco.suoniDust = SoffioDorato();
+    gioco.suoniDust = suoni[1];
     PianoDiTocco(root).eventiTocco.onPress.Bind(gioco, &ControllerGoldenDust::OnPress);
 }
 
