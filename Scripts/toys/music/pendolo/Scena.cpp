@@ -81,7 +81,7 @@ std::vector<Handle<Pendolo>> Pendoli(Object& root) {
     const MaterialPtr ottone = Materials::Brass();
     const MeshPtr asta = Mesh::Create(Combine(
         {Turned(Torus(0.06f, 0.022f, 0.5f), {90, 0, 0}),
-         Moved(Cylinder(0.022f, lunghezza - raggioPeso - 0.05f, 0.01f, 0.5f),
+         Moved(Cylinder(0.028f, lunghezza - raggioPeso - 0.05f, 0.01f, 0.5f),
                {0, -(lunghezza - raggioPeso) / 2 - 0.04f, 0}),
          Moved(Cone(0.07f, 0.035f, 0.14f, 0.02f, 0.5f), {0, -lunghezza + raggioPeso - 0.02f, 0})}));
     const MeshPtr peso = Mesh::Create(Sphere(raggioPeso, 0.8f));
