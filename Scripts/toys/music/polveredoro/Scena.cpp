@@ -39,27 +39,34 @@ Clips SoffioDorato() {
                             {.variants = 4, .decibels = -6, .room = 0.3f});
 }
 
-/// One fleck of leaf, tilted its own way so that each catches the light differently.
+/// One fleck of leaf, tilted its own way, and shaded once for the light from the upper left that
+/// never moves: bright where it faces the light, and now and then a glint.
 MeshData Granello(Dice& dadi, Vec2 posto, float lato, Color colore) {
     const Outline forma = RegularPolygon(dadi.Range(4, 7), lato);
     const Vec3 inclinazione(dadi.Range(-50.0f, 50.0f), dadi.Range(-50.0f, 50.0f),
                             dadi.Range(0.0f, 360.0f));
-    return Painted(Placed(Fill(forma), Vec3(posto, 0), inclinazione), colore);
+    const Vec3 faccia = Euler(inclinazione) * Axis::back;
+    const float luce = std::max(0.0f, Dot(faccia, Normalized(Vec3(-0.42f, 0.48f, -0.77f))));
+    Color tinta = colore * (0.6f + 0.55f * luce * luce);
+    if (dadi.Value() < 0.06f) tinta = Color::Hex(0xFFF1C4);
+    return Painted(Placed(Fill(forma), Vec3(posto, 0), inclinazione), tinta.WithAlpha(1));
 }
 
 /// A soft pool of light on the velvet, and on it the dust of earlier handfuls, thickest in a
 /// few drifts and thinning out round them.
 void Velluto(Object& root) {
-    // The pool is painted into the cloth, so that dust blown over it has one layer less to draw.
+    // The light, the pool and all, is painted into the cloth: it faces the light squarely, and
+    // dust blown over it then has only its colours to draw again.
     constexpr Vec2 centroLuce{-0.4f, 0.9f};
+    constexpr Color illuminato = Color::Hex(0x32394B);
     constexpr Color luce = Color::Hex(0x5A6A9A);
     const MeshData stoffa =
         Painted(Grid({12 * mezzaVista.x, 4 * mezzaVista.y}, {64, 48}), [&](Vec3 p) {
             const Vec2 d = (Vec2(p) - centroLuce) / 4.5f;
             const float t = 0.35f * std::exp(-4.5f * Dot(d, d));
-            return velluto + luce * t;
+            return illuminato + luce * t;
         });
-    NoShadow(AddPart(root, "Velluto", stoffa, Material::Lit({.roughness = 1})));
+    AddPart(root, "Velluto", stoffa, Material::Unlit({}, {}, Blend::Opaque));
 
     Dice dadi(0x901d);
     struct Cumulo {
@@ -87,8 +94,8 @@ void Velluto(Object& root) {
         granelli.push_back(
             Granello(dadi, posto, dadi.Range(0.01f, 0.025f), Mix(oroScuro, oro, dadi.Value())));
     }
-    NoShadow(
-        AddPart(root, "Polvere", Combine(granelli), Materials::Metal({}, 0.22f), {0, 0, -0.01f}));
+    NoShadow(AddPart(root, "Polvere", Combine(granelli), Material::Unlit({}, {}, Blend::Opaque),
+                     {0, 0, -0.01f}));
 }
 
 /// One handful's worth of a kind of particle, all thrown at once from a flat patch `larghezza`
