@@ -93,6 +93,16 @@ void Parete(Object& root, Color colore) {
                      Material::Lit({.color = colore, .roughness = 1}), {0, 20, 5.5f}));
 }
 
+/// The lead, from the back of the foot across the table and away.
+void Filo(Object& root) {
+    constexpr float raggio = 0.035f;
+    const Path percorso{{0.3f, 0.12f, 0.75f}, {0.45f, raggio, 1.25f}, {1.3f, raggio, 1.8f},
+                        {2.6f, raggio, 1.7f}, {3.6f, raggio, 2.4f},   {5.5f, raggio, 3.0f},
+                        {9.0f, raggio, 3.6f}};
+    AddPart(root, "Filo", Tube(percorso, raggio, {.cap = 0.2f, .detail = 0.5f}),
+            Materials::Rubber(Color::Hex(0xD8D2C6)));
+}
+
 /// The warm light that the lamp throws on the wall behind it and on the table round its foot.
 void Bagliore(Object& root) {
     auto& alone = root.AddChild("Alone", {0, 3.6f, 0.9f})
@@ -100,8 +110,9 @@ void Bagliore(Object& root) {
                                            luceCalda.WithAlpha(0.22f), Material::Additive());
     alone.castsShadow = false;
     Object& pozza = root.AddChild("Pozza", {0, 0.01f, 0}).SetLocalEuler({90, 0, 0});
-    pozza.Add<SpriteRenderer>(Sprite{Pictures::Glow(), {4.2f, 3}}, luceCalda.WithAlpha(0.16f),
-                              Material::Additive())
+    pozza
+        .Add<SpriteRenderer>(Sprite{Pictures::Glow(), {4.2f, 3}}, luceCalda.WithAlpha(0.16f),
+                             Material::Additive())
         .castsShadow = false;
 }
 
@@ -114,6 +125,7 @@ void Costruisci(Object& root) {
     stage.light.shadowSoftness = 1.4f;
     Parete(root, Color::Hex(0x4A5A76));
     const MaterialPtr fluido = Lampada(root);
+    Filo(root);
     Bagliore(root);
 
     auto& lampada = root.Add<LavaLamp>();
