@@ -8,6 +8,8 @@ namespace {
 using namespace Art::Shapes;
 
 constexpr int denti = 3;
+/// Unglazed china, as it shows where a glazed piece breaks.
+constexpr Color biscotto = Color::Hex(0xF7F1E6);
 /// How far the crack strays either side of the middle, as a share of the heart's width.
 constexpr float ampiezzaCrepa = 0.11f;
 
@@ -31,8 +33,14 @@ float Crepa(float y, float basso, float alto) {
     return ampiezzaCrepa * larghezzaCuore * dente * std::sqrt(std::sin(pi * t));
 }
 
-/// The right half of the heart, or the left mirrored into it, with the cut made jagged.
-Outline MetaConCrepa(const Outline& cuore, float lato) {
+float DistanzaDaSegmento(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    return Distance(p, a + ab * Clamp01(Dot(p - a, ab) / Dot(ab, ab)));
+}
+
+/// The right half of the heart, or the left mirrored into it, with the cut made jagged; `crepa`
+/// is given the jagged line, from end to end.
+Outline MetaConCrepa(const Outline& cuore, float lato, Outline& crepa) {
     Outline specchio = cuore;
     for (Vec2& p : specchio) p.x *= lato;
     Outline mezzo = TagliaADestra(specchio);
@@ -48,7 +56,7 @@ Outline MetaConCrepa(const Outline& cuore, float lato) {
     }
     const Vec2 da = mezzo[inizio], a = mezzo[(inizio + 1) % mezzo.size()];
     const float basso = std::min(da.y, a.y), alto = std::max(da.y, a.y);
-    Outline crepa;
+    crepa.clear();
     constexpr int passi = denti * 2;
     for (int k = 1; k < passi; ++k) {
         const float y = Mix(da.y, a.y, k / float(passi));
@@ -56,7 +64,10 @@ Outline MetaConCrepa(const Outline& cuore, float lato) {
         crepa.emplace_back(lato * Crepa(y, basso, alto), y);
     }
     mezzo.insert(mezzo.begin() + inizio + 1, crepa.begin(), crepa.end());
+    crepa.insert(crepa.begin(), da);
+    crepa.push_back(a);
     for (Vec2& p : mezzo) p.x *= lato;
+    for (Vec2& p : crepa) p.x *= lato;
     return mezzo;
 }
 
@@ -64,12 +75,31 @@ Outline MetaConCrepa(const Outline& cuore, float lato) {
 
 MeshData ModelloMezzoCuore(float lato, float dettaglio) {
     const Outline cuore = Heart(larghezzaCuore);
+    Outline crepa;
     MeshData mezzo =
-        Extrude(MetaConCrepa(cuore, lato), spessoreCuore, spessoreCuore * 0.22f, dettaglio);
+        Extrude(MetaConCrepa(cuore, lato, crepa), spessoreCuore, spessoreCuore * 0.22f, dettaglio);
+    // Only the faces of the break, which look sideways: the wide faces' triangles reach across
+    // the whole half, and would smear the white over it.
+    for (Vertex& vertice : mezzo.vertices) {
+        float vicino = 1e9f;
+        for (size_t i = 0; i + 1 < crepa.size(); ++i) {
+            const Vec2 p(vertice.position);
+            vicino = std::min(vicino, DistanzaDaSegmento(p, crepa[i], crepa[i + 1]));
+        }
+        const bool rotto = vicino < 0.05f && std::abs(vertice.normal.z) < 0.75f;
+        vertice.color = rotto ? biscotto : Colors::white;
+    }
     mezzo = Moved(Turned(std::move(mezzo), {90, 0, 0}), {0, spessoreCuore / 2, 0});
     // It lies on the felt, so its underside is always in a crease.
     for (Vertex& vertice : mezzo.vertices)
         vertice.occlusion = Mix(0.5f, 1, SmoothStep(0, spessoreCuore * 0.6f, vertice.position.y));
+    return mezzo;
+}
+
+MeshData Smaltato(MeshData mezzo, Color smalto) {
+    for (Vertex& vertice : mezzo.vertices) {
+        if (vertice.color == Colors::white) vertice.color = smalto;
+    }
     return mezzo;
 }
 

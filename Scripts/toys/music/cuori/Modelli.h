@@ -16,8 +16,10 @@ inline constexpr float altezzaBordo = 0.62f;
 
 /// One half of a heart lying flat on its back, placed about the whole heart's middle, so that two
 /// halves at one pose make the heart: -1 is the left half and 1 the right. They share one jagged
-/// crack. Colliders take a coarse one.
+/// crack, where the glaze gives way to bare white china. Colliders take a coarse one.
 MeshData ModelloMezzoCuore(float lato, float dettaglio = 1);
+/// The same half glazed in `smalto`; the break stays bare.
+MeshData Smaltato(MeshData mezzo, Color smalto);
 /// The wooden rim round the felt.
 MeshData ModelloBordo();
 

@@ -75,11 +75,12 @@ std::vector<Handle<Object>> Posti(Object& root) {
 struct Fattura {
     /// A half's look, and the coarse shapes of its colliders.
     struct Forma {
-        MeshPtr modello;
+        /// Bare white china, to be glazed for each heart.
+        MeshData modello;
         MeshData solido, trigger, presa;
 
         explicit Forma(float lato)
-            : modello(Mesh::Create(ModelloMezzoCuore(lato))),
+            : modello(ModelloMezzoCuore(lato)),
               solido(ModelloMezzoCuore(lato, 0.25f)),
               trigger(Cresciuto(solido, scalaTrigger)),
               presa(Cresciuto(solido, scalaPresa)) {}
@@ -89,13 +90,15 @@ struct Fattura {
     Clips urti = Sounds::Impact(Sounds::Ceramic, 0.2f);
     Clips presa = Sounds::Impact(Sounds::Soft, 0.2f);
     Sprite ombra = Sprite::Of(Pictures::BlobShadow(), 1.5f);
+    MaterialPtr porcellana = Materials::Ceramic();
 };
 
 /// Laid at first on a spot of its own, so that no two halves ever meet before the first scatter.
 PezzoCuoreSpezzato& Pezzo(Object& root, CuoreHeartbreaker& cuore, float lato, Vec3 posto,
-                          const MaterialPtr& smalto, const Fattura& fattura) {
+                          Color smalto, const Fattura& fattura) {
     const Fattura::Forma& forma = lato < 0 ? fattura.sinistra : fattura.destra;
-    Object& oggetto = AddPart(root, "Mezzo", forma.modello, smalto, posto);
+    Object& oggetto =
+        AddPart(root, "Mezzo", Smaltato(forma.modello, smalto), fattura.porcellana, posto);
     PezzoCuoreSpezzato& pezzo = oggetto.Add<PezzoCuoreSpezzato>();
     pezzo.meshRenderer = oggetto.Get<MeshRenderer>();
     pezzo.meshCollider = oggetto.Add<MeshCollider>(forma.solido);
@@ -162,12 +165,11 @@ void Cuori(Object& root, ControllerHeartbreaker& gioco) {
         Object& oggetto = root.AddChild("Cuore");
         CuoreHeartbreaker& cuore = oggetto.Add<CuoreHeartbreaker>();
         cuore.controller = gioco;
-        const MaterialPtr smalto = Materials::Ceramic(colore);
         const size_t primo = 2 * gioco.cuori.size();
         cuore.pezzo1 =
-            Pezzo(root, cuore, -1, gioco.posizioniCasuali[primo]->Position(), smalto, fattura);
+            Pezzo(root, cuore, -1, gioco.posizioniCasuali[primo]->Position(), colore, fattura);
         cuore.pezzo2 =
-            Pezzo(root, cuore, 1, gioco.posizioniCasuali[primo + 1]->Position(), smalto, fattura);
+            Pezzo(root, cuore, 1, gioco.posizioniCasuali[primo + 1]->Position(), colore, fattura);
         cuore.velocitaAnimazione = 0.3f;
         cuore.curvaAnimazione = CurvaAnimazione::Smooth();
         cuore.particelle = Effects::Sparkles(oggetto, 1.9f, colore.Lighter(0.15f));
