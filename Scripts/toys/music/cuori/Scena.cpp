@@ -5,6 +5,7 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
+#include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/music/cuori/ControllerHeartbreaker.h"
 #include "Scripts/toys/music/cuori/Modelli.h"
@@ -89,6 +90,7 @@ struct Fattura {
     Forma sinistra{-1}, destra{1};
     Clips urti = Sounds::Impact(Sounds::Ceramic, 0.2f);
     Clips presa = Sounds::Impact(Sounds::Soft, 0.2f);
+    ClipPtr fruscio = Sounds::Rubbing(Sounds::Cloth);
     Sprite ombra = Sprite::Of(Pictures::BlobShadow(), 1.5f);
     MaterialPtr porcellana = Materials::Ceramic();
 };
@@ -129,6 +131,7 @@ PezzoCuoreSpezzato& Pezzo(Object& root, CuoreHeartbreaker& cuore, float lato, Ve
     urti.sogliaRumore = 0.6f;
     urti.volumeMinimoImpatto = 0.25f;
     urti.modificatoreVolume = 0.7f;
+    ToyKit::AggiungiFruscio(oggetto, fattura.fruscio, 0.08f, 0.35f);
 
     Draggable& presa = RendiTrascinabile(oggetto);
     // Only the broad areas for fingers: a half is taken by the nearest of them.
