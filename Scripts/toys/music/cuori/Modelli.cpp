@@ -7,6 +7,7 @@ namespace {
 
 using namespace Art::Shapes;
 
+/// The teeth of the crack, from the tip to the notch.
 constexpr int denti = 3;
 /// Unglazed china, as it shows where a glazed piece breaks.
 constexpr Color biscotto = Color::Hex(0xF7F1E6);

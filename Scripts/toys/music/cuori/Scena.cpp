@@ -112,7 +112,6 @@ PezzoCuoreSpezzato& Pezzo(Object& root, CuoreHeartbreaker& cuore, float lato, Ve
     corpo.lockedTurn = {.x = true, .z = true};
     corpo.drag = 10;
     corpo.angularDrag = 10;
-    corpo.continuous = true;
     pezzo.rigid = corpo;
 
     const Vec3 centro = forma.solido.CalculateBounds().Centre();
