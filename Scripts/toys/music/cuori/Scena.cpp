@@ -174,7 +174,7 @@ void Cuori(Object& root, ControllerHeartbreaker& gioco) {
             Pezzo(root, cuore, 1, gioco.posizioniCasuali[primo + 1]->Position(), colore, fattura);
         cuore.velocitaAnimazione = 0.3f;
         cuore.curvaAnimazione = CurvaAnimazione::Smooth();
-        cuore.particelle = Effects::Sparkles(oggetto, 1.9f, colore.Lighter(0.15f));
+        cuore.particelle = Effects::Sparkles(oggetto, 2.2f, colore.Darker(0.1f));
         cuore.suono = Sounds::Chime(nota);
         gioco.cuori.push_back(cuore);
     }
