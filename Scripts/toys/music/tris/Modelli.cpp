@@ -28,8 +28,16 @@ public:
         const float totale = lungo.back();
         Dice dado(seme);
         const float fase = dado.Range(0.0f, 6.0f);
-        for (int y = 0; y < image.size.y; ++y) {
-            for (int x = 0; x < image.size.x; ++x) {
+        // Only the pixels round the stroke can be reached by it.
+        Vec2 basso = punti.front(), alto = punti.front();
+        for (const Vec2 punto : punti) {
+            basso = glm::min(basso, punto);
+            alto = glm::max(alto, punto);
+        }
+        const Int2 da = glm::max(Int2((basso - spessore) * scala), Int2(0));
+        const Int2 a = glm::min(Int2((alto + spessore) * scala) + 1, image.size);
+        for (int y = da.y; y < a.y; ++y) {
+            for (int x = da.x; x < a.x; ++x) {
                 const Vec2 p = (Vec2(x, y) + 0.5f) / scala;
                 float vicino = 1e9f, lungo0 = 0;
                 for (size_t i = 1; i < punti.size(); ++i) {

@@ -41,12 +41,15 @@ void Foglio(Object& root) {
 
 void Segni(TrisController& gioco) {
     Object& root = gioco.Owner();
+    // Three hands of each mark, taken in turn across the board.
+    std::vector<Sprite> croci, cerchi;
+    for (int i = 0; i < 3; ++i) {
+        croci.push_back(Sprite::Of(Croce(blu, i), lato * 0.86f));
+        cerchi.push_back(Sprite::Of(Cerchio(rosso, i), lato * 0.86f));
+    }
     for (int i = 0; i < 9; ++i) {
-        gioco.xObj[i] = Disegno(root, "Croce", Casella(i), Sprite::Of(Croce(blu, i), lato * 0.86f), 1)
-                            .SetActive(false);
-        gioco.oObj[i] =
-            Disegno(root, "Cerchio", Casella(i), Sprite::Of(Cerchio(rosso, i), lato * 0.86f), 1)
-                .SetActive(false);
+        gioco.xObj[i] = Disegno(root, "Croce", Casella(i), croci[i % 3], 1).SetActive(false);
+        gioco.oObj[i] = Disegno(root, "Cerchio", Casella(i), cerchi[(i + 1) % 3], 1).SetActive(false);
     }
     const TexturePtr tratto = Tratto();
     const auto linea = [&](int i, Vec3 centro, float angolo, float lunghezza) {
