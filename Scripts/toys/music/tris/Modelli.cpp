@@ -94,7 +94,7 @@ std::vector<Vec2> Linea(Vec2 a, Vec2 b, float arco, int passi = 12) {
 }  // namespace
 
 TexturePtr Griglia(Color colore) {
-    Foglio foglio({512, 512}, colore);
+    Foglio foglio({384, 384}, colore);
     constexpr float uno = 1 / 3.0f, due = 2 / 3.0f;
     foglio.Traccia(Linea({0.03f, due + 0.01f}, {0.97f, due - 0.01f}, 0.008f), 0.014f, 1);
     foglio.Traccia(Linea({0.02f, uno - 0.01f}, {0.98f, uno + 0.005f}, -0.01f), 0.014f, 2);
@@ -104,7 +104,7 @@ TexturePtr Griglia(Color colore) {
 }
 
 TexturePtr Croce(Color colore, int variante) {
-    Foglio foglio({160, 160}, colore);
+    Foglio foglio({128, 128}, colore);
     Dice dado(17 + variante);
     const auto vicino = [&](float v) { return v + dado.Range(-0.04f, 0.04f); };
     foglio.Traccia(Linea({vicino(0.16f), vicino(0.84f)}, {vicino(0.84f), vicino(0.15f)},
@@ -117,7 +117,7 @@ TexturePtr Croce(Color colore, int variante) {
 }
 
 TexturePtr Cerchio(Color colore, int variante) {
-    Foglio foglio({160, 160}, colore);
+    Foglio foglio({128, 128}, colore);
     Dice dado(31 + variante);
     const float inizio = dado.Range(1.2f, 2.2f), giro = 2 * std::numbers::pi_v<float> + 0.5f;
     const Vec2 raggi(dado.Range(0.32f, 0.36f), dado.Range(0.33f, 0.37f));
@@ -133,7 +133,7 @@ TexturePtr Cerchio(Color colore, int variante) {
 }
 
 TexturePtr Tratto() {
-    Foglio foglio({512, 64}, Colors::white);
+    Foglio foglio({384, 48}, Colors::white);
     std::vector<Vec2> punti;
     for (int i = 0; i <= 16; ++i) {
         const float x = 0.3f + 7.4f * i / 16.0f;
@@ -158,7 +158,7 @@ MeshData Matita() {
                               Color::Hex(0xC9CCD1));
     MeshData gomma = Painted(Moved(Cylinder(raggio * 0.98f, 0.4f, 0.1f), {0, fusto + 0.5f, 0}),
                              Palette::rose);
-    return Occluded(Turned(Combine({corpo, legno, mina, ghiera, gomma}), {0, 0, -90}));
+    return Turned(Combine({corpo, legno, mina, ghiera, gomma}), {0, 0, -90});
 }
 
 }  // namespace Toys::Tris

@@ -86,8 +86,12 @@ void Costruisci(Object& root) {
 
     TrisController& gioco = root.Add<TrisController>();
     gioco.colori = {Colors::white, blu.Lighter(0.1f), rosso.Lighter(0.1f)};
-    gioco.suoniMatita = Sounds::Stroke(Sounds::Paper, 0.3f);
-    gioco.suoni = {Sounds::Success(), Sounds::Rustle(0.4f), Sounds::Disappear()};
+    std::vector<Clips> suoni = Sounds::Together({[] { return Sounds::Stroke(Sounds::Paper, 0.3f); },
+                                                 [] { return Sounds::Success(); },
+                                                 [] { return Sounds::Rustle(0.4f); },
+                                                 [] { return Sounds::Disappear(); }});
+    gioco.suoniMatita = std::move(suoni[0]);
+    gioco.suoni = {std::move(suoni[1]), std::move(suoni[2]), std::move(suoni[3])};
     Segni(gioco);
     Caselle(gioco);
 }
