@@ -21,7 +21,10 @@ void Ninfea::Genera() {
     Object& trans = Owner();
     trans.SetLocalScale(0.0f);
     static const Curve entrata = EaseCurve(Ease::CircIn);
-    MirvoTween::Scala(trans, Random().Range(0.45f, 0.7f), 0.5f).SetCurva(entrata);
+    // Pushed out of view while it grew, it is only now seen to be gone.
+    MirvoTween::Scala(trans, Random().Range(0.45f, 0.7f), 0.5f).SetCurva(entrata).SetOnComplete([this] {
+        if (!spriteFoglia->IsVisible()) Esci();
+    });
     if (Random().Value() > 0.7f) {
         fiore->SetActive(false);
     } else {
@@ -41,7 +44,11 @@ void Ninfea::Nasci() {
 
 void Ninfea::Visibile(bool visibile) {
     // A pad that is growing in from nothing is not yet out of view.
-    if (visibile || !Owner().IsActive() || MirvoTween::IsTweening(Owner())) return;
+    if (!visibile && !MirvoTween::IsTweening(Owner())) Esci();
+}
+
+void Ninfea::Esci() {
+    if (!Owner().IsActive()) return;
     Owner().SetActive(false);
     // A tween, unlike a routine, still runs on an inactive object.
     MirvoTween::DelayedCall(Owner(), [this] { Nasci(); }, 0.3f);

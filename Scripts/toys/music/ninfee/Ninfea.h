@@ -34,6 +34,8 @@ private:
     void OnStart() override;
     void OnContactBegin2D(const Contact2D& urto) override;
     void Visibile(bool visibile);
+    /// Out of view: gone, and back where it began 0.3 s later.
+    void Esci();
 };
 
 }  // namespace Toys::Ninfee

@@ -36,7 +36,7 @@ TEST_F(NinfeeTest, APadPushedOutOfViewGrowsInAgainWhereItBegan) {
     const int sounds = Sounds();
     Flick(start - Vec3(2.2f, 0, 0), start + Vec3(6, 0, 0), 0.15);
     ASSERT_TRUE(WaitUntil([&] { return !object.IsActive(); }, 4));
-    EXPECT_GT(Sounds(), sounds) << "the finger dipping in, at least";
+    EXPECT_EQ(Sounds(), sounds + 1) << "the finger dipping in";
     const Vec3 left = object.Position();
     EXPECT_GT(Distance(left, start), 2);
 
@@ -50,6 +50,31 @@ TEST_F(NinfeeTest, APadPushedOutOfViewGrowsInAgainWhereItBegan) {
     EXPECT_GE(object.LocalScale().x, 0.45f);
     EXPECT_LE(object.LocalScale().x, 0.7f);
     EXPECT_LT(object.Get<Body2D>()->Speed(), 0.5f);
+
+    // Pushed out again while it grows in, it comes back all the same.
+    Flick(start - Vec3(2.2f, 0, 0), start + Vec3(6, 0, 0), 0.15);
+    ASSERT_TRUE(WaitUntil([&] { return !object.IsActive(); }, 4));
+    Wait(0.35);
+    Flick(start - Vec3(1.6f, 0, 0), start + Vec3(6, 0, 0), 0.1);
+    EXPECT_TRUE(WaitUntil([&] { return !object.IsActive(); }, 4));
+    EXPECT_TRUE(WaitUntil([&] { return object.IsActive(); }, 1));
+    Wait(0.6);
+    EXPECT_LT(Distance(object.Position(), start), 0.6f);
+}
+
+TEST_F(NinfeeTest, APadPushedIntoAnotherBumpsWithASoundAndAPulse) {
+    const auto nearest = [&](Vec2 point) {
+        return *std::ranges::min_element(pads, {}, [&](const Handle<Ninfea>& pad) {
+            return Distance(Vec2(pad->posIniziale), point);
+        });
+    };
+    const Vec3 from = nearest({-2.8f, 0.6f})->posIniziale, to = nearest({0.1f, 0.1f})->posIniziale;
+    const Vec3 way = Normalized(to - from);
+    const int sounds = Sounds();
+    Flick(from - way * 1.6f, from + way * 0.6f, 0.08);
+    Wait(1);
+    EXPECT_GE(Sounds(), sounds + 2) << "the finger dipping in, and a bump";
+    EXPECT_GT(Vibrations(), 0);
 }
 
 TEST_F(NinfeeTest, MostPadsGrowInWithAFlowerAndTakeTheirColoursFromTheLists) {
