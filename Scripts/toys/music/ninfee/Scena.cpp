@@ -99,14 +99,16 @@ TexturePtr Fiore() {
 /// Still water: deep in the middle of the view, lighter and greener towards its edges, with the
 /// sky's soft light lying across it. It never moves, so the pads are all that is drawn again.
 void Acqua(Object& root) {
-    MeshData acqua = Shapes::Grid({60, 60}, {30, 30});
+    MeshData acqua = Shapes::Grid({60, 60}, {40, 40});
     for (Vertex& vertice : acqua.vertices) {
         const Vec2 p(vertice.position);
         const float lontano = SmoothStep(2, 9, Length(p / Vec2(1, 1.4f)));
-        const float cielo = 0.5f + 0.5f * std::sin(p.x * 0.35f + p.y * 0.22f + 0.8f) *
-                                       std::sin(p.y * 0.18f - 0.4f);
-        vertice.color = Mix(Color::Hex(0x2F6E6A), Color::Hex(0x5E958A), lontano)
-                            .Lighter(0.08f * cielo);
+        // Deeper pools where the bottom falls away, and the sky lying across from the upper left.
+        const float fondale = 0.5f + 0.5f * std::sin(p.x * 0.55f + 1.3f) * std::sin(p.y * 0.42f - 0.7f);
+        const float cielo = SmoothStep(0.2f, 1, std::sin((p.x * 0.5f - p.y * 0.8f) * 0.35f + 2.2f));
+        vertice.color = Mix(Color::Hex(0x2C6A66), Color::Hex(0x5C9488), lontano)
+                            .Darker(0.12f * fondale)
+                            .Lighter(0.1f * cielo);
     }
     NoShadow(AddPart(root, "Acqua", std::move(acqua),
                      Material::Lit({.color = Colors::white, .roughness = 0.35f}),
