@@ -1,4 +1,6 @@
 #include <numeric>
+#include <queue>
+#include <unordered_map>
 
 #include "Engine/ui/TextRenderer.h"
 #include "Scripts/toys/music/quindici/VassoioQuindici.h"
@@ -43,6 +45,57 @@ bool OneCycle(const std::vector<int>& numbers) {
         ++steps;
     } while (place != 0);
     return steps == std::ssize(numbers);
+}
+
+/// The cells to tap, one after another, to bring every number home: a best-first search that
+/// prefers short paths, which is quick and finds a solution some tens of moves long.
+std::vector<int> Solution(const std::vector<int>& start) {
+    using State = uint64_t;
+    const auto pack = [](const std::vector<int>& cells) {
+        State state = 0;
+        for (int i = 0; i < celle; ++i) state |= State(cells[i]) << (4 * i);
+        return state;
+    };
+    const auto at = [](State state, int cell) { return int(state >> (4 * cell) & 15); };
+    const auto distance = [&](State state) {
+        int d = 0;
+        for (int cell = 0; cell < celle; ++cell) {
+            const int number = at(state, cell);
+            if (number == 0) continue;
+            d += std::abs(cell % 4 - (number - 1) % 4) + std::abs(cell / 4 - (number - 1) / 4);
+        }
+        return d;
+    };
+    std::vector<int> goal(celle);
+    std::iota(goal.begin(), goal.end() - 1, 1);
+    const State home = pack(goal);
+    struct Step {
+        State from;
+        int cell, moves;
+    };
+    std::unordered_map<State, Step> seen{{pack(start), {0, -1, 0}}};
+    std::priority_queue<std::pair<int, State>, std::vector<std::pair<int, State>>, std::greater<>>
+        open;
+    open.push({0, pack(start)});
+    while (!open.empty() && !seen.contains(home)) {
+        const State state = open.top().second;
+        open.pop();
+        int gap = 0;
+        while (at(state, gap) != 0) ++gap;
+        for (const int next : {gap - 4, gap + 4, gap - 1, gap + 1}) {
+            if (next < 0 || next >= celle || (next / 4 != gap / 4 && next % 4 != gap % 4)) continue;
+            const State moved = state & ~(State(15) << (4 * next)) |
+                                State(at(state, next)) << (4 * gap);
+            const int moves = seen[state].moves + 1;
+            if (seen.contains(moved)) continue;
+            seen[moved] = {state, next, moves};
+            open.push({moves + 3 * distance(moved), moved});
+        }
+    }
+    std::vector<int> cells;
+    for (State state = home; seen.contains(state) && seen[state].cell >= 0; state = seen[state].from)
+        cells.insert(cells.begin(), seen[state].cell);
+    return cells;
 }
 
 TEST_F(QuindiciTest, EveryDealMovesEveryNumberAndCanBeSolved) {
@@ -98,23 +151,24 @@ TEST_F(QuindiciTest, OnlyATileNextToTheGapSlidesAndOnlyPastItsThreshold) {
     EXPECT_EQ(tray->Vuota(), 10);
 }
 
-TEST_F(QuindiciTest, TheLastTileHomeBringsANewDeal) {
-    // Four moves from home: 15, 11 and 12 turned round the corner.
-    std::iota(deal->numeri.begin(), deal->numeri.end(), 1);
-    deal->numeri[10] = 15;
-    deal->numeri[11] = 11;
-    deal->numeri[14] = 12;
-    deal->AssegnaNumeri();
-    for (const int cell : {14, 10, 11}) {
-        Slide(cell);
-        EXPECT_FALSE(tray->IsRisolto());
+TEST_F(QuindiciTest, TheDealIsSlidHomeByFingersAndThenDealtAgain) {
+    const std::vector<int> cells = Solution(Shown());
+    ASSERT_FALSE(cells.empty());
+    for (size_t i = 0; i + 1 < cells.size(); ++i) {
+        Tap(Cell(cells[i]));
+        Wait(0.15);
+        ASSERT_FALSE(tray->IsRisolto());
     }
     const int before = Sounds();
-    Slide(15);
-    EXPECT_TRUE(tray->IsRisolto());
-    EXPECT_EQ(Sounds(), before + 3);
+    Tap(Cell(cells.back()));
+    Wait(0.15);
+    ASSERT_TRUE(tray->IsRisolto());
+    EXPECT_EQ(Sounds(), before + 3) << "a slide, a knock and the tray done";
+    for (int cell = 0; cell < celle - 1; ++cell)
+        EXPECT_EQ(deal->cubettiText[tray->griglia[cell]]->color, tray->coloreACasa);
     Tap(Cell(11));
-    EXPECT_EQ(tray->Vuota(), 15);
+    Wait(0.2);
+    EXPECT_EQ(tray->Vuota(), 15) << "no tile moves until the next deal";
 
     Wait(2.2);
     EXPECT_TRUE(tray->canInput);
