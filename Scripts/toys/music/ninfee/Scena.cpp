@@ -121,7 +121,7 @@ Object& Ninfea1(Object& stagno, Vec2 posto, const Sprite& foglia1, const Sprite&
     oggetto.Add<CircleCollider2D>(foglia / 2 * 0.92f).SetBounce(0.35f).SetFriction(0.2f);
     Body2D& corpo = oggetto.Add<Body2D>(1.0f);
     corpo.gravityScale = 0;
-    corpo.drag = 1.1f;
+    corpo.drag = 1.6f;
     corpo.angularDrag = 1.8f;
 
     Ninfea& ninfea = oggetto.Add<Ninfea>();
