@@ -83,6 +83,7 @@ void Costruisci(Object& root) {
     eventi.onPress.Bind(vassoio, &VassoioQuindici::OnPress);
     eventi.onKeep.Bind(vassoio, &VassoioQuindici::OnKeep);
     eventi.onRelease.Bind(vassoio, &VassoioQuindici::OnRelease);
+    eventi.onCancel.Bind(vassoio, &VassoioQuindici::OnCancel);
 }
 
 const Giocattolo giocattolo(

@@ -85,6 +85,10 @@ void VassoioQuindici::OnRelease(Tocco& tocco) {
         Torna();
 }
 
+void VassoioQuindici::OnCancel(Tocco& tocco) {
+    if (presa >= 0 && tocco.fingerId == dito) Torna();
+}
+
 void VassoioQuindici::Completa() {
     const int tessera = std::exchange(presa, -1);
     griglia[verso] = tessera;

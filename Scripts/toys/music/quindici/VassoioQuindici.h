@@ -53,6 +53,8 @@ public:
     void OnPress(Tocco& tocco);
     void OnKeep(Tocco& tocco);
     void OnRelease(Tocco& tocco);
+    /// A touch taken away from the toy leaves the tile where it was.
+    void OnCancel(Tocco& tocco);
 
 private:
     void OnStart() override;
