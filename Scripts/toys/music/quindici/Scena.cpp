@@ -41,7 +41,7 @@ void Vassoio(Object& vassoio) {
 
 void Tessere(ControllerFifteen& gioco, VassoioQuindici& vassoio) {
     const MeshPtr corpo = Mesh::Create(Shapes::Moved(
-        Shapes::RoundedBox(misuraTessera, 0.13f), {0, misuraTessera.y / 2, 0}));
+        Shapes::RoundedBox(misuraTessera, 0.13f, 0.7f), {0, misuraTessera.y / 2, 0}));
     const MaterialPtr avorio = Materials::PaintedWood(Color::Hex(0xF7EEDC));
     for (int i = 0; i < celle - 1; ++i) {
         Object& tessera = AddPart(vassoio.Owner(), "Tessera", corpo, avorio, vassoio.Centro(i));
