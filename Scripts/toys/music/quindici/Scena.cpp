@@ -1,5 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
+#include "Art/Pictures.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "Engine/ui/TextRenderer.h"
 #include "Scripts/toys/music/quindici/VassoioQuindici.h"
 
@@ -43,8 +45,14 @@ void Tessere(ControllerFifteen& gioco, VassoioQuindici& vassoio) {
     const MeshPtr corpo = Mesh::Create(Shapes::Moved(
         Shapes::RoundedBox(misuraTessera, 0.13f, 0.7f), {0, misuraTessera.y / 2, 0}));
     const MaterialPtr avorio = Materials::PaintedWood(Color::Hex(0xF7EEDC));
+    const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.25f);
     for (int i = 0; i < celle - 1; ++i) {
-        Object& tessera = AddPart(vassoio.Owner(), "Tessera", corpo, avorio, vassoio.Centro(i));
+        // A painted shadow, which slides with its tile: one in the light's maps would have the
+        // whole tray drawn again at every step of every slide.
+        Object& tessera =
+            NoShadow(AddPart(vassoio.Owner(), "Tessera", corpo, avorio, vassoio.Centro(i)));
+        Object& macchia = tessera.AddChild("Ombra", {0.05f, 0.004f, -0.07f}).SetLocalEuler({90, 0, 0});
+        macchia.Add<SpriteRenderer>(ombra, Palette::ink.WithAlpha(0.45f)).castsShadow = false;
         Object& etichetta = tessera.AddChild("Numero", {0, misuraTessera.y + 0.004f, -0.02f});
         etichetta.SetLocalEuler({90, 0, 0});
         TextRenderer& testo = etichetta.Add<TextRenderer>("", 0.56f, vassoio.coloreFuori);
