@@ -22,9 +22,11 @@ void Ninfea::Genera() {
     trans.SetLocalScale(0.0f);
     static const Curve entrata = EaseCurve(Ease::CircIn);
     // Pushed out of view while it grew, it is only now seen to be gone.
-    MirvoTween::Scala(trans, Random().Range(0.45f, 0.7f), 0.5f).SetCurva(entrata).SetOnComplete([this] {
-        if (!spriteFoglia->IsVisible()) Esci();
-    });
+    MirvoTween::Scala(trans, Random().Range(0.45f, 0.7f), 0.5f)
+        .SetCurva(entrata)
+        .SetOnComplete([this] {
+            if (!spriteFoglia->IsVisible()) Esci();
+        });
     if (Random().Value() > 0.7f) {
         fiore->SetActive(false);
     } else {
@@ -51,7 +53,8 @@ void Ninfea::Esci() {
     if (!Owner().IsActive()) return;
     Owner().SetActive(false);
     // A tween, unlike a routine, still runs on an inactive object.
-    MirvoTween::DelayedCall(Owner(), [this] { Nasci(); }, 0.3f);
+    MirvoTween::DelayedCall(
+        Owner(), [this] { Nasci(); }, 0.3f);
 }
 
 void Ninfea::OnContactBegin2D(const Contact2D& urto) {

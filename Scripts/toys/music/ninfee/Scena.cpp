@@ -25,17 +25,17 @@ constexpr float zAcqua = 0.6f;
 /// knock, as a push sets several pads bumping at once.
 Clips SuonoUrto() {
     using namespace Sounds;
-    return Variants(
-        "urto",
-        [](Dice& dice) {
-            const float durata = About(dice, 0.24f, 0.2f);
-            Signal acqua = Rush(dice, durata)
-                               .BandPass(Glide(About(dice, 1100), About(dice, 450), durata), 1.6f)
-                               .Gain(Swell(durata * 0.2f, durata))
-                               .UnitPeak();
-            return Knock(dice, Soft, About(dice, 0.4f, 0.2f)).Add(acqua, 0.3f, 0.012f);
-        },
-        {.decibels = -9});
+    return Variants("urto",
+                    [](Dice& dice) {
+                        const float durata = About(dice, 0.24f, 0.2f);
+                        Signal acqua =
+                            Rush(dice, durata)
+                                .BandPass(Glide(About(dice, 1100), About(dice, 450), durata), 1.6f)
+                                .Gain(Swell(durata * 0.2f, durata))
+                                .UnitPeak();
+                        return Knock(dice, Soft, About(dice, 0.4f, 0.2f)).Add(acqua, 0.3f, 0.012f);
+                    },
+                    {.decibels = -9});
 }
 
 /// Paints a square picture pixel by pixel from a colour for each point of [-1, 1]².
@@ -54,10 +54,12 @@ TexturePtr Foglia() {
         const float r = Length(p), angolo = std::atan2(p.y, p.x);
         const float bordo = 0.96f + 0.015f * std::sin(angolo * 7);
         // The slit opens towards the lower right, narrow at the middle.
-        const float fessura = std::abs(std::remainder(angolo + 0.9f, 2 * pi)) - 0.02f / (r + 0.02f) - 0.1f;
+        const float fessura =
+            std::abs(std::remainder(angolo + 0.9f, 2 * pi)) - 0.02f / (r + 0.02f) - 0.1f;
         const float coperto = Clamp01((bordo - r) * 128) * Clamp01(fessura * r * 128 + 0.5f);
         if (coperto <= 0) return Colors::white.WithAlpha(0);
-        const float vena = std::pow(std::abs(std::cos(angolo * 8.5f)), 40.0f) * SmoothStep(0.1f, 0.5f, r);
+        const float vena =
+            std::pow(std::abs(std::cos(angolo * 8.5f)), 40.0f) * SmoothStep(0.1f, 0.5f, r);
         const float luce = 0.86f + 0.14f * Dot(p, Vec2(-0.6f, 0.8f)) - 0.1f * r * r;
         const float orlo = SmoothStep(bordo - 0.08f, bordo - 0.01f, r);
         const float tono = luce * (1 - 0.12f * vena) * (1 - 0.18f * orlo) + 0.06f * (1 - r);
@@ -104,15 +106,15 @@ void Acqua(Object& root) {
         const Vec2 p(vertice.position);
         const float lontano = SmoothStep(2, 9, Length(p / Vec2(1, 1.4f)));
         // Deeper pools where the bottom falls away, and the sky lying across from the upper left.
-        const float fondale = 0.5f + 0.5f * std::sin(p.x * 0.55f + 1.3f) * std::sin(p.y * 0.42f - 0.7f);
+        const float fondale =
+            0.5f + 0.5f * std::sin(p.x * 0.55f + 1.3f) * std::sin(p.y * 0.42f - 0.7f);
         const float cielo = SmoothStep(0.2f, 1, std::sin((p.x * 0.5f - p.y * 0.8f) * 0.35f + 2.2f));
         vertice.color = Mix(Color::Hex(0x2C6A66), Color::Hex(0x5C9488), lontano)
                             .Darker(0.12f * fondale)
                             .Lighter(0.1f * cielo);
     }
     NoShadow(AddPart(root, "Acqua", std::move(acqua),
-                     Material::Lit({.color = Colors::white, .roughness = 0.35f}),
-                     {0, 0, zAcqua}));
+                     Material::Lit({.color = Colors::white, .roughness = 0.35f}), {0, 0, zAcqua}));
 }
 
 Object& Ninfea1(Object& stagno, Vec2 posto, const Sprite& foglia1, const Sprite& fiore1,
@@ -127,8 +129,8 @@ Object& Ninfea1(Object& stagno, Vec2 posto, const Sprite& foglia1, const Sprite&
     Ninfea& ninfea = oggetto.Add<Ninfea>();
     ninfea.coloriNinfea = {Color::Hex(0x6FA86A), Color::Hex(0x86B07C), Color::Hex(0x5E9A62),
                            Color::Hex(0x9DBF6E), Color::Hex(0x78A98C)};
-    ninfea.coloriFiore = {Palette::white, Palette::rose, Color::Hex(0xF4C6D6),
-                          Color::Hex(0xCDBDEB), Color::Hex(0xF6E6A8)};
+    ninfea.coloriFiore = {Palette::white, Palette::rose, Color::Hex(0xF4C6D6), Color::Hex(0xCDBDEB),
+                          Color::Hex(0xF6E6A8)};
     ninfea.suonoCollisione = urto;
 
     Object& macchia = oggetto.AddChild("Ombra", {0, 0, zAcqua / 2});
@@ -146,9 +148,9 @@ Object& Ninfea1(Object& stagno, Vec2 posto, const Sprite& foglia1, const Sprite&
     ninfea.spriteFiore = fiore.Add<SpriteRenderer>(fiore1);
     ninfea.spriteFiore->castsShadow = false;
     ninfea.spriteFiore->sortingOrder = 1;
-    SpriteRenderer& cuore = fiore.AddChild("Cuore", {0, 0, -0.02f})
-                                .Add<SpriteRenderer>(Sprite::Of(Pictures::Disc(), 0.5f),
-                                                     Color::Hex(0xF2C14E));
+    SpriteRenderer& cuore =
+        fiore.AddChild("Cuore", {0, 0, -0.02f})
+            .Add<SpriteRenderer>(Sprite::Of(Pictures::Disc(), 0.5f), Color::Hex(0xF2C14E));
     cuore.sortingOrder = 2;
     cuore.castsShadow = false;
     return oggetto;
@@ -161,9 +163,9 @@ void Ninfee(Object& stagno) {
     const Clips urto = SuonoUrto();
     // Scattered as pads drift together, apart enough not to touch as they grow in, and far enough
     // in from the edges of the view that the largest is whole there.
-    constexpr Vec2 posti[] = {{-2.6f, 5.0f},  {0.3f, 5.3f},   {2.7f, 4.4f},   {-1.2f, 2.9f},
-                              {1.6f, 2.0f},   {-2.8f, 0.6f},  {0.1f, 0.1f},   {2.8f, -0.9f},
-                              {-1.5f, -2.3f}, {1.2f, -3.2f},  {-2.7f, -4.8f}, {0.4f, -5.4f},
+    constexpr Vec2 posti[] = {{-2.6f, 5.0f},  {0.3f, 5.3f},  {2.7f, 4.4f},   {-1.2f, 2.9f},
+                              {1.6f, 2.0f},   {-2.8f, 0.6f}, {0.1f, 0.1f},   {2.8f, -0.9f},
+                              {-1.5f, -2.3f}, {1.2f, -3.2f}, {-2.7f, -4.8f}, {0.4f, -5.4f},
                               {3.0f, -4.9f}};
     for (const Vec2 posto : posti) Ninfea1(stagno, posto, foglia1, fiore1, ombra, urto);
 }
@@ -176,8 +178,8 @@ void Dita(Object& root) {
     corpo.sweeps = true;
 
     Object& anello = root.AddChild("Increspatura", {0, 0, zAcqua - 0.05f});
-    SpriteRenderer& cerchio = anello.Add<SpriteRenderer>(Sprite::Of(Pictures::Ring(), 1),
-                                                         Colors::white.WithAlpha(0));
+    SpriteRenderer& cerchio =
+        anello.Add<SpriteRenderer>(Sprite::Of(Pictures::Ring(), 1), Colors::white.WithAlpha(0));
     cerchio.castsShadow = false;
 
     Dito& dito = root.Add<Dito>();

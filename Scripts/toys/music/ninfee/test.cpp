@@ -25,7 +25,8 @@ TEST_F(NinfeeTest, EveryPadBeginsWholeInViewAtEveryShape) {
         Resize(shape);
         Step(2);
         for (const Handle<Ninfea>& pad : pads)
-            EXPECT_TRUE(Within(OnScreen(pad->spriteFoglia->Owner()), Whole())) << shape.x << "x" << shape.y;
+            EXPECT_TRUE(Within(OnScreen(pad->spriteFoglia->Owner()), Whole()))
+                << shape.x << "x" << shape.y;
     }
 }
 

@@ -25,16 +25,16 @@ MeshData Lastra(const Shapes::Figure& figura, float spessore, float smusso, floa
 void Vassoio(Object& vassoio) {
     using namespace Shapes;
     const float fuori = interno + 2 * bordo;
-    MeshData cornice = Lastra(Figure{RoundedRectangle(Vec2(fuori), 0.4f),
-                                     RoundedRectangle(Vec2(interno), 0.08f)},
-                              altezzaBordo + fondo, 0.12f, altezzaBordo);
+    MeshData cornice =
+        Lastra(Figure{RoundedRectangle(Vec2(fuori), 0.4f), RoundedRectangle(Vec2(interno), 0.08f)},
+               altezzaBordo + fondo, 0.12f, altezzaBordo);
     AddPart(vassoio, "Cornice", Occluded(std::move(cornice)),
             Materials::Wood({.color = Materials::walnut, .grain = 0.8f, .roughness = 0.3f}));
     MeshData piano = Lastra(Figure{RoundedRectangle(Vec2(interno + 0.1f), 0.1f)}, fondo, 0.02f, 0);
     // Darker into the corners of the rim, where less of the sky reaches.
     for (Vertex& vertice : piano.vertices) {
-        const float verso = interno / 2 - std::max(std::abs(vertice.position.x),
-                                                   std::abs(vertice.position.z));
+        const float verso =
+            interno / 2 - std::max(std::abs(vertice.position.x), std::abs(vertice.position.z));
         vertice.occlusion = Mix(0.55f, 1, SmoothStep(0, 0.5f, verso));
     }
     NoShadow(AddPart(vassoio, "Fondo", std::move(piano),
@@ -42,8 +42,8 @@ void Vassoio(Object& vassoio) {
 }
 
 void Tessere(ControllerFifteen& gioco, VassoioQuindici& vassoio) {
-    const MeshPtr corpo = Mesh::Create(Shapes::Moved(
-        Shapes::RoundedBox(misuraTessera, 0.13f, 0.7f), {0, misuraTessera.y / 2, 0}));
+    const MeshPtr corpo = Mesh::Create(
+        Shapes::Moved(Shapes::RoundedBox(misuraTessera, 0.13f, 0.7f), {0, misuraTessera.y / 2, 0}));
     const MaterialPtr avorio = Materials::PaintedWood(Color::Hex(0xF7EEDC));
     const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.25f);
     for (int i = 0; i < celle - 1; ++i) {
@@ -51,7 +51,8 @@ void Tessere(ControllerFifteen& gioco, VassoioQuindici& vassoio) {
         // whole tray drawn again at every step of every slide.
         Object& tessera =
             NoShadow(AddPart(vassoio.Owner(), "Tessera", corpo, avorio, vassoio.Centro(i)));
-        Object& macchia = tessera.AddChild("Ombra", {0.05f, 0.004f, -0.07f}).SetLocalEuler({90, 0, 0});
+        Object& macchia =
+            tessera.AddChild("Ombra", {0.05f, 0.004f, -0.07f}).SetLocalEuler({90, 0, 0});
         macchia.Add<SpriteRenderer>(ombra, Palette::ink.WithAlpha(0.45f)).castsShadow = false;
         Object& etichetta = tessera.AddChild("Numero", {0, misuraTessera.y + 0.004f, -0.02f});
         etichetta.SetLocalEuler({90, 0, 0});
@@ -65,11 +66,12 @@ void Tessere(ControllerFifteen& gioco, VassoioQuindici& vassoio) {
 
 void Costruisci(Object& root) {
     const float meta = interno / 2 + bordo;
-    const Stage stage = AddStage(root, {.area = {{-meta, 0, -meta}, {meta, fondo + altezzaBordo, meta}},
-                                        .pitch = 62,
-                                        .fieldOfView = 20,
-                                        .fill = {0.9f, 0.8f},
-                                        .color = Palette::teal});
+    const Stage stage =
+        AddStage(root, {.area = {{-meta, 0, -meta}, {meta, fondo + altezzaBordo, meta}},
+                        .pitch = 62,
+                        .fieldOfView = 20,
+                        .fill = {0.9f, 0.8f},
+                        .color = Palette::teal});
     stage.backdrop->materials = {Materials::Cloth(Palette::teal, 2)};
 
     // The tray stands on the cloth, with its floor one floor's thickness up.
@@ -94,9 +96,11 @@ void Costruisci(Object& root) {
     eventi.onCancel.Bind(vassoio, &VassoioQuindici::OnCancel);
 }
 
-const Giocattolo giocattolo(
-    {.nome = "Quindici", .titolo = "Fifteen", .titoloItaliano = "Gioco del quindici", .ordine = 200},
-    Costruisci);
+const Giocattolo giocattolo({.nome = "Quindici",
+                             .titolo = "Fifteen",
+                             .titoloItaliano = "Gioco del quindici",
+                             .ordine = 200},
+                            Costruisci);
 
 }  // namespace
 }  // namespace Toys::Quindici

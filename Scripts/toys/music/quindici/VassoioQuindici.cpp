@@ -119,7 +119,8 @@ void VassoioQuindici::Arrivata() {
         const Handle<Object> tessera = gioco->cubetti[griglia[i]];
         MirvoTween::Salta(tessera, Axis::up * 0.35f, 0.35f).SetDelay(0.05f * i);
     }
-    MirvoTween::DelayedCall(Owner(), [this] { NuovaMano(); }, attesaNuovaMano);
+    MirvoTween::DelayedCall(
+        Owner(), [this] { NuovaMano(); }, attesaNuovaMano);
 }
 
 void VassoioQuindici::ColoraNumeri() {
@@ -160,7 +161,8 @@ void VassoioQuindici::NuovaMano() {
             ColoraNumeri();
         },
         salto / 2);
-    MirvoTween::DelayedCall(Owner(), [this] { canInput = true; }, salto);
+    MirvoTween::DelayedCall(
+        Owner(), [this] { canInput = true; }, salto);
 }
 
 }  // namespace Toys::Quindici

@@ -16,7 +16,8 @@ using namespace Art;
 /// A picture drawn stroke by stroke in soft lead, whose grain lets the paper show through.
 class Foglio {
 public:
-    Foglio(Int2 misura, Color colore) : image(misura, Pixel::From(colore.WithAlpha(0))), colore(colore) {}
+    Foglio(Int2 misura, Color colore)
+        : image(misura, Pixel::From(colore.WithAlpha(0))), colore(colore) {}
 
     /// Through points in 0..1 of the picture's height, from the bottom left; `spessore` likewise.
     /// The lead presses hardest in the middle of a stroke and lifts at its ends.
@@ -57,9 +58,8 @@ public:
                 // Lead catches on the paper's tooth and leaves streaks along the stroke.
                 const float dente = Grana(x, y);
                 const float striscia = 0.5f + 0.5f * std::sin(vicino * scala * 2.1f + fase);
-                const float inchiostro =
-                    coperto * (0.45f + 0.4f * pressione) * (0.55f + 0.45f * dente) *
-                    (0.8f + 0.2f * striscia);
+                const float inchiostro = coperto * (0.45f + 0.4f * pressione) *
+                                         (0.55f + 0.45f * dente) * (0.8f + 0.2f * striscia);
                 Pixel& pixel = image.At(x, y);
                 const float prima = pixel.a / 255.0f;
                 pixel = Pixel::From(colore.WithAlpha(1 - (1 - prima) * (1 - inchiostro)));
@@ -156,8 +156,8 @@ MeshData Matita() {
                             Color::Hex(0x3A3D42));
     MeshData ghiera = Painted(Moved(Cylinder(raggio * 1.02f, 0.36f, 0.02f), {0, fusto + 0.16f, 0}),
                               Color::Hex(0xC9CCD1));
-    MeshData gomma = Painted(Moved(Cylinder(raggio * 0.98f, 0.4f, 0.1f), {0, fusto + 0.5f, 0}),
-                             Palette::rose);
+    MeshData gomma =
+        Painted(Moved(Cylinder(raggio * 0.98f, 0.4f, 0.1f), {0, fusto + 0.5f, 0}), Palette::rose);
     return Turned(Combine({corpo, legno, mina, ghiera, gomma}), {0, 0, -90});
 }
 

@@ -49,7 +49,8 @@ void Segni(TrisController& gioco) {
     }
     for (int i = 0; i < 9; ++i) {
         gioco.xObj[i] = Disegno(root, "Croce", Casella(i), croci[i % 3], 1).SetActive(false);
-        gioco.oObj[i] = Disegno(root, "Cerchio", Casella(i), cerchi[(i + 1) % 3], 1).SetActive(false);
+        gioco.oObj[i] =
+            Disegno(root, "Cerchio", Casella(i), cerchi[(i + 1) % 3], 1).SetActive(false);
     }
     const TexturePtr tratto = Tratto();
     const auto linea = [&](int i, Vec3 centro, float angolo, float lunghezza) {
@@ -86,10 +87,9 @@ void Costruisci(Object& root) {
 
     TrisController& gioco = root.Add<TrisController>();
     gioco.colori = {Colors::white, blu.Lighter(0.1f), rosso.Lighter(0.1f)};
-    std::vector<Clips> suoni = Sounds::Together({[] { return Sounds::Stroke(Sounds::Paper, 0.3f); },
-                                                 [] { return Sounds::Success(); },
-                                                 [] { return Sounds::Rustle(0.4f); },
-                                                 [] { return Sounds::Disappear(); }});
+    std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Sounds::Stroke(Sounds::Paper, 0.3f); }, [] { return Sounds::Success(); },
+         [] { return Sounds::Rustle(0.4f); }, [] { return Sounds::Disappear(); }});
     gioco.suoniMatita = std::move(suoni[0]);
     gioco.suoni = {std::move(suoni[1]), std::move(suoni[2]), std::move(suoni[3])};
     Segni(gioco);

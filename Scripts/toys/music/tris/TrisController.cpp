@@ -11,8 +11,8 @@
 namespace Toys::Tris {
 namespace {
 
-constexpr std::array<std::array<int, 3>, 8> linee{{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
+constexpr std::array<std::array<int, 3>, 8> linee{
+    {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
 
 /// The threats that the phone sees: two crosses, and the cell that it then plays. Those made by
 /// the two ends of a line are not among them.

@@ -51,7 +51,8 @@ struct TrisTest : Testing::ToyTest {
     bool Finishes(int cell) const {
         for (const auto& line : lines) {
             if (std::ranges::find(line, cell) == std::end(line)) continue;
-            if (std::ranges::count_if(line, [&](int c) { return c != cell && game->matrice[c] == 1; }) == 2)
+            if (std::ranges::count_if(
+                    line, [&](int c) { return c != cell && game->matrice[c] == 1; }) == 2)
                 return true;
         }
         return false;
@@ -111,7 +112,8 @@ TEST_F(TrisTest, ALineShowsInTheWinnersColourAndThenTheUserOpens) {
         if (!Won(1)) Wait(0.55);
     }
     ASSERT_TRUE(Won(1) && game->vinto);
-    const auto line = std::ranges::find_if(game->lineeVittoria, [](auto& l) { return l->IsActive(); });
+    const auto line =
+        std::ranges::find_if(game->lineeVittoria, [](auto& l) { return l->IsActive(); });
     ASSERT_NE(line, game->lineeVittoria.end());
     const Color colour = (*line)->Get<SpriteRenderer>()->color;
     EXPECT_NEAR(colour.b, game->colori[1].b, 0.01f);
@@ -149,8 +151,10 @@ TEST_F(TrisTest, ADrawClearsAtOnceAndItsLastFadeLetsThePhoneOpen) {
         const int sounds = Sounds();
         TapCell(order.front());
         draw = last && !game->vinto;
-        if (draw) EXPECT_EQ(Sounds(), sounds + 2) << "a pencil stroke and the draw's";
-        else Wait(0.55);
+        if (draw)
+            EXPECT_EQ(Sounds(), sounds + 2) << "a pencil stroke and the draw's";
+        else
+            Wait(0.55);
     }
     ASSERT_TRUE(draw);
     EXPECT_EQ(Marks(0), 9);
