@@ -167,7 +167,7 @@ void Ninfee(Object& stagno) {
                               {1.6f, 2.0f},   {-2.8f, 0.6f}, {0.1f, 0.1f},   {2.8f, -0.9f},
                               {-1.5f, -2.3f}, {1.2f, -3.2f}, {-2.7f, -4.8f}, {0.4f, -5.4f},
                               {3.0f, -4.9f}};
-    for (const Vec2 posto : posti) Ninfea1(stagno, posto, foglia1, fiore1, ombra, urto);
+    for (const Vec2& posto : posti) Ninfea1(stagno, posto, foglia1, fiore1, ombra, urto);
 }
 
 void Dita(Object& root) {

@@ -21,7 +21,7 @@ struct NinfeeTest : Testing::ToyTest {
 
 TEST_F(NinfeeTest, EveryPadBeginsWholeInViewAtEveryShape) {
     ASSERT_GE(pads.size(), 8u);
-    for (const Int2 shape : Shapes()) {
+    for (const Int2& shape : Shapes()) {
         Resize(shape);
         Step(2);
         for (const Handle<Ninfea>& pad : pads)

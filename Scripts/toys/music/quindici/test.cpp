@@ -84,8 +84,8 @@ std::vector<int> Solution(const std::vector<int>& start) {
         while (at(state, gap) != 0) ++gap;
         for (const int next : {gap - 4, gap + 4, gap - 1, gap + 1}) {
             if (next < 0 || next >= celle || (next / 4 != gap / 4 && next % 4 != gap % 4)) continue;
-            const State moved = state & ~(State(15) << (4 * next)) | State(at(state, next))
-                                                                         << (4 * gap);
+            const State tile = State(at(state, next));
+            const State moved = (state & ~(State(15) << (4 * next))) | (tile << (4 * gap));
             const int moves = seen[state].moves + 1;
             if (seen.contains(moved)) continue;
             seen[moved] = {state, next, moves};

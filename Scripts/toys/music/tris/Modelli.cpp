@@ -31,7 +31,7 @@ public:
         const float fase = dado.Range(0.0f, 6.0f);
         // Only the pixels round the stroke can be reached by it.
         Vec2 basso = punti.front(), alto = punti.front();
-        for (const Vec2 punto : punti) {
+        for (const Vec2& punto : punti) {
             basso = glm::min(basso, punto);
             alto = glm::max(alto, punto);
         }
