@@ -7,7 +7,10 @@ namespace ToyKit {
 using MirvoFramework::ModificaY;
 
 void ShadowSprite::OnLateFrame() {
-    Owner().SetPosition(parent->Position() + offset);
+    // Placed anew while it is already there, a child would move by a rounding error each frame
+    // and be drawn again.
+    const Vec3 posto = parent->Position() + offset;
+    if (Distance(Owner().Position(), posto) > 1e-5f) Owner().SetPosition(posto);
 }
 
 void OmbraBiglia::OnStart() {
