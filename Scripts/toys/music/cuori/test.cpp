@@ -163,7 +163,7 @@ TEST_F(CuoriTest, HalvesAreLaidApartAndStayOnTheFeltHoweverTheyAreFlung) {
     }
 
     const Handle<PezzoCuoreSpezzato> pezzo = gioco->cuori[3]->pezzo1;
-    for (const Vec3 verso : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+    for (const Vec3& verso : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
         Flick(Centro(pezzo), Centro(pezzo) + verso * 14.0f);
         Wait(1);
         const Vec3 posto = pezzo->Owner().Position();

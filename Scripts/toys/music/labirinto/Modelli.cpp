@@ -46,7 +46,7 @@ std::vector<Muro> MuriMeta(bool sopra, int seme) {
     while (!pila.empty()) {
         const Int2 qui = pila.back();
         std::vector<Int2> vicini;
-        for (const Int2 passo : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+        for (const Int2& passo : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
             const Int2 la = qui + passo;
             if (la.x >= 0 && la.x < colonne && la.y >= 0 && la.y < righeMeta && !visto[indice(la)])
                 vicini.push_back(la);

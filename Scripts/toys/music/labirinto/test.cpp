@@ -37,7 +37,7 @@ struct LabirintoTest : Testing::ToyTest {
         while (!coda.empty()) {
             const Int2 qui = coda.front();
             coda.pop();
-            for (const Int2 passo : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+            for (const Int2& passo : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
                 const Int2 la = qui + passo;
                 if (la.x < 0 || la.x >= colonne || la.y < 0 || la.y >= righe) continue;
                 if (da[indice(la)].x >= 0 || !Aperto(qui, la)) continue;

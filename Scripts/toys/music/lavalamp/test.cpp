@@ -63,7 +63,7 @@ TEST_F(LampadaLavaTest, TheBlobsFloatSlowDownAndStayInTheGlass) {
 
     // Pushed hard at the glass for a long while, none gets out.
     lampada->potenza = 12;
-    for (const Vec2 verso : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, -1)}) {
+    for (const Vec2& verso : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, -1)}) {
         lampada->vettoriDirezione.assign(lampada->sfere.size(), Normalized(verso));
         lampada->timer = -100;
         Wait(2);

@@ -88,7 +88,7 @@ TEST_F(BilanciaTest, OnlyAFingerLandingOnThePlateOrLeavingItClicks) {
 }
 
 TEST_F(BilanciaTest, TheWholePlateAndDialStayInViewAtEveryShape) {
-    for (const Int2 misura : Shapes()) {
+    for (const Int2& misura : Shapes()) {
         SCOPED_TRACE(testing::Message() << misura.x << "x" << misura.y);
         Resize(misura);
         Wait(0.1);

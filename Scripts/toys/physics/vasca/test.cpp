@@ -91,7 +91,7 @@ TEST_F(VascaTest, DuckAndSoapCanBeHeldTogetherAndTheWaterAroundThemDoesNothing) 
 }
 
 TEST_F(VascaTest, DuckAndSoapStayWhollyInViewAtEveryShape) {
-    for (const Int2 misura : Shapes()) {
+    for (const Int2& misura : Shapes()) {
         SCOPED_TRACE(testing::Message() << misura.x << "x" << misura.y);
         Resize(misura);
         Wait(0.1);
