@@ -84,6 +84,13 @@ MeshData ModelloTraversa(float lunghezza) {
     return Turned(Moved(std::move(traversa), {0, -lunghezza / 2, 0}), {0, 0, 90});
 }
 
+MeshData ModelloLegatura() {
+    const MeshData giro = Torus(raggioTraversa + 0.015f, 0.03f, 0.5f);
+    return Painted(
+        Turned(Combine({Moved(giro, {0, -0.045f, 0}), Moved(giro, {0, 0.045f, 0})}), {0, 0, 90}),
+        cordino);
+}
+
 MeshData ModelloCordino(const std::vector<Vec3>& percorso) {
     return Painted(Tube(percorso, 0.022f, {.detail = 0.4f}), cordino);
 }

@@ -15,6 +15,8 @@ inline constexpr float raggioTraversa = 0.17f;
 MeshData ModelloCanna(float lunghezza, int seme);
 /// The pole that the canes hang from, lying along x and centred on the origin.
 MeshData ModelloTraversa(float lunghezza);
+/// Twine wound round the pole, which lies along x.
+MeshData ModelloLegatura();
 /// A twine cord between two points.
 MeshData ModelloCordino(const std::vector<Vec3>& percorso);
 

@@ -27,8 +27,8 @@ struct Canna {
     int nota;
 };
 /// A pentatonic row on D, the longest in the middle.
-constexpr Canna canne[]{{2.55f, 74}, {3.0f, 71},  {3.45f, 69}, {3.9f, 62},
-                        {3.6f, 66},  {3.15f, 69}, {2.7f, 76}};
+constexpr Canna canne[]{{2.55f, 76}, {3.0f, 71},  {3.45f, 66}, {3.9f, 62},
+                        {3.6f, 64},  {3.15f, 69}, {2.7f, 74}};
 constexpr size_t numeroCanne = std::size(canne);
 /// How far a cane may swing either way of hanging straight, in degrees.
 constexpr Hinge::Limits limiti{-25, 25};
@@ -71,6 +71,7 @@ std::vector<Clips> Voci(std::index_sequence<indici...>) {
 
 void Canne(Object& root, const MaterialPtr& legno, const MaterialPtr& spago) {
     const std::vector<Clips> voci = Voci(std::make_index_sequence<numeroCanne>());
+    const MeshPtr legatura = Mesh::Create(ModelloLegatura());
     for (size_t i = 0; i < numeroCanne; ++i) {
         const float lunghezza = canne[i].lunghezza;
         const float x = (static_cast<float>(i) - (numeroCanne - 1) / 2.0f) * passo;
@@ -79,6 +80,8 @@ void Canne(Object& root, const MaterialPtr& legno, const MaterialPtr& spago) {
         const float piede = -cordino - lunghezza;
         AddPart(canna, "Stelo", ModelloCanna(lunghezza, static_cast<int>(i)), legno, {0, piede, 0});
         AddPart(canna, "Cordino", ModelloCordino({{0, 0, 0}, {0, -cordino - 0.1f, 0}}), spago);
+        // Where the cord is tied round the pole.
+        AddPart(root, "Legatura", legatura, spago, {x, yTraversa, 0});
 
         canna
             .Add<CapsuleCollider2D>(Vec2(2 * raggioCanna, lunghezza),

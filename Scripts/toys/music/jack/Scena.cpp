@@ -7,6 +7,7 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "MirvoFramework/input/Draggable.h"
 #include "MirvoFramework/services/AudioManager.h"
+#include "Scripts/toykit/SuoniImpatto.h"
 #include "Scripts/toys/music/jack/IncavoJackAudio.h"
 #include "Scripts/toys/music/jack/Modelli.h"
 #include "Scripts/toys/music/jack/TestaJackAudio.h"
@@ -149,8 +150,8 @@ void Amplificatore(Object& root, Controller& gioco) {
     AddPart(root, "Spia", striscia, Materials::Glass(Palette::ink.WithAlpha(0.5f)), posto);
     Object& acceso = root.AddChild("Acceso", posto + Vec3(0, 0, -0.02f));
     AddPart(acceso, "Luce", striscia,
-            Material::Lit({.color = Palette::apricot, .roughness = 0.3f,
-                           .emission = Palette::apricot}));
+            Material::Lit(
+                {.color = Palette::apricot, .roughness = 0.3f, .emission = Palette::apricot}));
     for (const float x : {-5.0f, 0.0f, 5.0f}) {
         acceso.AddChild("Alone", {x, 0, -0.2f})
             .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(7, 2.2f)},
@@ -204,6 +205,12 @@ Object& Cavetto(Object& root, Controller& gioco) {
         .SetLayer(Layers::touch)
         .Add<BoxCollider>(Vec3(passoCavi - 0.4f, 2.4f, 6.5f))
         .SetTrigger();
+    // Let fall, it knocks on the table.
+    auto& urto = testa.Add<ToyKit::SuonoCollisione>();
+    urto.suoni = Sounds::Impact(Sounds::Plastic, 0.3f);
+    urto.sogliaRumore = 1.5f;
+    urto.volumeMinimoImpatto = 0.2f;
+    urto.modificatoreVolume = 0.7f;
     Body& fisica = testa.Add<Body>(1.0f);
     fisica.lockedMove.z = true;
     fisica.lockedTurn = Axes::All();

@@ -146,9 +146,11 @@ TEST_F(JackTest, APlugPulledOutGoesBackToTheTableAndStopsTheMusic) {
     // Three times the snap brings it back to the plane of the table's plugs.
     Wait(3 * gioco->velocitaSnap);
     EXPECT_NEAR(Posto(Cavo(2)).z, gioco->pianoDraggable->Position().z, 0.01f);
+    const int primaDellaCaduta = Sounds();
     Up();
     EXPECT_TRUE(WaitUntil(
         [&] { return Posto(Cavo(2)).y < gioco->posizionePavimento->Position().y + 0.05f; }, 3));
+    EXPECT_GT(Sounds(), primaDellaCaduta) << "it knocks on the table";
 
     // Back in, the board is whole again.
     Inserisci(2, 2);
