@@ -258,6 +258,10 @@ void Costruisci(Object& root) {
     stage.backdrop->materials = {Materials::Wood(
         {.color = Materials::maple, .scale = 6, .grain = 0.6f, .boards = 6, .roughness = 0.45f})};
 
+    // The desk stands against a wall, which fills the view above the board at any shape.
+    AddPart(root, "Parete", Shapes::Moved(MeshData::Quad({160, 80}), {0, 40, zFaccia + 9}),
+            Materials::Matte(Color::Hex(0xC9DCE0)));
+
     auto& gioco = root.Add<Controller>();
     gioco.velocitaSnap = 0.3f;
     gioco.distanzaCavi = passoCavi;
