@@ -41,6 +41,8 @@ void Sfondo(Object& root) {
                                         .fill = {0.9f, 0.9f},
                                         .backdrop = Backdrop::Wall,
                                         .color = Color::Hex(0xE9E1D0)});
+    // Rice paper, as on a sliding screen.
+    stage.backdrop->materials = {Materials::Paper(Color::Hex(0xEFE8D8), 0.7f)};
     stage.light.shadowSoftness = 1.4f;
     stage.light.shadowStrength = 0.5f;
 }

@@ -66,6 +66,13 @@ MeshData ModelloAnello() {
     return Scaled(Moved(Extrude(anello, 0.12f, 0.05f, 0.5f), {0, 0, 0.16f}), scalaSpina);
 }
 
+MeshData ModelloGhiera() {
+    // A dark rim, so that even a white ring stands out from the board.
+    const Figure ghiera{Circle(1.1f), Circle(0.95f)};
+    return Painted(Scaled(Moved(Extrude(ghiera, 0.06f, 0.02f, 0.5f), {0, 0, 0.2f}), scalaSpina),
+                   Palette::ink.Lighter(0.15f));
+}
+
 MeshData ModelloMembrana(float raggio) {
     const float cupola = 0.3f * raggio, cono = 0.88f * raggio;
     const auto profondita = [=](float r) {

@@ -25,8 +25,9 @@ MeshData ModelloCappuccio();
 /// The nut round a socket's hole, its front at z = 0.
 MeshData ModelloDado();
 MeshData ModelloForo();
-/// The coloured ring round the nut.
+/// The coloured ring round the nut, and the dark rim round that.
 MeshData ModelloAnello();
+MeshData ModelloGhiera();
 /// The cone and its dust cap, from the rim at z = 0 into the cabinet by a tenth of the radius.
 MeshData ModelloMembrana(float raggio);
 /// A cable along the points.

@@ -163,7 +163,7 @@ void Amplificatore(Object& root, Controller& gioco) {
 
 void Incavi(Object& root, Controller& gioco) {
     const MeshPtr dado = Mesh::Create(ModelloDado()), foro = Mesh::Create(ModelloForo()),
-                  anello = Mesh::Create(ModelloAnello());
+                  anello = Mesh::Create(ModelloAnello()), ghiera = Mesh::Create(ModelloGhiera());
     const MaterialPtr cromo = Materials::Chrome(),
                       buio = Materials::Matte(Palette::ink.Darker(0.6f));
     for (int i = 0; i < numeroCavi; ++i) {
@@ -171,6 +171,7 @@ void Incavi(Object& root, Controller& gioco) {
             root.AddChild("Incavo", {xPrimo + passoCavi * i, yPrese, zFaccia - spessoreDado});
         AddPart(presa, "Dado", dado, cromo);
         AddPart(presa, "Foro", foro, buio);
+        AddPart(presa, "Ghiera", ghiera, Materials::Plastic());
         auto& incavo = presa.Add<IncavoJackAudio>();
         incavo.controller = gioco;
         incavo.mesh = AddPart(presa, "Anello", anello, {}).Get<MeshRenderer>();
