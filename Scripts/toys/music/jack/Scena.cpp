@@ -201,10 +201,12 @@ Object& Cavetto(Object& root, Controller& gioco) {
         .Add<CapsuleCollider>(raggioCappuccio, codaSpina + punta, Axis::forward,
                               Vec3(0, 0, (punta - codaSpina) / 2))
         .SetFriction(0.5f);
-    // A fingertip is broad: the plug is taken from a little way round it.
-    testa.AddChild("Presa", {0, 0, -1.5f})
+    // A fingertip is broad: the plug is taken from a little way round it. Round, so that of plugs
+    // lying side by side the finger takes the one that it is on.
+    testa.AddChild("Presa")
         .SetLayer(Layers::touch)
-        .Add<BoxCollider>(Vec3(passoCavi - 0.4f, 2.4f, 6.5f))
+        .Add<CapsuleCollider>(raggioCappuccio + 0.3f, codaSpina + punta, Axis::forward,
+                              Vec3(0, 0, (punta - codaSpina) / 2))
         .SetTrigger();
     // Let fall, it knocks on the table.
     auto& urto = testa.Add<ToyKit::SuonoCollisione>();
@@ -284,8 +286,13 @@ void Costruisci(Object& root) {
     UiButton& bottone = AddIconButton(root, "shuffle", ControlSpot::Top(),
                                       {.face = Palette::coral, .icon = Palette::white, .size = 72});
     bottone.onClick.Bind(gioco, &Controller::PulsanteCambiaColorePremuto);
+    bottone.onClick.Bind(
+        [suoni = Sounds::Rattle(Sounds::Plastic, 0.25f)] { Play(suoni, 1, 0.05f, 0.7f); });
     auto& transizione = bottone.Owner().Add<Transizione>();
     transizione.animazioneEntrata.SCALA = transizione.animazioneUscita.SCALA = true;
+    transizione.animazioneEntrata.SUONO = true;
+    transizione.animazioneEntrata.suono.suono = Sounds::Appear();
+    transizione.animazioneEntrata.suono.volume = 0.5f;
     bottone.Owner().SetActive(false);
     gioco.pulsanteCambiaColore = transizione;
 }
