@@ -45,7 +45,8 @@ void Acquario::OnStart() {
             direzione = 1;
         }
         Nuota(i, direzione);
-        pesciSkin[i]->materials = {materiali[Random().Range(0, static_cast<int>(materiali.size()))]};
+        pesciSkin[i]->materials = {
+            materiali[Random().Range(0, static_cast<int>(materiali.size()))]};
     }
 }
 
@@ -70,7 +71,8 @@ Routine Acquario::Scappa(int pesce, float xTocco) {
     nuoto[pesce].Stop();
     MirvoTween::Cancella(pesci[pesce]);
     const float x = pesci[pesce]->Position().x;
-    const float a = std::min(std::abs(x - limiteDx->Position().x), std::abs(x - limiteSx->Position().x));
+    const float a =
+        std::min(std::abs(x - limiteDx->Position().x), std::abs(x - limiteSx->Position().x));
     const float tempo = std::min(3 / std::max(a, 0.01f), fugaMassima);
     const bool aDestra = x >= xTocco;
     CambiaScala(*pesci[pesce], aDestra ? -1 : 1);

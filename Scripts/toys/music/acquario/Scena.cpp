@@ -20,7 +20,17 @@ constexpr int layerVetro = Layers::firstFree, layerCibo = Layers::firstFree + 1;
 constexpr Color acquaAlta = Color::Hex(0x7FE3E8), acquaBassa = Color::Hex(0x1F8FB8);
 
 /// From back to front.
-enum Strato { Fondo, StratoPiante, Sabbia, Sassi, StratoPesci, StratoBolle, Cibo, Superficie, Scatola };
+enum Strato {
+    Fondo,
+    StratoPiante,
+    Sabbia,
+    Sassi,
+    StratoPesci,
+    StratoBolle,
+    Cibo,
+    Superficie,
+    Scatola
+};
 
 Camera& Telecamera(Object& root) {
     Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>();
@@ -46,7 +56,8 @@ MeshRenderer& Acqua(Object& root) {
     Parte(root, "Acqua",
           Painted(MeshData::Quad({larghezza, superficie - fondale + 2}),
                   [](Vec3 p) {
-                      const float t = std::clamp(p.y / (superficie - fondale + 2) + 0.5f, 0.0f, 1.0f);
+                      const float t =
+                          std::clamp(p.y / (superficie - fondale + 2) + 0.5f, 0.0f, 1.0f);
                       return acquaBassa + (acquaAlta - acquaBassa) * t;
                   }),
           Material::Unlit({}, {}, Blend::Opaque), Fondo, {0, (superficie + fondale - 2) / 2, 3});
@@ -71,23 +82,24 @@ MeshRenderer& Acqua(Object& root) {
     }
     MeshPtr mesh = Mesh::Create(std::move(onda));
     mesh->blendShapes.push_back(std::move(alzata));
-    MeshRenderer& pelo = *AddPart(root, "Superficie", mesh, Material::Unlit(), {0, superficie, -0.5f})
-                              .Get<MeshRenderer>();
+    MeshRenderer& pelo =
+        *AddPart(root, "Superficie", mesh, Material::Unlit(), {0, superficie, -0.5f})
+             .Get<MeshRenderer>();
     pelo.sortingOrder = Superficie;
     return pelo;
 }
 
 void Fondale(Object& root) {
     Parte(root, "Sabbia",
-          Deformed(Painted(Grid({8 * mezzaVista, 4}, {64, 1}),
-                           [](Vec3 p) {
-                               return p.y > 0 ? Color::Hex(0xF3D9A4) : Color::Hex(0xD9B27A);
-                           }),
-                   [](Vec3 p) {
-                       return p.y > 0 ? p + Vec3(0, 0.25f * std::sin(p.x * 0.8f), 0) : p;
-                   }),
+          Deformed(
+              Painted(Grid({8 * mezzaVista, 4}, {64, 1}),
+                      [](Vec3 p) { return p.y > 0 ? Color::Hex(0xF3D9A4) : Color::Hex(0xD9B27A); }),
+              [](Vec3 p) { return p.y > 0 ? p + Vec3(0, 0.25f * std::sin(p.x * 0.8f), 0) : p; }),
           Material::Unlit({}, {}, Blend::Opaque), Sabbia, {0, fondale - 1.6f, 1});
-    struct Sasso { Vec2 dove, raggi; uint32_t colore; };
+    struct Sasso {
+        Vec2 dove, raggi;
+        uint32_t colore;
+    };
     constexpr Sasso sassi[] = {{{-2.6f, -5.2f}, {0.9f, 0.55f}, 0x8C97A3},
                                {{-1.7f, -5.45f}, {0.55f, 0.35f}, 0xB3A79A},
                                {{2.9f, -5.1f}, {1.1f, 0.7f}, 0x7E8C8F},
@@ -105,7 +117,10 @@ void Fondale(Object& root) {
 /// Ribbons of weed that sway in the current, one draw for them all.
 void Piante(Object& root) {
     const MaterialPtr alga = Material::Create(Shader::Unlit("alga.glsl"), Blend::Alpha);
-    struct Pianta { float x, altezza; uint32_t colore; };
+    struct Pianta {
+        float x, altezza;
+        uint32_t colore;
+    };
     constexpr Pianta piante[] = {{-3.4f, 6.5f, 0x3FAE6A}, {-3.0f, 4.8f, 0x5CC97E},
                                  {-0.9f, 3.6f, 0x2F9A5E}, {1.8f, 5.8f, 0x48B874},
                                  {2.3f, 4.2f, 0x6FD38A},  {5.6f, 6.0f, 0x3FAE6A},
@@ -113,16 +128,16 @@ void Piante(Object& root) {
     for (const Pianta& pianta : piante) {
         const Color colore = Color::Hex(pianta.colore);
         MeshData nastro = Moved(Grid({0.55f, pianta.altezza}, {1, 10}), {0, pianta.altezza / 2, 0});
-        nastro = Painted(std::move(nastro), [&](Vec3 p) {
-            return colore * (0.8f + 0.3f * p.y / pianta.altezza);
-        });
+        nastro = Painted(std::move(nastro),
+                         [&](Vec3 p) { return colore * (0.8f + 0.3f * p.y / pianta.altezza); });
         Parte(root, "Alga", std::move(nastro), alga, StratoPiante, {pianta.x, fondale - 0.2f, 2});
     }
 }
 
 ParticleSystem& Bolle(Object& root) {
-    auto& bolle = root.AddChild("Bolle", {-2.6f, fondale + 0.4f, 0.5f})
-                      .Add<ParticleSystem>(Material::Create(Shader::Unlit("bolla.glsl"), Blend::Alpha));
+    auto& bolle =
+        root.AddChild("Bolle", {-2.6f, fondale + 0.4f, 0.5f})
+            .Add<ParticleSystem>(Material::Create(Shader::Unlit("bolla.glsl"), Blend::Alpha));
     bolle.sortingOrder = StratoBolle;
     bolle.loops = true;
     bolle.playsWhenEnabled = true;
@@ -160,16 +175,15 @@ struct Specie {
 
 void Pesci(Object& root, Acquario& acquario) {
     for (const uint32_t colore :
-         {0xFF8A3D, 0xFFD23F, 0x4FB3FF, 0xFF5E8A, 0x9B6BFF, 0x3FE0B5, 0xFF6F4F})
-    {
+         {0xFF8A3D, 0xFFD23F, 0x4FB3FF, 0xFF5E8A, 0x9B6BFF, 0x3FE0B5, 0xFF6F4F}) {
         MaterialPtr pelle = Material::Create(Shader::Unlit("pesce.glsl"), Blend::Alpha);
         pelle->SetColor(Color::Hex(colore));
         acquario.materiali.push_back(std::move(pelle));
     }
     // Striped, round and long-finned, at their own depths and speeds.
-    constexpr Specie specie[] = {{0, {2.4f, 1.3f}, 9},  {1, {2.0f, 1.9f}, 12}, {2, {2.8f, 2.0f}, 14},
-                                 {0, {1.8f, 1.0f}, 7},  {1, {1.6f, 1.5f}, 10}, {2, {2.2f, 1.6f}, 11},
-                                 {0, {2.0f, 1.1f}, 8.5f}};
+    constexpr Specie specie[] = {
+        {0, {2.4f, 1.3f}, 9},  {1, {2.0f, 1.9f}, 12}, {2, {2.8f, 2.0f}, 14},  {0, {1.8f, 1.0f}, 7},
+        {1, {1.6f, 1.5f}, 10}, {2, {2.2f, 1.6f}, 11}, {0, {2.0f, 1.1f}, 8.5f}};
     constexpr float quote[] = {2.8f, 0.6f, -1.6f, -3.6f, 3.9f, -0.4f, 1.7f};
     for (int i = 0; i < std::ssize(specie); ++i) {
         const float x = Random().Range(-3.0f, 3.0f);
@@ -191,9 +205,11 @@ void Mangime(Object& root, Acquario& acquario) {
     Object& scatola = bocca.AddChild("Scatola", {0, 0.87f, 0});
     const MeshData barattolo = Combine({
         Painted(RoundedBox({1.4f, 1.5f, 0.3f}, 0.2f), Color::Hex(0xE84A5F)),
-        Painted(Moved(RoundedBox({1.5f, 0.45f, 0.32f}, 0.12f), {0, 0.85f, 0}), Color::Hex(0xFFFFFF)),
+        Painted(Moved(RoundedBox({1.5f, 0.45f, 0.32f}, 0.12f), {0, 0.85f, 0}),
+                Color::Hex(0xFFFFFF)),
         Painted(Moved(MeshData::Quad({1.4f, 0.6f}), {0, -0.05f, -0.17f}), Color::Hex(0xFFD23F)),
-        Painted(Moved(Ellipsoid({0.32f, 0.17f, 0.02f}), {-0.05f, -0.05f, -0.19f}), Color::Hex(0xFF8A3D)),
+        Painted(Moved(Ellipsoid({0.32f, 0.17f, 0.02f}), {-0.05f, -0.05f, -0.19f}),
+                Color::Hex(0xFF8A3D)),
         Painted(Moved(Turned(MeshData::Quad({0.22f, 0.26f}), {0, 0, 45}), {0.3f, -0.05f, -0.19f}),
                 Color::Hex(0xFF8A3D)),
     });

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Engine/scene/Time.h"
 #include "Engine/math/Random.h"
 #include "Engine/physics/Collider2D.h"
+#include "Engine/scene/Time.h"
 #include "MirvoFramework/core/Numeri.h"
 #include "MirvoFramework/services/AudioManager.h"
 #include "MirvoFramework/services/VibrationManager.h"
@@ -18,7 +18,9 @@ void LuceFiammiferi::OnFrame() {
     AssegnaVariabili();
 }
 
-void LuceFiammiferi::AssegnaPosizione() { posizione = Owner().Position(); }
+void LuceFiammiferi::AssegnaPosizione() {
+    posizione = Owner().Position();
+}
 
 void LuceFiammiferi::AssegnaVariabili() {
     if (!materiale) return;
@@ -30,18 +32,26 @@ void LuceFiammiferi::AssegnaVariabili() {
     materiale->Set("_Raggio", raggio);
 }
 
-void ControllerFiammiferi::OnStart() { alfaBuioIniziale = buio->color.a; }
+void ControllerFiammiferi::OnStart() {
+    alfaBuioIniziale = buio->color.a;
+}
 
-void ControllerFiammiferi::FiammiferoAcceso() { MirvoTween::Alpha(buio, 0, 1); }
+void ControllerFiammiferi::FiammiferoAcceso() {
+    MirvoTween::Alpha(buio, 0, 1);
+}
 
-void ControllerFiammiferi::FiammiferoSpento() { MirvoTween::Alpha(buio, alfaBuioIniziale, 1); }
+void ControllerFiammiferi::FiammiferoSpento() {
+    MirvoTween::Alpha(buio, alfaBuioIniziale, 1);
+}
 
 void ControllerFiammiferi::CambiaFiammifero() {
     if (isCambiandoFiammifero) return;
     Run(CambioFiammifero());
 }
 
-void ControllerFiammiferi::ResettaFiammifero() { fiammifero->Resetta(); }
+void ControllerFiammiferi::ResettaFiammifero() {
+    fiammifero->Resetta();
+}
 
 Routine ControllerFiammiferi::CambioFiammifero() {
     isCambiandoFiammifero = true;
@@ -99,8 +109,7 @@ void TestaFiammifero::OnFrame() {
     velocitaSfregamento = s;
     suonoSfregamento->volume = s;
     if (s > 0)
-        VibrationManager::Instance()->Vibra(static_cast<int64_t>(Limita(s * 50, 1, 14)), true,
-                                            200);
+        VibrationManager::Instance()->Vibra(static_cast<int64_t>(Limita(s * 50, 1, 14)), true, 200);
     SetSparks(s);
     sfregamentoTotale += s;
     if (s > 0 && sfregamentoTotale > sogliaSfregamentoTotale) Accendi();
@@ -168,9 +177,8 @@ void Fiammifero::Accendi() {
     fiamma->SetActive(true);
     controller->FiammiferoAcceso();
     MirvoTween::Valore(luce->Owner(), luce->intensita, intensitaLuceIniziale, 0.2f)
-        .SetOnUpdate(std::function<void(float)>([luce = luce](float valore) {
-            luce->intensita = valore;
-        }));
+        .SetOnUpdate(
+            std::function<void(float)>([luce = luce](float valore) { luce->intensita = valore; }));
     MirvoTween::Audio(suonoBruciando, 0.5f, 0.5f);
 }
 
@@ -179,9 +187,8 @@ void Fiammifero::Spegni() {
     MirvoTween::Scala(fiamma, Vec3(0), 1).SetCurva(CurvaAnimazione::Esponenziale());
     controller->FiammiferoSpento();
     MirvoTween::Valore(luce->Owner(), luce->intensita, 0, 1)
-        .SetOnUpdate(std::function<void(float)>([luce = luce](float valore) {
-            luce->intensita = valore;
-        }));
+        .SetOnUpdate(
+            std::function<void(float)>([luce = luce](float valore) { luce->intensita = valore; }));
     MirvoTween::Audio(suonoBruciando, 0, 1);
     canReset = true;
     if (draggable->NumeroVincoli() > 0) Play(suonoBruciatoInMano, 1, 0, 1);

@@ -53,11 +53,12 @@ void Scatola(Object& root) {
                     Color::Hex(0xF1E6CC)),
             Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte});
     AddPart(root, "Sole", Painted(Cylinder(0.55f, 0.01f, 0.004f), Color::Hex(0xD9442B)),
-            Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.012f})
+            Material::Lit({.roughness = 0.8f}),
+            {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.012f})
         .SetLocalEuler({90, 0, 0});
     // A flame printed on the label, its point upwards.
-    const Outline goccia = Spline({{0, -0.42f}, {0.3f, -0.18f}, {0.2f, 0.16f}, {0, 0.56f},
-                                   {-0.2f, 0.16f}, {-0.3f, -0.18f}});
+    const Outline goccia = Spline(
+        {{0, -0.42f}, {0.3f, -0.18f}, {0.2f, 0.16f}, {0, 0.56f}, {-0.2f, 0.16f}, {-0.3f, -0.18f}});
     AddPart(root, "Fiammella", Painted(Extrude(goccia, 0.01f, 0.004f), Color::Hex(0xF4B63A)),
             Material::Lit({.roughness = 0.5f}),
             {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.03f});
@@ -67,17 +68,20 @@ void Scatola(Object& root) {
                     Color::Hex(0x4A3326)),
             Material::Lit({.roughness = 1}), {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
 
-    Object& striscia = root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
+    Object& striscia =
+        root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
     striscia.SetLayer(layerStriscia);
     striscia.Add<BoxCollider2D>(latoStriscia).SetTrigger();
 }
 
 /// A square stick of pale wood with a round red head at its top, along -z from the head.
 MeshData ModelloFiammifero() {
-    const MeshData bastoncino =
-        Moved(RoundedBox({0.15f, 0.15f, lunghezzaFiammifero}, 0.02f), {0, 0, -lunghezzaFiammifero / 2});
-    const MeshData testa = Roughened(Moved(Ellipsoid({0.15f, 0.15f, 0.27f}), {0, 0, -0.1f}), 0.012f, 0.05f, 5);
-    return Combine({Painted(bastoncino, Color::Hex(0xE8CFA0)), Painted(testa, Color::Hex(0xB3161C))});
+    const MeshData bastoncino = Moved(RoundedBox({0.15f, 0.15f, lunghezzaFiammifero}, 0.02f),
+                                      {0, 0, -lunghezzaFiammifero / 2});
+    const MeshData testa =
+        Roughened(Moved(Ellipsoid({0.15f, 0.15f, 0.27f}), {0, 0, -0.1f}), 0.012f, 0.05f, 5);
+    return Combine(
+        {Painted(bastoncino, Color::Hex(0xE8CFA0)), Painted(testa, Color::Hex(0xB3161C))});
 }
 
 Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
@@ -112,7 +116,8 @@ Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
     fiammifero.materiale = Material::Lit({.roughness = 0.7f}, Shader::Lit("bastoncino.glsl"));
     const float primoOsso = -0.12f, ultimoOsso = -lunghezzaFiammifero + 0.25f;
     fiammifero.materiale->Set("_Bastoncino", Vec4(primoOsso, ultimoOsso, 0, 0));
-    fiammifero.meshRenderer = AddPart(giro, "Bastoncino", ModelloFiammifero(), fiammifero.materiale);
+    fiammifero.meshRenderer =
+        AddPart(giro, "Bastoncino", ModelloFiammifero(), fiammifero.materiale);
     constexpr int ossa = 6;
     for (int i = 0; i < ossa; ++i)
         fiammifero.ossa.push_back(giro.AddChild(
@@ -155,14 +160,14 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     Object& fiamma = root.AddChild("Fiamma", {0, 0, zFiammifero - 0.2f});
     // In front of the stick, wrapping the head or the burning wood, and rising well above it.
     Object& lingua = fiamma.AddChild("Lingua", {0, 0.42f, -0.2f});
-    auto& disegno = lingua.Add<SpriteRenderer>(
-        Sprite{{}, {0.62f, 1.35f}}, Palette::white,
-        Material::Create(Shader::Unlit("fiamma.glsl"), Blend::Additive));
+    auto& disegno =
+        lingua.Add<SpriteRenderer>(Sprite{{}, {0.62f, 1.35f}}, Palette::white,
+                                   Material::Create(Shader::Unlit("fiamma.glsl"), Blend::Additive));
     disegno.sortingOrder = SopraIlBuio;
     Object& alone = fiamma.AddChild("Alone", {0, 0.35f, -0.1f});
-    auto& bagliore = alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)},
-                                               Color::Hex(0xFF9A3C, 0.45f),
-                                               Material::Additive({}, Pictures::Glow()));
+    auto& bagliore =
+        alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)}, Color::Hex(0xFF9A3C, 0.45f),
+                                  Material::Additive({}, Pictures::Glow()));
     bagliore.sortingOrder = SopraIlBuio;
     auto& luce = alone.Add<LuceFiammiferi>();
     luce.materiale = buio;
@@ -198,8 +203,8 @@ void Costruisci(Object& root) {
 
     const MaterialPtr materialeBuio = Material::Create(Shader::Unlit("buio.glsl"), Blend::Alpha);
     Object& velo = root.AddChild("Buio", {0, 0, zFiammifero - 0.6f});
-    auto& buio = velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.82f),
-                                          materialeBuio);
+    auto& buio =
+        velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.82f), materialeBuio);
     buio.sortingOrder = Buio;
     controller.buio = buio;
 
@@ -208,11 +213,9 @@ void Costruisci(Object& root) {
     Fiamma(root, fiammifero, materialeBuio);
 }
 
-const Giocattolo giocattolo({.nome = "QFiammiferi",
-                             .titolo = "Matches",
-                             .titoloItaliano = "Fiammiferi",
-                             .ordine = 35},
-                            Costruisci);
+const Giocattolo giocattolo(
+    {.nome = "QFiammiferi", .titolo = "Matches", .titoloItaliano = "Fiammiferi", .ordine = 35},
+    Costruisci);
 
 }  // namespace
 }  // namespace Toys::Fiammiferi

@@ -106,7 +106,9 @@ TEST_F(FiammiferiTest, TheFlameCreepsDownTheStickAndABurntMatchIsChangedOnlyOnce
     EXPECT_TRUE(fiammifero->draggable->IsEnabled());
     EXPECT_FLOAT_EQ(fiammifero->bruciato, 0);
     EXPECT_FALSE(testa->isIgnited);
-    EXPECT_NEAR(Distance(fiammifero->Owner().Position(), gioco->posizioneFiammiferoIniziale->Position()), 0, 0.05f);
+    EXPECT_NEAR(
+        Distance(fiammifero->Owner().Position(), gioco->posizioneFiammiferoIniziale->Position()), 0,
+        0.05f);
     // The fresh match lights again.
     Prendi();
     Sfrega(80);

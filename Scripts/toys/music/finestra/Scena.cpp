@@ -25,15 +25,28 @@ constexpr Color lino = Color::Hex(0xF3E7D2), cipresso = Color::Hex(0x2F4A2C);
 
 /// From back to front.
 enum Strato {
-    Cielo, CieloAlto, Stelle, Astri, Nuvole, Lontano, Vicino, Buio,
-    Muro, Telaio, Tende, Orologio, Lancette, Cose, Schermo
+    Cielo,
+    CieloAlto,
+    Stelle,
+    Astri,
+    Nuvole,
+    Lontano,
+    Vicino,
+    Buio,
+    Muro,
+    Telaio,
+    Tende,
+    Orologio,
+    Lancette,
+    Cose,
+    Schermo
 };
 
 MeshRenderer& Parte(Object& genitore, std::string nome, MeshData mesh, MaterialPtr materiale,
                     Strato strato, Vec3 posizione = {}) {
-    MeshRenderer& parte = *AddPart(genitore, std::move(nome), std::move(mesh), std::move(materiale),
-                                   posizione)
-                               .Get<MeshRenderer>();
+    MeshRenderer& parte =
+        *AddPart(genitore, std::move(nome), std::move(mesh), std::move(materiale), posizione)
+             .Get<MeshRenderer>();
     parte.sortingOrder = strato;
     return parte;
 }
@@ -57,11 +70,9 @@ MeshData Colline(float basso, float cresta, float onda, float fase, Color sotto,
 }
 
 MeshData Cipresso(Vec2 piede, float altezza) {
-    const MeshData chioma = Painted(Fill(Ellipse({altezza * 0.13f, altezza * 0.5f},
-                                                 piede + Vec2(0, altezza * 0.5f))),
-                                    [=](Vec3 p) {
-                                        return p.x < piede.x ? cipresso : Color::Hex(0x223A22);
-                                    });
+    const MeshData chioma =
+        Painted(Fill(Ellipse({altezza * 0.13f, altezza * 0.5f}, piede + Vec2(0, altezza * 0.5f))),
+                [=](Vec3 p) { return p.x < piede.x ? cipresso : Color::Hex(0x223A22); });
     return chioma;
 }
 
@@ -77,7 +88,8 @@ MeshData Casale(Vec2 piede) {
     MeshData cima = Painted(Fill(Outline{piede + Vec2(-0.5f, 0.8f), piede + Vec2(-0.05f, 0.8f),
                                          piede + Vec2(-0.27f, 0.92f)}),
                             tetto);
-    MeshData porta = Rettangolo(piede + Vec2(-0.15f, 0), piede + Vec2(0.02f, 0.25f), Color::Hex(0x7A5536));
+    MeshData porta =
+        Rettangolo(piede + Vec2(-0.15f, 0), piede + Vec2(0.02f, 0.25f), Color::Hex(0x7A5536));
     return Combine({muro, fianco, torre, falda, cima, porta});
 }
 
@@ -87,8 +99,8 @@ MeshData Filari(float basso, float alto) {
     for (int i = 0; i < 9; ++i) {
         const float y = Mix(basso, alto, i / 9.0f);
         const float spessore = 0.05f * (1 - i / 11.0f);
-        righe.push_back(Rettangolo({-finestraX, y}, {finestraX, y + spessore},
-                                   Color::Hex(0x6F8B3A, 0.55f)));
+        righe.push_back(
+            Rettangolo({-finestraX, y}, {finestraX, y + spessore}, Color::Hex(0x6F8B3A, 0.55f)));
     }
     return Combine(righe);
 }
@@ -108,17 +120,22 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
     Parte(root, "CieloAlto",
           Painted(Moved(MeshData::Quad(a - da), Vec3((da + a) * 0.5f, 0)),
                   [](Vec3 p) {
-                      return Colors::white.WithAlpha(
-                          Clamp01((p.y - 0.2f) / (finestraAlto - 0.2f)));
+                      return Colors::white.WithAlpha(Clamp01((p.y - 0.2f) / (finestraAlto - 0.2f)));
                   }),
           giorno.materialeCieloAlto, Cielo);
-    giorno.gradienteCieloBasso = {{{0, Color::Hex(0xF7B98B)}, {0.12f, Color::Hex(0xCFE6EE)},
-                                   {0.4f, Color::Hex(0xF4D7A6)}, {0.5f, Color::Hex(0xEE8A5E)},
-                                   {0.6f, Color::Hex(0x3B3F6E)}, {0.9f, Color::Hex(0x2B3560)},
+    giorno.gradienteCieloBasso = {{{0, Color::Hex(0xF7B98B)},
+                                   {0.12f, Color::Hex(0xCFE6EE)},
+                                   {0.4f, Color::Hex(0xF4D7A6)},
+                                   {0.5f, Color::Hex(0xEE8A5E)},
+                                   {0.6f, Color::Hex(0x3B3F6E)},
+                                   {0.9f, Color::Hex(0x2B3560)},
                                    {1, Color::Hex(0xF7B98B)}}};
-    giorno.gradienteCieloAlto = {{{0, Color::Hex(0x8FA9D6)}, {0.12f, Color::Hex(0x6FB2E3)},
-                                  {0.4f, Color::Hex(0x7FB1DC)}, {0.5f, Color::Hex(0x7A6FA8)},
-                                  {0.6f, Color::Hex(0x141B3D)}, {0.9f, Color::Hex(0x10173A)},
+    giorno.gradienteCieloAlto = {{{0, Color::Hex(0x8FA9D6)},
+                                  {0.12f, Color::Hex(0x6FB2E3)},
+                                  {0.4f, Color::Hex(0x7FB1DC)},
+                                  {0.5f, Color::Hex(0x7A6FA8)},
+                                  {0.6f, Color::Hex(0x141B3D)},
+                                  {0.9f, Color::Hex(0x10173A)},
                                   {1, Color::Hex(0x8FA9D6)}}};
 
     // A fixed scatter of stars over the upper sky.
@@ -128,15 +145,16 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
         const Vec2 punto{dadi.Range(-finestraX, finestraX), dadi.Range(0.6f, finestraAlto)};
         punti.push_back(Moved(MeshData::Quad(Vec2(dadi.Range(0.12f, 0.3f))), Vec3(punto, 0)));
     }
-    giorno.stelle = Parte(root, "Stelle", Combine(punti),
-                          Material::Additive(Color::Hex(0xFFF6D8, 1.8f), Pictures::Sparkle()), Stelle);
+    giorno.stelle =
+        Parte(root, "Stelle", Combine(punti),
+              Material::Additive(Color::Hex(0xFFF6D8, 1.8f), Pictures::Sparkle()), Stelle);
 
     const auto Astro = [&](std::string nome, float disco, Color colore, Color alone) -> Object& {
         Object& astro = Parte(root, std::move(nome), MeshData::Quad(Vec2(disco * 2.9f)),
                               Material::Additive(alone, Pictures::Glow()), Astri)
                             .Owner();
-        Parte(astro, "Disco", MeshData::Quad(Vec2(disco)), Material::Unlit(colore, Pictures::Disc()),
-              Astri);
+        Parte(astro, "Disco", MeshData::Quad(Vec2(disco)),
+              Material::Unlit(colore, Pictures::Disc()), Astri);
         return astro;
     };
     giorno.sole = Astro("Sole", 1.1f, Color::Hex(0xFFF1C4), Color::Hex(0xFFD27A, 0.8f));
@@ -146,7 +164,8 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
     giorno.curvaMovimentoSole = Curve::Smooth({{0, 0}, {0.25f, 1}, {0.5f, 0}});
 
     const auto Nuvola = [&](std::string nome, float misura) -> Object& {
-        const MaterialPtr bianco = Material::Unlit(Colors::white.WithAlpha(0.85f), Pictures::Puff());
+        const MaterialPtr bianco =
+            Material::Unlit(Colors::white.WithAlpha(0.85f), Pictures::Puff());
         Object& nuvola = root.AddChild(std::move(nome));
         for (const Vec3& sbuffo : {Vec3(-0.5f, 0, 0), Vec3(0.1f, 0.2f, 0), Vec3(0.6f, 0, 0)})
             Parte(nuvola, "Sbuffo", MeshData::Quad(Vec2(misura * 1.4f, misura)), bianco, Nuvole,
@@ -162,30 +181,39 @@ void Paesaggio(Object& root, ControllerTuscany& giorno) {
     const MaterialPtr terra = Material::Unlit();
     giorno.listaMateriali.push_back(terra);
     Parte(root, "Lontano",
-          Kept("lontano", [&] { return Combine({Colline(finestraBasso, -0.3f, 0.35f, 0.4f, Color::Hex(0x9DB08A),
-                           Color::Hex(0xB7C4A4)),
-                   Colline(finestraBasso, -0.9f, 0.3f, 2.3f, Color::Hex(0x93A565),
-                           Color::Hex(0xAFBB72))}); }),
+          Kept("lontano",
+               [&] {
+                   return Combine({Colline(finestraBasso, -0.3f, 0.35f, 0.4f, Color::Hex(0x9DB08A),
+                                           Color::Hex(0xB7C4A4)),
+                                   Colline(finestraBasso, -0.9f, 0.3f, 2.3f, Color::Hex(0x93A565),
+                                           Color::Hex(0xAFBB72))});
+               }),
           terra, Lontano);
     Parte(root, "Vicino",
-          Kept("vicino", [&] { return Combine({Colline(finestraBasso, -1.7f, 0.25f, 4.1f, Color::Hex(0xC9A654),
-                           Color::Hex(0xD9BC6A)),
-                   Filari(finestraBasso, -1.8f), Casale({0.9f, -1.05f}),
-                   Cipresso({-2.3f, -1.9f}, 2.4f), Cipresso({-1.85f, -1.9f}, 1.9f),
-                   Cipresso({-1.45f, -1.85f}, 2.2f), Cipresso({2.2f, -1.4f}, 1.3f),
-                   Cipresso({2.5f, -1.35f}, 1.1f), Colline(finestraBasso, -2.6f, 0.15f, 1.2f,
-                                                           Color::Hex(0x7E9A45),
-                                                           Color::Hex(0x95AE52))}); }),
+          Kept("vicino",
+               [&] {
+                   return Combine({Colline(finestraBasso, -1.7f, 0.25f, 4.1f, Color::Hex(0xC9A654),
+                                           Color::Hex(0xD9BC6A)),
+                                   Filari(finestraBasso, -1.8f), Casale({0.9f, -1.05f}),
+                                   Cipresso({-2.3f, -1.9f}, 2.4f), Cipresso({-1.85f, -1.9f}, 1.9f),
+                                   Cipresso({-1.45f, -1.85f}, 2.2f), Cipresso({2.2f, -1.4f}, 1.3f),
+                                   Cipresso({2.5f, -1.35f}, 1.1f),
+                                   Colline(finestraBasso, -2.6f, 0.15f, 1.2f, Color::Hex(0x7E9A45),
+                                           Color::Hex(0x95AE52))});
+               }),
           terra, Vicino);
-    giorno.coloreMateriali = {{{0, Color::Hex(0xF2B48E)}, {0.1f, Colors::white},
-                               {0.4f, Color::Hex(0xFFF0D8)}, {0.5f, Color::Hex(0xE9906A)},
-                               {0.6f, Color::Hex(0x58608E)}, {0.9f, Color::Hex(0x4A5284)},
+    giorno.coloreMateriali = {{{0, Color::Hex(0xF2B48E)},
+                               {0.1f, Colors::white},
+                               {0.4f, Color::Hex(0xFFF0D8)},
+                               {0.5f, Color::Hex(0xE9906A)},
+                               {0.6f, Color::Hex(0x58608E)},
+                               {0.9f, Color::Hex(0x4A5284)},
                                {1, Color::Hex(0xF2B48E)}}};
 
     giorno.buio = Parte(root, "Buio", Rettangolo(da, a, Colors::white),
                         Material::Unlit(Color::Hex(0x0A1030, 0)), Buio);
-    giorno.curvaBuio = Curve::Smooth({{0, 0.06f}, {0.08f, 0}, {0.45f, 0}, {0.62f, 0.55f},
-                                      {0.88f, 0.55f}, {1, 0.06f}});
+    giorno.curvaBuio = Curve::Smooth(
+        {{0, 0.06f}, {0.08f, 0}, {0.45f, 0}, {0.62f, 0.55f}, {0.88f, 0.55f}, {1, 0.06f}});
 }
 
 /// The wall about the window, wide enough for any shape of screen, with its frame and sill.
@@ -203,15 +231,16 @@ void Stanza(Object& root) {
           muro, Muro);
     const float s = 0.22f;
     Parte(root, "Telaio",
-          Combine({Rettangolo({-finestraX - s, finestraAlto}, {finestraX + s, finestraAlto + s}, legno),
-                   Rettangolo({-finestraX - s, finestraBasso}, {-finestraX, finestraAlto}, legno),
-                   Rettangolo({finestraX, finestraBasso}, {finestraX + s, finestraAlto}, legno),
-                   Rettangolo({-0.06f, finestraBasso}, {0.06f, finestraAlto}, legno * 0.9f),
-                   Rettangolo({-finestraX, 1.2f}, {finestraX, 1.3f}, legno * 0.9f),
-                   Rettangolo({-finestraX - 0.6f, finestraBasso - 0.55f},
-                              {finestraX + 0.6f, finestraBasso + 0.08f}, davanzale),
-                   Rettangolo({-finestraX - 0.6f, finestraBasso - 0.75f},
-                              {finestraX + 0.6f, finestraBasso - 0.55f}, davanzale * 0.78f)}),
+          Combine(
+              {Rettangolo({-finestraX - s, finestraAlto}, {finestraX + s, finestraAlto + s}, legno),
+               Rettangolo({-finestraX - s, finestraBasso}, {-finestraX, finestraAlto}, legno),
+               Rettangolo({finestraX, finestraBasso}, {finestraX + s, finestraAlto}, legno),
+               Rettangolo({-0.06f, finestraBasso}, {0.06f, finestraAlto}, legno * 0.9f),
+               Rettangolo({-finestraX, 1.2f}, {finestraX, 1.3f}, legno * 0.9f),
+               Rettangolo({-finestraX - 0.6f, finestraBasso - 0.55f},
+                          {finestraX + 0.6f, finestraBasso + 0.08f}, davanzale),
+               Rettangolo({-finestraX - 0.6f, finestraBasso - 0.75f},
+                          {finestraX + 0.6f, finestraBasso - 0.55f}, davanzale * 0.78f)}),
           muro, Telaio);
 }
 
@@ -235,8 +264,8 @@ void Tenda(Object& root, float lato, Clips fruscio) {
             const Color c = lino * (0.8f + 0.2f * piega);
             return Color(c.r, c.g, c.b, 1);
         });
-    Object& tenda = Parte(root, lato < 0 ? "TendaSinistra" : "TendaDestra", telo,
-                          stoffa, Tende, {lato * (finestraX + 0.55f), 0, 0})
+    Object& tenda = Parte(root, lato < 0 ? "TendaSinistra" : "TendaDestra", telo, stoffa, Tende,
+                          {lato * (finestraX + 0.55f), 0, 0})
                         .Owner();
     tenda.Add<BoxCollider2D>(Vec2(larghezza, alto - basso), Vec2(0, (alto + basso) / 2));
     auto& script = tenda.Add<TendaTuscany>();
@@ -252,15 +281,18 @@ void Tenda(Object& root, float lato, Clips fruscio) {
     // Rings on the rod above.
     std::vector<MeshData> anelli;
     for (int i = 0; i < 5; ++i)
-        anelli.push_back(Painted(Fill(Figure{Circle(0.11f, {-larghezza / 2 + 0.15f + i * 0.4f, alto}),
-                                             Circle(0.06f, {-larghezza / 2 + 0.15f + i * 0.4f, alto})}),
-                                 Color::Hex(0x5E3B25)));
+        anelli.push_back(
+            Painted(Fill(Figure{Circle(0.11f, {-larghezza / 2 + 0.15f + i * 0.4f, alto}),
+                                Circle(0.06f, {-larghezza / 2 + 0.15f + i * 0.4f, alto})}),
+                    Color::Hex(0x5E3B25)));
     Parte(tenda, "Anelli", Combine(anelli), Material::Unlit(), Tende);
 }
 
 MeshData Lancetta(float lunghezza, float larghezza, float coda, Color colore) {
-    return Painted(Fill(Outline{{-larghezza / 2, -coda}, {larghezza / 2, -coda},
-                                {larghezza / 4, lunghezza}, {-larghezza / 4, lunghezza}}),
+    return Painted(Fill(Outline{{-larghezza / 2, -coda},
+                                {larghezza / 2, -coda},
+                                {larghezza / 4, lunghezza},
+                                {-larghezza / 4, lunghezza}}),
                    colore);
 }
 
@@ -274,16 +306,19 @@ void Orologio_(Object& root, ControllerTuscany& giorno) {
     const Color nero = Color::Hex(0x2E2620);
     Parte(perno, "Cornice", Painted(Fill(Circle(raggioOrologio + 0.14f, {}, 2)), legno),
           Material::Unlit(), Orologio);
-    Parte(perno, "Quadrante", Painted(Fill(Circle(raggioOrologio, {}, 2)), [](Vec3 p) {
-              return Color::Hex(0xFBF5E8) * (1 - 0.08f * Length(Vec2(p)) / raggioOrologio);
-          }),
+    Parte(perno, "Quadrante",
+          Painted(Fill(Circle(raggioOrologio, {}, 2)),
+                  [](Vec3 p) {
+                      return Color::Hex(0xFBF5E8) * (1 - 0.08f * Length(Vec2(p)) / raggioOrologio);
+                  }),
           Material::Unlit(), Orologio);
     std::vector<MeshData> tacche;
     for (int i = 0; i < 12; ++i) {
         const bool grande = i % 3 == 0;
-        tacche.push_back(Turned(Moved(MeshData::Quad({grande ? 0.1f : 0.05f, grande ? 0.26f : 0.16f}),
-                                      {0, raggioOrologio - 0.2f, 0}),
-                                {0, 0, i * 30.0f}));
+        tacche.push_back(
+            Turned(Moved(MeshData::Quad({grande ? 0.1f : 0.05f, grande ? 0.26f : 0.16f}),
+                         {0, raggioOrologio - 0.2f, 0}),
+                   {0, 0, i * 30.0f}));
     }
     Parte(perno, "Tacche", Painted(Combine(tacche), nero), Material::Unlit(), Orologio);
 
@@ -300,7 +335,8 @@ void Orologio_(Object& root, ControllerTuscany& giorno) {
     ore.Rotate(AngleAxis(120, ore.Forward()));
     giorno.lancettaOre = ore;
     giorno.lancettaMinuti = Mano("LancettaMinuti", Lancetta(1.05f, 0.12f, 0.1f, nero));
-    giorno.lancettaSecondi = Mano("LancettaSecondi", Lancetta(1.1f, 0.04f, 0.25f, Color::Hex(0xC2553D)));
+    giorno.lancettaSecondi =
+        Mano("LancettaSecondi", Lancetta(1.1f, 0.04f, 0.25f, Color::Hex(0xC2553D)));
     Parte(perno, "Bottone", Painted(Fill(Circle(0.09f)), nero), Material::Unlit(), Schermo);
     perno.Add<CircleCollider2D>(raggioOrologio + 0.2f);
     Touchable& tocco = RendiToccabile(perno);
@@ -314,37 +350,49 @@ void Tazza(Object& root, ControllerTuscany& giorno) {
     const MaterialPtr ceramica = Material::Unlit();
     Object& tazza = root.AddChild("Tazza", {-1.7f, finestraBasso + 0.08f, 0});
     const Color blu = Color::Hex(0x3F6FA8), crema = Color::Hex(0xF6EEDF);
-    Parte(tazza, "Corpo",
-          Kept("tazza", [&] { return Combine({Painted(Fill(Outline{{-0.5f, 0.9f}, {0.5f, 0.9f}, {0.42f, 0.15f}, {0.3f, 0},
-                                        {-0.3f, 0}, {-0.42f, 0.15f}}),
-                           [&](Vec3 p) { return std::abs(p.y - 0.55f) < 0.06f ? blu : crema; }),
-                   Painted(Fill(Figure{Circle(0.26f, {0.55f, 0.5f}), Circle(0.15f, {0.55f, 0.5f})}),
-                           crema * 0.92f),
-                   Painted(Fill(Ellipse({0.46f, 0.08f}, {0, 0.88f})), Color::Hex(0x6B3E22)),
-                   Painted(Fill(Ellipse({0.7f, 0.07f}, {0, 0.02f})), crema * 0.85f)}); }),
-          ceramica, Cose);
+    Parte(
+        tazza, "Corpo",
+        Kept("tazza",
+             [&] {
+                 return Combine(
+                     {Painted(Fill(Outline{{-0.5f, 0.9f},
+                                           {0.5f, 0.9f},
+                                           {0.42f, 0.15f},
+                                           {0.3f, 0},
+                                           {-0.3f, 0},
+                                           {-0.42f, 0.15f}}),
+                              [&](Vec3 p) { return std::abs(p.y - 0.55f) < 0.06f ? blu : crema; }),
+                      Painted(
+                          Fill(Figure{Circle(0.26f, {0.55f, 0.5f}), Circle(0.15f, {0.55f, 0.5f})}),
+                          crema * 0.92f),
+                      Painted(Fill(Ellipse({0.46f, 0.08f}, {0, 0.88f})), Color::Hex(0x6B3E22)),
+                      Painted(Fill(Ellipse({0.7f, 0.07f}, {0, 0.02f})), crema * 0.85f)});
+             }),
+        ceramica, Cose);
     tazza.Add<CircleCollider2D>(0.75f, Vec2(0.05f, 0.5f));
     giorno.tazza = tazza;
     giorno.suoniSipping = Sounds::Squish(0.15f);
-    RendiToccabile(tazza).eventiTocco.onPress.Bind([giorno = Handle(giorno)](Tocco&) {
-        giorno->OnPressTazza();
-    });
+    RendiToccabile(tazza).eventiTocco.onPress.Bind(
+        [giorno = Handle(giorno)](Tocco&) { giorno->OnPressTazza(); });
 }
 
 void Lettore(Object& root, ControllerTuscany& giorno) {
     Object& lettore = root.AddChild("Lettore", {1.6f, finestraBasso + 0.9f, 0});
     const Color argento = Color::Hex(0xD9DCE2);
     Parte(lettore, "Corpo",
-          Kept("lettore", [&] { return Combine({Painted(Fill(RoundedRectangle({0.9f, 1.6f}, 0.14f)), argento),
-                   Painted(Fill(RoundedRectangle({0.7f, 0.55f}, 0.05f, {0, 0.38f})),
-                           Color::Hex(0x2B3140)),
-                   Painted(Fill(Circle(0.27f, {0, -0.35f})), Colors::white),
-                   Painted(Fill(Circle(0.1f, {0, -0.35f})), argento * 0.9f)}); }),
+          Kept("lettore",
+               [&] {
+                   return Combine({Painted(Fill(RoundedRectangle({0.9f, 1.6f}, 0.14f)), argento),
+                                   Painted(Fill(RoundedRectangle({0.7f, 0.55f}, 0.05f, {0, 0.38f})),
+                                           Color::Hex(0x2B3140)),
+                                   Painted(Fill(Circle(0.27f, {0, -0.35f})), Colors::white),
+                                   Painted(Fill(Circle(0.1f, {0, -0.35f})), argento * 0.9f)});
+               }),
           Material::Unlit(), Cose);
-    MeshRenderer& schermo = Parte(lettore, "Schermo",
-                                  Painted(Fill(RoundedRectangle({0.66f, 0.5f}, 0.04f, {0, 0.38f})),
-                                          Color::Hex(0x9FE3FF)),
-                                  Material::Unlit(Colors::white.WithAlpha(0)), Schermo);
+    MeshRenderer& schermo = Parte(
+        lettore, "Schermo",
+        Painted(Fill(RoundedRectangle({0.66f, 0.5f}, 0.04f, {0, 0.38f})), Color::Hex(0x9FE3FF)),
+        Material::Unlit(Colors::white.WithAlpha(0)), Schermo);
     giorno.schermoIPod = schermo;
     lettore.Add<BoxCollider2D>(Vec2(1.2f, 1.9f));
     auto& pulsa = lettore.Add<Scala>();
@@ -375,11 +423,16 @@ void Costruisci(Object& root) {
     Tazza(root, giorno);
     Lettore(root, giorno);
 
-    giorno.suonoNotte = root.AddChild("Notte").Add<SoundSource>(SoundSource::Looping(Sounds::Crickets()));
-    giorno.suonoGiorno = root.AddChild("Giorno").Add<SoundSource>(SoundSource::Looping(Sounds::Wind()));
-    giorno.curvaSuonoNotte = Curve::Smooth({{0, 0.2f}, {0.1f, 0}, {0.5f, 0}, {0.62f, 0.6f}, {0.9f, 0.6f}, {1, 0.2f}});
-    giorno.curvaSuonoGiorno = Curve::Smooth({{0, 0.3f}, {0.1f, 0.5f}, {0.45f, 0.5f}, {0.6f, 0.05f}, {0.9f, 0.05f}, {1, 0.3f}});
-    giorno.suonoIngranaggio = root.AddChild("Ingranaggio").Add<SoundSource>(SoundSource::Looping(Sounds::Whirr()));
+    giorno.suonoNotte =
+        root.AddChild("Notte").Add<SoundSource>(SoundSource::Looping(Sounds::Crickets()));
+    giorno.suonoGiorno =
+        root.AddChild("Giorno").Add<SoundSource>(SoundSource::Looping(Sounds::Wind()));
+    giorno.curvaSuonoNotte =
+        Curve::Smooth({{0, 0.2f}, {0.1f, 0}, {0.5f, 0}, {0.62f, 0.6f}, {0.9f, 0.6f}, {1, 0.2f}});
+    giorno.curvaSuonoGiorno = Curve::Smooth(
+        {{0, 0.3f}, {0.1f, 0.5f}, {0.45f, 0.5f}, {0.6f, 0.05f}, {0.9f, 0.05f}, {1, 0.3f}});
+    giorno.suonoIngranaggio =
+        root.AddChild("Ingranaggio").Add<SoundSource>(SoundSource::Looping(Sounds::Whirr()));
     giorno.suonoTicchettio = Sounds::Click(0.1f);
 }
 

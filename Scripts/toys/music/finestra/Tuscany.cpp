@@ -13,7 +13,9 @@ namespace {
 constexpr float passoLancetta = 6;
 constexpr float secondo = 1.2f, minuto = 72;
 
-float Lerp01(float da, float a, float t) { return Mix(da, a, Clamp01(t)); }
+float Lerp01(float da, float a, float t) {
+    return Mix(da, a, Clamp01(t));
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void ControllerTuscany::OnStart() {
     emissioneStelleMassima = stelle->materials.front()->GetColor().a;
     const Vec3 asse = -lancettaOre->Forward();
     for (const auto& lancetta : {lancettaMinuti, lancettaSecondi})
-        lancetta->Rotate(AngleAxis(-passoLancetta * static_cast<float>(Random().Range(1, 58)), asse));
+        lancetta->Rotate(
+            AngleAxis(-passoLancetta * static_cast<float>(Random().Range(1, 58)), asse));
     oraDelGiorno = Random().Range(0.0f, 1.0f) < 0.5f ? 0 : 0.5f;
 }
 
@@ -59,7 +62,8 @@ void ControllerTuscany::Aggiorna() {
     const Vec3 alto = posizioneSoleAltoDestra->Position();
 
     sole->SetPosition({Lerp01(basso.x, alto.x, t),
-                       Lerp01(basso.y, alto.y, curvaMovimentoSole.Evaluate(t)), sole->Position().z});
+                       Lerp01(basso.y, alto.y, curvaMovimentoSole.Evaluate(t)),
+                       sole->Position().z});
     luna->SetPosition({Lerp01(basso.x, alto.x, t > 0.5f ? t - 0.5f : t + 0.5f),
                        Lerp01(basso.y, alto.y, curvaMovimentoSole.Evaluate(t + 0.5f)),
                        luna->Position().z});
@@ -76,8 +80,8 @@ void ControllerTuscany::Aggiorna() {
     };
     Alfa(*buio, scuro);
     // Added light: the stars fade by their colour as well.
-    stelle->materials.front()->SetColor(
-        Color(coloreStelle.r, coloreStelle.g, coloreStelle.b, 1) * Clamp01(emissioneStelleMassima * scuro));
+    stelle->materials.front()->SetColor(Color(coloreStelle.r, coloreStelle.g, coloreStelle.b, 1) *
+                                        Clamp01(emissioneStelleMassima * scuro));
 
     const Vec3 partenza = posizionePartenzaNuvola->Position();
     const Vec3 arrivo = posizioneArrivoNuvola->Position();
@@ -106,9 +110,9 @@ void ControllerTuscany::OnPressOrologio(Tocco& tocco) {
 void ControllerTuscany::OnKeepOrologio(Tocco& tocco) {
     if (!isSpostandoOra || !tocco.oggettoPremuto) return;
     vettoreAngoloOrologio = Direzione(tocco);
-    const float angolo =
-        Clamp(SignedAngle(vettoreAngoloOrologio, vettoreAngoloOrologioOld, pernoOrologio->Forward()),
-              -rotazioneMassimaAngolo, rotazioneMassimaAngolo);
+    const float angolo = Clamp(
+        SignedAngle(vettoreAngoloOrologio, vettoreAngoloOrologioOld, pernoOrologio->Forward()),
+        -rotazioneMassimaAngolo, rotazioneMassimaAngolo);
     lancettaOre->Rotate(AngleAxis(angolo, -lancettaOre->Forward()));
     rotazioneAccumulata += angolo;
     oraDelGiorno -= angolo * modificatoreTempoOrologio;
@@ -155,7 +159,8 @@ void TendaTuscany::OnKeep(Tocco& tocco) {
     const float movimento = tocco.deltaPosizioneScreen.x;
     const float a = limiteEsterno->Position().x, b = limiteInterno->Position().x;
     Vec3 posizione = Owner().Position();
-    posizione.x = Clamp(posizione.x + movimento * modificatoreMovimento, std::min(a, b), std::max(a, b));
+    posizione.x =
+        Clamp(posizione.x + movimento * modificatoreMovimento, std::min(a, b), std::max(a, b));
     Owner().SetPosition(posizione);
     if (std::abs(movimento) > sogliaRumore)
         AudioManagerExtensionMethod::Play(suonoFruscio, 1, 0.1f, 0.3f, 0, true);

@@ -14,8 +14,8 @@ namespace Toys::Finestra {
 using namespace MirvoFramework;
 
 /// A window over the hills, with a clock whose hour hand sets the time of day: the sun and the
-/// moon, the sky, the stars, the clouds, the light on the land and the sounds outside all follow it.
-/// Left alone, only the second and the minute hands move.
+/// moon, the sky, the stars, the clouds, the light on the land and the sounds outside all follow
+/// it. Left alone, only the second and the minute hands move.
 class ControllerTuscany : public Component {
 public:
     /// 0 and 1 are both sunrise; 0.5 is sunset.

@@ -25,7 +25,8 @@ void ControllerFireworks::PoolSystemScieInizializzato() {
 
 void ControllerFireworks::OnBeginDrag(Tocco& tocco) {
     if (!inizializzato) return;
-    const auto libera = std::ranges::find_if(scie, [](const auto& scia) { return scia->disponibile; });
+    const auto libera =
+        std::ranges::find_if(scie, [](const auto& scia) { return scia->disponibile; });
     if (libera == scie.end()) return;
     listaAssociazioni.push_back({tocco.fingerId, *libera});
     (*libera)->Owner().SetPosition(tocco.posizioneWorld);
@@ -34,8 +35,8 @@ void ControllerFireworks::OnBeginDrag(Tocco& tocco) {
 
 void ControllerFireworks::OnDrag(Tocco& tocco) {
     if (!inizializzato) return;
-    const auto associazione = std::ranges::find(listaAssociazioni, tocco.fingerId,
-                                                &AssociazioniToccoScia::idTocco);
+    const auto associazione =
+        std::ranges::find(listaAssociazioni, tocco.fingerId, &AssociazioniToccoScia::idTocco);
     if (associazione != listaAssociazioni.end())
         associazione->scia->Owner().SetPosition(tocco.posizioneWorld);
 }
@@ -52,8 +53,8 @@ void ControllerFireworks::OnCancel(Tocco& tocco) {
 }
 
 void ControllerFireworks::Libera(const Tocco& tocco) {
-    const auto associazione = std::ranges::find(listaAssociazioni, tocco.fingerId,
-                                                &AssociazioniToccoScia::idTocco);
+    const auto associazione =
+        std::ranges::find(listaAssociazioni, tocco.fingerId, &AssociazioniToccoScia::idTocco);
     if (associazione == listaAssociazioni.end()) return;
     associazione->scia->Disattiva();
     listaAssociazioni.erase(associazione);

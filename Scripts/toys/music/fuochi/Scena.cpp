@@ -55,8 +55,9 @@ void Volta(Object& root) {
     Dice dadi(0x5f1e11e);
     std::vector<MeshData> stelle;
     for (int i = 0; i < 150; ++i) {
-        const Vec2 posto(dadi.Range(-mezzaLarghezza, mezzaLarghezza),
-                         orizzonte + 1.5f + std::sqrt(dadi.Value()) * (mezzaVista - orizzonte - 1.5f));
+        const Vec2 posto(
+            dadi.Range(-mezzaLarghezza, mezzaLarghezza),
+            orizzonte + 1.5f + std::sqrt(dadi.Value()) * (mezzaVista - orizzonte - 1.5f));
         const float lato = dadi.Range(0.08f, 0.22f) * (dadi.Value() < 0.08f ? 1.6f : 1);
         const Color luce = Colors::white.WithAlpha(dadi.Range(0.25f, 0.8f));
         stelle.push_back(
@@ -70,7 +71,8 @@ void Volta(Object& root) {
 /// the still lake below.
 void CittaELago(Object& root) {
     Dice dadi(0xc177a);
-    Shapes::Outline profilo{{mezzaLarghezza, orizzonte - 0.01f}, {-mezzaLarghezza, orizzonte - 0.01f}};
+    Shapes::Outline profilo{{mezzaLarghezza, orizzonte - 0.01f},
+                            {-mezzaLarghezza, orizzonte - 0.01f}};
     std::vector<MeshData> finestre, riflessi;
     for (float x = -mezzaLarghezza; x < mezzaLarghezza;) {
         const float largo = dadi.Range(0.9f, 2.2f);
@@ -114,8 +116,8 @@ void CittaELago(Object& root) {
             return bagliore * 0.55f + (lago - bagliore * 0.55f) * std::sqrt(t);
         });
     Parte(root, "Lago", acqua, Material::Unlit(), Lago, 2);
-    Parte(root, "Riflessi", Shapes::Combine(riflessi), Material::Additive({}, Pictures::Glow()), Riflessi,
-          1.8f);
+    Parte(root, "Riflessi", Shapes::Combine(riflessi), Material::Additive({}, Pictures::Glow()),
+          Riflessi, 1.8f);
 }
 
 /// A rocket's head: sparks that fall away behind the finger, a glowing line and a few glints.
@@ -137,7 +139,8 @@ Object& Scia(Object& pool) {
     scintille.startColor = Color::Hex(0xFFF1C8);
     scintille.otherStartColor = Color::Hex(0xFFB347);
     scintille.sizeOverLife = Curve::Smooth({{0, 1}, {1, 0.2f}});
-    scintille.colorOverLife = {{{0, Colors::white}, {0.6f, Colors::white.WithAlpha(0.7f)},
+    scintille.colorOverLife = {{{0, Colors::white},
+                                {0.6f, Colors::white.WithAlpha(0.7f)},
                                 {1, Colors::white.WithAlpha(0)}}};
 
     auto& linea = scia.Add<TrailRenderer>(0.22f, Material::Additive({}, Pictures::Glow()));
@@ -187,7 +190,8 @@ Object& Fuoco(Object& pool) {
     stelle.facing = ParticleSystem::Facing::Motion;
     stelle.stretch = 0.06f;
     stelle.sizeOverLife = Curve::Smooth({{0, 1.3f}, {0.3f, 1}, {1, 0.5f}});
-    stelle.colorOverLife = {{{0, Colors::white}, {0.55f, Colors::white.WithAlpha(0.85f)},
+    stelle.colorOverLife = {{{0, Colors::white},
+                             {0.55f, Colors::white.WithAlpha(0.85f)},
                              {0.8f, Colors::white.WithAlpha(0.35f)},
                              {1, Colors::white.WithAlpha(0)}}};
 
@@ -207,12 +211,10 @@ Object& Fuoco(Object& pool) {
     auto& script = fuoco.Add<FuocoArtificiale>();
     script.particella = stelle;
     script.suono = fuoco.Add<SoundSource>(Sounds::Explosion(0).front(), 0.9f);
-    script.colori = {{Color::Hex(0xFF4F6D), Color::Hex(0xFFD166)},
-                     {Color::Hex(0x4FC3F7), Color::Hex(0xE1F5FE)},
-                     {Color::Hex(0x9B5CFF), Color::Hex(0xFF7AD9)},
-                     {Color::Hex(0x5CFF9D), Color::Hex(0xFFF59D)},
-                     {Color::Hex(0xFF8A3D), Color::Hex(0xFFF1C8)},
-                     {Color::Hex(0x3DDCFF), Color::Hex(0xB388FF)}};
+    script.colori = {
+        {Color::Hex(0xFF4F6D), Color::Hex(0xFFD166)}, {Color::Hex(0x4FC3F7), Color::Hex(0xE1F5FE)},
+        {Color::Hex(0x9B5CFF), Color::Hex(0xFF7AD9)}, {Color::Hex(0x5CFF9D), Color::Hex(0xFFF59D)},
+        {Color::Hex(0xFF8A3D), Color::Hex(0xFFF1C8)}, {Color::Hex(0x3DDCFF), Color::Hex(0xB388FF)}};
     return fuoco;
 }
 
@@ -229,7 +231,8 @@ void Costruisci(Object& root) {
     poolScie.disattivaPrefab = false;
     poolScie.disattivaOggettiPool = false;
     poolScie.canExpand = false;
-    poolScie.callbackInizializzazione.Bind(fuochi, &ControllerFireworks::PoolSystemScieInizializzato);
+    poolScie.callbackInizializzazione.Bind(fuochi,
+                                           &ControllerFireworks::PoolSystemScieInizializzato);
     fuochi.poolScie = poolScie;
 
     auto& poolFuochi = root.AddChild("Fuochi").Add<PoolSystem>();
@@ -249,9 +252,11 @@ void Costruisci(Object& root) {
     fuochi.touchable = cielo.Owner();
 }
 
-const Giocattolo giocattolo(
-    {.nome = "QFuochi", .titolo = "Fireworks", .titoloItaliano = "Fuochi d'artificio", .ordine = 30},
-    Costruisci);
+const Giocattolo giocattolo({.nome = "QFuochi",
+                             .titolo = "Fireworks",
+                             .titoloItaliano = "Fuochi d'artificio",
+                             .ordine = 30},
+                            Costruisci);
 
 }  // namespace
 }  // namespace Toys::Fuochi

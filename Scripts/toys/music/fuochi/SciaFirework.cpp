@@ -28,7 +28,8 @@ void SciaFirework::UpdateLoop() {
     Emetti(accesa);
     // The fizz comes and goes in a few hundredths of a second, so that it never clicks.
     if (fruscio)
-        fruscio->volume = MoveTowards(fruscio->volume, accesa ? volumeFruscio : 0, Time::Delta() * 8);
+        fruscio->volume =
+            MoveTowards(fruscio->volume, accesa ? volumeFruscio : 0, Time::Delta() * 8);
 }
 
 void SciaFirework::Emetti(bool accesa) {

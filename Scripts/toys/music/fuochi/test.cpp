@@ -14,9 +14,7 @@ struct FuochiTest : Testing::ToyTest {
         ASSERT_TRUE(WaitUntil([&] { return fuochi->touchable->IsActive(); }));
     }
 
-    std::vector<Handle<FuocoArtificiale>> Scoppi() const {
-        return FindAll<FuocoArtificiale>();
-    }
+    std::vector<Handle<FuocoArtificiale>> Scoppi() const { return FindAll<FuocoArtificiale>(); }
     int Accese() const {
         return static_cast<int>(std::ranges::count_if(
             fuochi->scie, [](const auto& scia) { return scia->particella->emitting; }));

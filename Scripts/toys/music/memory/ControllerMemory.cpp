@@ -40,7 +40,8 @@ void ControllerMemory::GiraCarta(TesseraMemory& tessera) {
     if (tessera.frutto == primaTessera->frutto) {
         Play(suonoCorretto, 1, 0, 0.15f);
         if (++punti < frutti) {
-            MirvoTween::DelayedCall(Owner(), [this] { canInput = true; }, 0.3f);
+            MirvoTween::DelayedCall(
+                Owner(), [this] { canInput = true; }, 0.3f);
             return;
         }
         Play(suonoApplauso, 1, 0, 0.3f);
@@ -61,7 +62,8 @@ void ControllerMemory::GiraCarta(TesseraMemory& tessera) {
             primaTessera->CopriTessera();
             Play(suonoGirata, 1, 0, 0.3f);
             seconda->CopriTessera();
-            MirvoTween::DelayedCall(Owner(), [this] { canInput = true; }, 0.2f);
+            MirvoTween::DelayedCall(
+                Owner(), [this] { canInput = true; }, 0.2f);
         },
         0.5f);
 }

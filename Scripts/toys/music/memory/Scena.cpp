@@ -51,7 +51,9 @@ public:
                 pixel = Pixel::From(sopra.WithAlpha(a));
             }
     }
-    Sprite Fine(float larghezza) { return Sprite::Of(Texture::Create(std::move(image)), larghezza); }
+    Sprite Fine(float larghezza) {
+        return Sprite::Of(Texture::Create(std::move(image)), larghezza);
+    }
 };
 
 const Color verdeFoglia = Color::Hex(0x4CAF50);
@@ -74,21 +76,25 @@ void Gambo(Tela& tela, Vec2 da, Vec2 a) {
 }
 
 Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
-    constexpr Color sfondi[frutti] = {Color::Hex(0xFFF3C4), Color::Hex(0xFFDCD6), Color::Hex(0xFCDDE8),
-                                      Color::Hex(0xE8F3C8), Color::Hex(0xFFF7C2), Color::Hex(0xFFDAD6),
-                                      Color::Hex(0xEADCF3), Color::Hex(0xFFE4C4), Color::Hex(0xDCE3FA)};
+    constexpr Color sfondi[frutti] = {
+        Color::Hex(0xFFF3C4), Color::Hex(0xFFDCD6), Color::Hex(0xFCDDE8),
+        Color::Hex(0xE8F3C8), Color::Hex(0xFFF7C2), Color::Hex(0xFFDAD6),
+        Color::Hex(0xEADCF3), Color::Hex(0xFFE4C4), Color::Hex(0xDCE3FA)};
     Tela tela;
-    tela.Stendi(sfondi[static_cast<int>(frutto)], [](Vec2 p) { return Cerchio(p, {}, 0.97f); }, 0);
+    tela.Stendi(
+        sfondi[static_cast<int>(frutto)], [](Vec2 p) { return Cerchio(p, {}, 0.97f); }, 0);
     switch (frutto) {
         case TipoTesseraMemory::Banana:
             tela.Stendi(Color::Hex(0xFFD23F), [](Vec2 p) {
-                return std::max(Cerchio(p, {0.1f, 0.55f}, 0.95f), -Cerchio(p, {0.25f, 0.85f}, 0.9f));
+                return std::max(Cerchio(p, {0.1f, 0.55f}, 0.95f),
+                                -Cerchio(p, {0.25f, 0.85f}, 0.9f));
             });
             Gambo(tela, {-0.7f, 0.2f}, {-0.78f, 0.35f});
             break;
         case TipoTesseraMemory::Mela:
             tela.Stendi(Color::Hex(0xE53935), [](Vec2 p) {
-                return std::min(Cerchio(p, {-0.25f, -0.1f}, 0.5f), Cerchio(p, {0.25f, -0.1f}, 0.5f));
+                return std::min(Cerchio(p, {-0.25f, -0.1f}, 0.5f),
+                                Cerchio(p, {0.25f, -0.1f}, 0.5f));
             });
             Gambo(tela, {0, 0.3f}, {0.05f, 0.62f});
             Foglia(tela, {0.05f, 0.5f}, 0.5f);
@@ -96,8 +102,12 @@ Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
         case TipoTesseraMemory::Ciliegia:
             Gambo(tela, {-0.35f, -0.2f}, {0.15f, 0.65f});
             Gambo(tela, {0.4f, -0.3f}, {0.15f, 0.65f});
-            tela.Stendi(Color::Hex(0xE0162B), [](Vec2 p) { return Cerchio(p, {-0.35f, -0.35f}, 0.33f); });
-            tela.Stendi(Color::Hex(0xEE2233), [](Vec2 p) { return Cerchio(p, {0.4f, -0.45f}, 0.33f); });
+            tela.Stendi(Color::Hex(0xE0162B), [](Vec2 p) {
+                return Cerchio(p, {-0.35f, -0.35f}, 0.33f);
+            });
+            tela.Stendi(Color::Hex(0xEE2233), [](Vec2 p) {
+                return Cerchio(p, {0.4f, -0.45f}, 0.33f);
+            });
             Foglia(tela, {0.15f, 0.62f}, 0.3f);
             break;
         case TipoTesseraMemory::Pera:
@@ -123,13 +133,21 @@ Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
                 return std::max(Ellisse(p, {0, -0.05f}, {0.62f, 0.7f}), std::abs(p.x) - w);
             });
             for (int i = 0; i < 9; ++i) {
-                const Vec2 seme(-0.3f + 0.3f * (i % 3) + 0.08f * (i / 3 % 2), 0.25f - 0.3f * (i / 3));
-                tela.Stendi(Color::Hex(0xFFF59D), [=](Vec2 p) { return Ellisse(p, seme, {0.03f, 0.045f}); }, 0);
+                const Vec2 seme(-0.3f + 0.3f * (i % 3) + 0.08f * (i / 3 % 2),
+                                0.25f - 0.3f * (i / 3));
+                tela.Stendi(
+                    Color::Hex(0xFFF59D),
+                    [=](Vec2 p) {
+                        return Ellisse(p, seme, {0.03f, 0.045f});
+                    },
+                    0);
             }
             for (float a : {0.4f, 1.57f, 2.7f}) Foglia(tela, {0, 0.55f}, a);
             break;
         case TipoTesseraMemory::Susina:
-            tela.Stendi(Color::Hex(0x7B3F9E), [](Vec2 p) { return Ellisse(p, {0, -0.1f}, {0.55f, 0.62f}); });
+            tela.Stendi(Color::Hex(0x7B3F9E), [](Vec2 p) {
+                return Ellisse(p, {0, -0.1f}, {0.55f, 0.62f});
+            });
             Gambo(tela, {0, 0.45f}, {-0.05f, 0.65f});
             Foglia(tela, {-0.03f, 0.58f}, 2.6f);
             break;
@@ -141,7 +159,9 @@ Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
             for (Vec2 c : {Vec2(-0.35f, -0.3f), Vec2(0.35f, -0.3f), Vec2(0, 0.22f), Vec2(0, -0.5f)})
                 tela.Stendi(Color::Hex(0x3F51B5), [=](Vec2 p) { return Cerchio(p, c, 0.3f); });
             for (Vec2 c : {Vec2(-0.35f, -0.3f), Vec2(0.35f, -0.3f), Vec2(0, 0.22f), Vec2(0, -0.5f)})
-                tela.Stendi(Color::Hex(0x1A237E), [=](Vec2 p) { return Cerchio(p, c + Vec2(0, 0.12f), 0.06f); }, 0);
+                tela.Stendi(
+                    Color::Hex(0x1A237E),
+                    [=](Vec2 p) { return Cerchio(p, c + Vec2(0, 0.12f), 0.06f); }, 0);
             break;
     }
     return tela.Fine(larghezza);
@@ -151,18 +171,27 @@ Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
 Sprite Dorso(Vec2 misura) {
     Tela tela;
     const float rapporto = misura.y / misura.x;
-    tela.Stendi(Color::Hex(0x2F6FB0), [rapporto](Vec2 p) {
-        p.y *= rapporto;
-        const Vec2 q = Vec2(std::abs(p.x), std::abs(p.y)) - Vec2(0.84f, 0.84f * rapporto - 0.0f);
-        return Length(Vec2(std::max(q.x, 0.0f), std::max(q.y, 0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - 0.1f;
-    }, 0);
-    tela.Stendi(Color::Hex(0x5FA8E8), [rapporto](Vec2 p) {
-        const Vec2 q(p.x * 5, p.y * 5 * rapporto);
-        const Vec2 c = q - Vec2(std::round(q.x), std::round(q.y));
-        const float rombo = (std::abs(c.x) + std::abs(c.y) - 0.3f) / 5;
-        const float bordo = std::max(std::abs(p.x) - 0.78f, std::abs(p.y) * rapporto - 0.78f * rapporto);
-        return std::max(rombo, bordo);
-    }, 0);
+    tela.Stendi(
+        Color::Hex(0x2F6FB0),
+        [rapporto](Vec2 p) {
+            p.y *= rapporto;
+            const Vec2 q =
+                Vec2(std::abs(p.x), std::abs(p.y)) - Vec2(0.84f, 0.84f * rapporto - 0.0f);
+            return Length(Vec2(std::max(q.x, 0.0f), std::max(q.y, 0.0f))) +
+                   std::min(std::max(q.x, q.y), 0.0f) - 0.1f;
+        },
+        0);
+    tela.Stendi(
+        Color::Hex(0x5FA8E8),
+        [rapporto](Vec2 p) {
+            const Vec2 q(p.x * 5, p.y * 5 * rapporto);
+            const Vec2 c = q - Vec2(std::round(q.x), std::round(q.y));
+            const float rombo = (std::abs(c.x) + std::abs(c.y) - 0.3f) / 5;
+            const float bordo =
+                std::max(std::abs(p.x) - 0.78f, std::abs(p.y) * rapporto - 0.78f * rapporto);
+            return std::max(rombo, bordo);
+        },
+        0);
     return tela.Fine(misura.x * 0.94f);
 }
 
@@ -203,22 +232,27 @@ void Tessere(ControllerMemory& gioco) {
         TesseraMemory& tessera = oggetto.Add<TesseraMemory>();
         tessera.controllerMemory = gioco;
 
-        Object& macchia = oggetto.AddChild("Ombra").SetLocalEuler({90, 0, 0}).SetLocalPosition({0, 0.02f, 0});
+        Object& macchia =
+            oggetto.AddChild("Ombra").SetLocalEuler({90, 0, 0}).SetLocalPosition({0, 0.02f, 0});
         macchia.SetLocalScale(Vec3(1, misuraTessera.z / misuraTessera.x, 1));
         macchia.Add<SpriteRenderer>(ombra, Palette::ink.WithAlpha(0.35f));
         tessera.ombraTessera = macchia;
 
-        Object& mesh = AddPart(oggetto, "Mesh", corpo, cartone, {0, misuraTessera.y / 2 + 0.05f, 0});
+        Object& mesh =
+            AddPart(oggetto, "Mesh", corpo, cartone, {0, misuraTessera.y / 2 + 0.05f, 0});
         mesh.SetLocalEuler({0, 0, 180});
         tessera.meshTessera = mesh;
-        Object& faccia = mesh.AddChild("Frutto").SetLocalEuler({90, 0, 0}).SetLocalPosition(
-            {0, misuraTessera.y / 2 + 0.01f, 0});
+        Object& faccia = mesh.AddChild("Frutto")
+                             .SetLocalEuler({90, 0, 0})
+                             .SetLocalPosition({0, misuraTessera.y / 2 + 0.01f, 0});
         tessera.spriteImmagine = faccia.Add<SpriteRenderer>(Sprite{});
-        Object& retro = mesh.AddChild("Dorso").SetLocalEuler({-90, 0, 0}).SetLocalPosition(
-            {0, -misuraTessera.y / 2 - 0.01f, 0});
+        Object& retro = mesh.AddChild("Dorso")
+                            .SetLocalEuler({-90, 0, 0})
+                            .SetLocalPosition({0, -misuraTessera.y / 2 - 0.01f, 0});
         retro.Add<SpriteRenderer>(dorso);
 
-        oggetto.Add<BoxCollider>(misuraTessera + Vec3(spazio * 0.8f, 1, spazio * 0.8f), Vec3(0, 0.5f, 0));
+        oggetto.Add<BoxCollider>(misuraTessera + Vec3(spazio * 0.8f, 1, spazio * 0.8f),
+                                 Vec3(0, 0.5f, 0));
         RendiToccabile(oggetto).eventiTocco.onPress.Bind(tessera, &TesseraMemory::GiraTessera);
         gioco.tessere.push_back(tessera);
     }
@@ -234,7 +268,8 @@ void Costruisci(Object& root) {
 
     ControllerMemory& gioco = root.Add<ControllerMemory>();
     for (int i = 0; i < frutti; ++i)
-        gioco.spriteFrutta.push_back(Frutto(static_cast<TipoTesseraMemory>(i), misuraTessera.x * 0.9f));
+        gioco.spriteFrutta.push_back(
+            Frutto(static_cast<TipoTesseraMemory>(i), misuraTessera.x * 0.9f));
     gioco.suonoGirato = Sounds::Stroke(Sounds::Paper, 0.12f);
     gioco.suonoCorretto = Sounds::Chime(84);
     gioco.suonoGirata = Sounds::Whoosh(0.25f);

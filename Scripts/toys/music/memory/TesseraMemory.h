@@ -11,7 +11,17 @@ namespace Toys::Memory {
 
 class ControllerMemory;
 
-enum class TipoTesseraMemory { Banana, Mela, Ciliegia, Pera, Limone, Fragola, Susina, Arancio, Mirtillo };
+enum class TipoTesseraMemory {
+    Banana,
+    Mela,
+    Ciliegia,
+    Pera,
+    Limone,
+    Fragola,
+    Susina,
+    Arancio,
+    Mirtillo
+};
 constexpr int frutti = 9;
 
 /// A card that lies on the table with its fruit down until it is tapped.

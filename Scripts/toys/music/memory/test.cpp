@@ -21,7 +21,8 @@ struct MemoryTest : Testing::ToyTest {
         return pairs;
     }
     int FaceUp() const {
-        return static_cast<int>(std::ranges::count_if(game->tessere, [](const auto& t) { return !t->coperta; }));
+        return static_cast<int>(
+            std::ranges::count_if(game->tessere, [](const auto& t) { return !t->coperta; }));
     }
 };
 

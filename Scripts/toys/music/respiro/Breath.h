@@ -3,8 +3,8 @@
 #include "Engine/audio/SoundSource.h"
 #include "Engine/math/Curve.h"
 #include "Engine/render/Material.h"
-#include "Engine/ui/UiText.h"
 #include "Engine/scene/Component.h"
+#include "Engine/ui/UiText.h"
 #include "MirvoFramework/services/StringaTradotta.h"
 
 namespace Toys::Respiro {

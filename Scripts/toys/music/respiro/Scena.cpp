@@ -1,16 +1,16 @@
 #include "Scripts/toys/Scena.h"
 
+#include <fmt/core.h>
+
 #include "Art/Controls.h"
 #include "Art/Pictures.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/MeshRenderer.h"
-#include "Engine/ui/UiButton.h"
-#include "Engine/ui/UiSlider.h"
 #include "Engine/ui/Ui.h"
+#include "Engine/ui/UiButton.h"
 #include "Engine/ui/UiGraphic.h"
+#include "Engine/ui/UiSlider.h"
 #include "MirvoFramework/services/AudioManager.h"
-
-#include <fmt/core.h>
 #include "Scripts/toys/music/respiro/Breath.h"
 
 namespace Toys::Respiro {
@@ -33,17 +33,18 @@ Camera& Telecamera(Object& root) {
 
 /// A sky wide enough for any shape of screen, teal below and lavender above.
 void Cielo(Object& root) {
-    const MeshData cielo2 = Shapes::Painted(MeshData::Quad({4 * mezzaVista, 2 * mezzaVista}),
-                                            [](Vec3 p) {
-                                                const float t = p.y / (2 * mezzaVista) + 0.5f;
-                                                return cielo + (crepuscolo - cielo) * t;
-                                            });
+    const MeshData cielo2 =
+        Shapes::Painted(MeshData::Quad({4 * mezzaVista, 2 * mezzaVista}), [](Vec3 p) {
+            const float t = p.y / (2 * mezzaVista) + 0.5f;
+            return cielo + (crepuscolo - cielo) * t;
+        });
     AddPart(root, "Cielo", cielo2, Material::Unlit({}, {}, Blend::Opaque), {0, 0, 2})
         .Get<Renderer>()
         ->sortingOrder = Fondo;
 }
 
-MeshRenderer& Disco(Object& root, std::string nome, MaterialPtr materiale, float lato, Strato strato) {
+MeshRenderer& Disco(Object& root, std::string nome, MaterialPtr materiale, float lato,
+                    Strato strato) {
     MeshRenderer& disco =
         *AddPart(root, std::move(nome), MeshData::Quad(Vec2(lato)), std::move(materiale))
              .Get<MeshRenderer>();
@@ -83,8 +84,8 @@ void Costruisci(Object& root) {
     respiro.easingBreathOutScritta = Curve::Smooth();
 
     Object& schermo = ControlsOf(root);
-    UiText& parola = Ui::AddText(schermo, "Parola", UiLayout::Centred({480, 110}, {0, 0}), "", 56,
-                                 inchiostro);
+    UiText& parola =
+        Ui::AddText(schermo, "Parola", UiLayout::Centred({480, 110}, {0, 0}), "", 56, inchiostro);
     respiro.meshFilterBreath = parola;
     respiro.scrittaBreath = parola.Owner();
     respiro.scalaInizialeScritta = 0.85f;
@@ -100,13 +101,14 @@ void Costruisci(Object& root) {
     UiSlider& cursore = AddSlider(root, 0, 4, 2, ControlSpot::Bottom(-40), perla, 300);
     cursore.wholeNumbers = true;
     cursore.onChanged.Bind(respiro, &Breath::CambiaVelocita);
-    UiText& secondi = Ui::AddText(cursore.Owner(), "Secondi", UiLayout::At(UiAnchor::top, {0, 22}, {160, 36}),
-                                  "5 s", 26, inchiostro.WithAlpha(0.8f));
-    cursore.onChanged.Bind([secondi = Handle(secondi), respiro = Handle(respiro),
-                            passo = Sounds::Click(0.2f)](float) {
-        secondi->text = fmt::format("{:g} s", respiro->tempoRespiro);
-        Play(passo, 1, 0.2f, 0.5f);
-    });
+    UiText& secondi =
+        Ui::AddText(cursore.Owner(), "Secondi", UiLayout::At(UiAnchor::top, {0, 22}, {160, 36}),
+                    "5 s", 26, inchiostro.WithAlpha(0.8f));
+    cursore.onChanged.Bind(
+        [secondi = Handle(secondi), respiro = Handle(respiro), passo = Sounds::Click(0.2f)](float) {
+            secondi->text = fmt::format("{:g} s", respiro->tempoRespiro);
+            Play(passo, 1, 0.2f, 0.5f);
+        });
     respiro.tempoRespiro = 5;
 
     UiButton& musica = AddIconButton(root, "music", ControlSpot::Bottom(190));

@@ -36,26 +36,31 @@ UiLayout Colonna(int indice, float altezza) {
 
 /// A faint groove the height of the screen, so that every column shows before it is played.
 void Solco(Object& schermo, int indice) {
-    const UiLayout tutta{{-fessura, -2 * fessura}, {}, {Colonna(indice, 0).anchorMin.x, 0},
-                         {Colonna(indice, 0).anchorMax.x, 1}, UiAnchor::centre};
+    const UiLayout tutta{{-fessura, -2 * fessura},
+                         {},
+                         {Colonna(indice, 0).anchorMin.x, 0},
+                         {Colonna(indice, 0).anchorMax.x, 1},
+                         UiAnchor::centre};
     UiImage& solco = Ui::AddPanel(schermo, "Solco", tutta, colori[indice].WithAlpha(0.06f), 16);
-    UiImage& bordo = Ui::AddPanel(solco.Owner(), "Bordo", UiLayout::Fill(),
-                                  colori[indice].WithAlpha(0.22f), 16);
+    UiImage& bordo =
+        Ui::AddPanel(solco.Owner(), "Bordo", UiLayout::Fill(), colori[indice].WithAlpha(0.22f), 16);
     bordo.outline = 2;
     // A lamp at the foot of the groove, lit in the column's colour.
-    UiImage& lampada = Ui::AddDisc(solco.Owner(), "Lampada",
-                                   UiLayout::At(UiAnchor::bottom, {0, 26}, Vec2(14)),
-                                   colori[indice].WithAlpha(0.7f));
+    UiImage& lampada =
+        Ui::AddDisc(solco.Owner(), "Lampada", UiLayout::At(UiAnchor::bottom, {0, 26}, Vec2(14)),
+                    colori[indice].WithAlpha(0.7f));
     lampada.shadow = {colori[indice].WithAlpha(0.5f), {}, 14};
 }
 
 /// Rises from the foot of its column and glows in its colour; a bright cap marks its top.
 UiRect& Barra(Object& schermo, int indice) {
     const Color colore = colori[indice];
-    UiImage& barra = Ui::AddPanel(schermo, "Barra", Colonna(indice, 0), colore.WithAlpha(0.92f), 16);
+    UiImage& barra =
+        Ui::AddPanel(schermo, "Barra", Colonna(indice, 0), colore.WithAlpha(0.92f), 16);
     barra.shadow = {colore.WithAlpha(0.7f), {}, 40};
     // A narrow gleam down its left side, as on lit glass.
-    Ui::AddPanel(barra.Owner(), "Luce", UiLayout{{8, -30}, {12, 0}, {0, 0}, {0, 1}, UiAnchor::centre},
+    Ui::AddPanel(barra.Owner(), "Luce",
+                 UiLayout{{8, -30}, {12, 0}, {0, 0}, {0, 1}, UiAnchor::centre},
                  Colors::white.WithAlpha(0.22f), UiImage::round);
     UiImage& cima = Ui::AddPanel(barra.Owner(), "Cima", UiLayout::Row(6, 8, 10),
                                  Colors::white.WithAlpha(0.85f), UiImage::round);

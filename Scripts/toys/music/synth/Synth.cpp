@@ -15,7 +15,9 @@ constexpr std::array<int, 9> semitoni{-4, -2, 0, 1, 3, 5, 7, 8, 10};
 /// Below the scale, for a column that has none.
 constexpr int fuoriScala = -5;
 
-float AltezzaBarra(const UiRect& barra) { return barra.Layout().extraSize.y; }
+float AltezzaBarra(const UiRect& barra) {
+    return barra.Layout().extraSize.y;
+}
 
 void SetAltezzaBarra(UiRect& barra, float altezza) {
     UiLayout layout = barra.Layout();
@@ -52,11 +54,12 @@ void Synth::OnFrame() {
         if (dita >= std::ssize(speaker)) break;
         const float y = tocco.position.y / schermo.y;
         wantedVolume[dita] = y + 0.05f;
-        volume[dita] = Mix(volume[dita], wantedVolume[dita], std::clamp(velocitaFadeIn, 0.0f, 1.0f));
+        volume[dita] =
+            Mix(volume[dita], wantedVolume[dita], std::clamp(velocitaFadeIn, 0.0f, 1.0f));
         const int colonna = Colonna(tocco.position.x, schermo.x);
         UiRect& barra = *rettangoli[colonna];
         SetAltezzaBarra(barra, Mix(AltezzaBarra(barra), y * 1000 + 100,
-                              std::clamp(velocitaFadeInRettangoli, 0.0f, 1.0f)));
+                                   std::clamp(velocitaFadeInRettangoli, 0.0f, 1.0f)));
         speaker[dita]->pitch = Intonazione(colonna);
         ++dita;
     }

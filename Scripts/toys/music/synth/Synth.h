@@ -25,7 +25,8 @@ public:
     float velocitaFadeInRettangoli = 0.3f;
     /// Looping, one per bar.
     std::vector<Handle<SoundSource>> speaker;
-    /// At least one, left to right; a bar's height is its layout's height, and it shows while above 0.
+    /// At least one, left to right; a bar's height is its layout's height, and it shows while above
+    /// 0.
     std::vector<Handle<UiRect>> rettangoli;
 
     std::vector<float> volume;

@@ -78,8 +78,8 @@ TEST_F(SynthTest, ColumnsSpreadOverTheWidthAndEachHasItsNote) {
     EXPECT_EQ(synth->Colonna(100, 800), 1);
     EXPECT_EQ(synth->Colonna(800, 800), 7);
     EXPECT_EQ(synth->Colonna(-5, 800), 0);
-    const std::pair<int, int> scala[]{{0, -4}, {1, -2}, {2, 0}, {3, 1}, {4, 3},
-                                      {5, 5},  {6, 7},  {7, 8}, {8, 10}, {9, -5}, {-1, -5}};
+    const std::pair<int, int> scala[]{{0, -4}, {1, -2}, {2, 0},  {3, 1},  {4, 3},  {5, 5},
+                                      {6, 7},  {7, 8},  {8, 10}, {9, -5}, {-1, -5}};
     for (const auto& [colonna, semitoni] : scala)
         EXPECT_FLOAT_EQ(Synth::Intonazione(colonna), std::exp2(semitoni / 12.0f)) << colonna;
     for (const auto& voce : synth->speaker) EXPECT_TRUE(voce->IsPlaying());
