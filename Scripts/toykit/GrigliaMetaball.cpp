@@ -72,8 +72,10 @@ const auto triTable = [] {
 
 }  // namespace
 
-GrigliaMetaball::GrigliaMetaball(Int3 celle)
+GrigliaMetaball::GrigliaMetaball(Int3 celle, Vec3 misura, Caduta caduta)
     : dimensioni(glm::max(celle, 1)),
+      misura(misura),
+      caduta(caduta),
       nodi(size_t(dimensioni.x + 1) * (dimensioni.y + 1) * (dimensioni.z + 1)) {}
 
 void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshData& mesh) {
@@ -82,7 +84,7 @@ void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshDat
     ++pctr;
     mesh.Clear();
     for (Vec4 sfera : sfere) {
-        const Vec3 centro = glm::clamp(Vec3(sfera), -2.0f, 2.0f);
+        const Vec3 centro = glm::clamp(Vec3(sfera) / misura, -2.0f, 2.0f);
         for (Int3 cubo((centro + 0.5f) * Vec3(dimensioni)); Visita(cubo); --cubo.z) {
             if (!DoCube(cubo, mesh)) continue;
             Inonda(cubo, mesh);
@@ -96,9 +98,31 @@ float GrigliaMetaball::Campo(Int3 p) {
     if (std::exchange(nodo.stampCampo, pctr) == pctr) return nodo.campo;
     const Vec3 posizione = Posizione(p);
     float somma = 0;
-    for (Vec4 sfera : sfere)
-        somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
+    for (Vec4 sfera : sfere) {
+        if (caduta == Caduta::Inversa) {
+            somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
+        } else {
+            const float resto = 1 - LengthSquared(posizione - Vec3(sfera)) / (sfera.w * sfera.w);
+            if (resto > 0) somma += resto * resto;
+        }
+    }
     return nodo.campo = somma;
+}
+
+Vec3 GrigliaMetaball::Fuori(Vec3 posizione) const {
+    Vec3 normale(0);
+    for (Vec4 sfera : sfere) {
+        const Vec3 fuori = posizione - Vec3(sfera);
+        if (caduta == Caduta::Inversa) {
+            const float distanza = std::max(Length(fuori), distanzaMinima);
+            normale += fuori * (sfera.w / (distanza * distanza * distanza));
+        } else {
+            const float quadro = sfera.w * sfera.w;
+            const float resto = 1 - LengthSquared(fuori) / quadro;
+            if (resto > 0) normale += fuori * (resto / quadro);
+        }
+    }
+    return Normalized(normale);
 }
 
 uint32_t GrigliaMetaball::Vertice(Int3 a, Int3 b, MeshData& mesh) {
@@ -108,13 +132,7 @@ uint32_t GrigliaMetaball::Vertice(Int3 a, Int3 b, MeshData& mesh) {
 
     const float t = (soglia - nodo.campo) / (At(b).campo - nodo.campo);
     const Vec3 posizione = Mix(Posizione(a), Posizione(b), t);
-    Vec3 normale(0);
-    for (Vec4 sfera : sfere) {
-        const Vec3 fuori = posizione - Vec3(sfera);
-        const float distanza = std::max(Length(fuori), distanzaMinima);
-        normale += fuori * (sfera.w / (distanza * distanza * distanza));
-    }
-    mesh.vertices.push_back({posizione, Normalized(normale)});
+    mesh.vertices.push_back({posizione, Fuori(posizione)});
     return nodo.vertice[asse] = mesh.vertices.size() - 1;
 }
 
