@@ -83,6 +83,7 @@ void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshDat
     soglia = isoLevel;
     ++pctr;
     mesh.Clear();
+    Smista();
     for (Vec4 sfera : sfere) {
         const Vec3 centro = glm::clamp(Vec3(sfera) / misura, -2.0f, 2.0f);
         for (Int3 cubo((centro + 0.5f) * Vec3(dimensioni)); Visita(cubo); --cubo.z) {
@@ -93,12 +94,43 @@ void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshDat
     }
 }
 
+void GrigliaMetaball::Smista() {
+    tutte.resize(sfere.size());
+    for (uint32_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
+    if (caduta != Caduta::Compatta) return;
+    latoScatola = distanzaMinima;
+    for (Vec4 sfera : sfere) latoScatola = std::max(latoScatola, sfera.w);
+    scatole = glm::clamp(Int3(glm::ceil(misura / latoScatola)), 1, 64);
+    inScatola.resize(size_t(scatole.x) * scatole.y * scatole.z);
+    for (std::vector<uint32_t>& scatola : inScatola) scatola.clear();
+    const auto dove = [&](Vec3 punto) {
+        return glm::clamp(Int3(glm::floor((punto + misura / 2.0f) / latoScatola)), Int3(0),
+                          scatole - 1);
+    };
+    for (uint32_t i = 0; i < sfere.size(); ++i) {
+        const Vec3 centro(sfere[i]);
+        const Int3 da = dove(centro - sfere[i].w), a = dove(centro + sfere[i].w);
+        for (int x = da.x; x <= a.x; ++x)
+            for (int y = da.y; y <= a.y; ++y)
+                for (int z = da.z; z <= a.z; ++z)
+                    inScatola[(size_t(x) * scatole.y + y) * scatole.z + z].push_back(i);
+    }
+}
+
+const std::vector<uint32_t>& GrigliaMetaball::Vicine(Vec3 posizione) const {
+    if (caduta != Caduta::Compatta) return tutte;
+    const Int3 p = glm::clamp(Int3(glm::floor((posizione + misura / 2.0f) / latoScatola)), Int3(0),
+                              scatole - 1);
+    return inScatola[(size_t(p.x) * scatole.y + p.y) * scatole.z + p.z];
+}
+
 float GrigliaMetaball::Campo(Int3 p) {
     Nodo& nodo = At(p);
     if (std::exchange(nodo.stampCampo, pctr) == pctr) return nodo.campo;
     const Vec3 posizione = Posizione(p);
     float somma = 0;
-    for (Vec4 sfera : sfere) {
+    for (const uint32_t i : Vicine(posizione)) {
+        const Vec4 sfera = sfere[i];
         if (caduta == Caduta::Inversa) {
             somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
         } else {
@@ -111,7 +143,8 @@ float GrigliaMetaball::Campo(Int3 p) {
 
 Vec3 GrigliaMetaball::Fuori(Vec3 posizione) const {
     Vec3 normale(0);
-    for (Vec4 sfera : sfere) {
+    for (const uint32_t i : Vicine(posizione)) {
+        const Vec4 sfera = sfere[i];
         const Vec3 fuori = posizione - Vec3(sfera);
         if (caduta == Caduta::Inversa) {
             const float distanza = std::max(Length(fuori), distanzaMinima);

@@ -50,6 +50,11 @@ private:
     float Campo(Int3 p);
     /// The field's slope away from the blobs at a point, which is the surface's normal there.
     Vec3 Fuori(Vec3 posizione) const;
+    /// With a compact falloff: sorts the blobs into boxes as wide as the widest reach, so that a
+    /// point need only look at those in its own box.
+    void Smista();
+    /// The blobs that may reach a point: with a compact falloff, those of its box.
+    const std::vector<uint32_t>& Vicine(Vec3 posizione) const;
     uint32_t Vertice(Int3 a, Int3 b, MeshData& mesh);
     /// False if the cube is outside the grid or has been visited in this pass.
     bool Visita(Int3 cubo);
@@ -63,6 +68,10 @@ private:
     std::vector<Nodo> nodi;
     std::vector<Int3> daEsplorare;
     std::vector<Vec4> sfere;
+    std::vector<uint32_t> tutte;
+    Int3 scatole{1};
+    float latoScatola = 1;
+    std::vector<std::vector<uint32_t>> inScatola;
     float soglia = 0;
     uint32_t pctr = 0;
 };
