@@ -21,7 +21,7 @@ constexpr float raggioMassimo = 0.34f;
 /// the floor to above the largest drop, through every drop's middle.
 constexpr float altezzaTocco = raggioMassimo;
 constexpr float raggioDito = 0.3f, altezzaDito = 0.9f;
-constexpr Color smalto = Color::Hex(0x36566A);
+constexpr Color smalto = Color::Hex(0x36566A), stanza = Palette::mint;
 /// Of mercury, by the cubic unit, as the drops are weighed.
 constexpr float densita = 13.5f;
 
@@ -84,7 +84,7 @@ std::vector<Vec4> Posti() {
 MaterialPtr Metallo() {
     MaterialPtr metallo =
         Material::Lit({Color::Hex(0xF2F4F6), 0.06f, 1}, Shader::Lit("mercurio.glsl"));
-    metallo->Set("_Fondo", smalto.Darker(0.5f));
+    metallo->Set("_Fondo", smalto.Darker(0.5f)).Set("_Stanza", stanza);
     return metallo;
 }
 
@@ -161,7 +161,7 @@ void Costruisci(Object& root) {
                .pitch = 62,
                .fieldOfView = 26,
                .fill = {0.9f, 0.86f},
-               .color = Palette::mint});
+               .color = stanza});
     stage.light.shadowSoftness = 0.7f;
 
     auto& gioco = root.Add<ControllerMercurio>();
