@@ -24,15 +24,17 @@ void Sostegno(Object& root) {
                 Materials::Wood({.color = Materials::cherry, .along = Axis::up}), {-0.6f, 0, 0});
     sostegno.Add<CapsuleCollider>(0.13f, altezzaSostegno, Axis::up,
                                   Vec3(0, altezzaSostegno / 2, 0));
+    sostegno.Add<CapsuleCollider>(0.12f, braccio + 0.3f, Axis::right,
+                                  Vec3(braccio / 2, altezzaSostegno - 0.1f, 0));
     sostegno.Add<BoxCollider>(Vec3(1.8f, 0.22f, 1.8f), Vec3(0, 0.11f, 0));
 
-    // The table, and unseen walls that keep a thrown ball in view.
+    // The table, and unseen walls that keep a thrown ball in view, as far as the area reaches.
     Object& limiti = root.AddChild("Limiti");
     limiti.Add<BoxCollider>(Vec3(40, 2, 40), Vec3(0, -1, 0)).SetBounce(0.3f);
     for (const float lato : {-1.0f, 1.0f})
         limiti.Add<BoxCollider>(Vec3(2, 30, 10), Vec3(lato * (mezzaLarghezza + 1), 10, 0))
             .SetBounce(0.4f);
-    limiti.Add<BoxCollider>(Vec3(10, 2, 10), Vec3(0, altezzaSostegno + 2.2f, 0)).SetBounce(0.4f);
+    limiti.Add<BoxCollider>(Vec3(10, 2, 10), Vec3(0, altezzaSostegno + 1.3f, 0)).SetBounce(0.4f);
 }
 
 void Costruisci(Object& root) {

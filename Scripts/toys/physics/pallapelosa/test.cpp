@@ -1,4 +1,5 @@
 #include "Engine/physics/Joint.h"
+#include "Scripts/toys/physics/pallapelosa/Modelli.h"
 #include "Scripts/toys/physics/pallapelosa/PufferBall.h"
 #include "tests/support/ToyTest.h"
 
@@ -19,6 +20,14 @@ struct PallaPelosaTest : Testing::ToyTest {
     }
 
     Vec3 Palla() const { return corpo->Owner().Position(); }
+    /// The ball's tips, left, right, above and below, are all on the screen.
+    bool InVista() const {
+        for (const Vec3 verso : {Axis::left, Axis::right, Axis::up, Axis::down}) {
+            const Vec2 dove = Testing::Spot(Palla() + verso * raggioPunte).position;
+            if (dove.x < 0 || dove.x > 1 || dove.y < 0 || dove.y > 1) return false;
+        }
+        return true;
+    }
     bool SegueLaPalla() const {
         return stringa->linea->points ==
                std::vector<Vec3>{stringa->startPoint->Position(), stringa->endPoint->Position()};
@@ -64,6 +73,27 @@ TEST_F(PallaPelosaTest, LetGoItSwingsBackWobblingAndHangsStillUnderTheKnot) {
     EXPECT_NEAR(Palla().y, riposo.y, 0.1f);
     EXPECT_TRUE(WaitUntil([&] { return ciuffi->Scarto() == Vec3(0); }, 3));
     EXPECT_EQ(ciuffi->materiale->GetVector("_Scarto"), Vec4(0));
+}
+
+TEST_F(PallaPelosaTest, FlungHardItStaysInViewAtEveryShape) {
+    for (const Int2& forma : {Int2(400, 900), Int2(540, 960), Int2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << forma.x << " x " << forma.y);
+        Resize(forma);
+        Wait(0.1);
+        const Vec3 riposo = Palla();
+        Down(corpo->Owner());
+        Move(riposo + Vec3(-1.2f, -1.5f, 0), 0.4);
+        Move(riposo + Vec3(2, 4, 0), 0.08);
+        Up();
+        float piuAlta = -infinity;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            piuAlta = std::max(piuAlta, Palla().y);
+            ASSERT_TRUE(InVista()) << frame;
+        }
+        EXPECT_GT(piuAlta, riposo.y + 1);
+        EXPECT_TRUE(WaitUntil([&] { return corpo->IsAsleep(); }, 20));
+    }
 }
 
 TEST_F(PallaPelosaTest, AFingerBesideTheBallLeavesItHanging) {
