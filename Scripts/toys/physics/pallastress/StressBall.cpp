@@ -58,10 +58,10 @@ void Schiuma::OnKeep(Tocco& tocco) {
 }
 
 void Schiuma::OnRelease(Tocco& tocco) {
-    const auto lasciato = std::ranges::remove(dita, tocco.fingerId, &Dito::fingerId);
-    if (lasciato.empty()) return;
-    const float quanto = std::min(1.0f, lasciato.begin()->tempo / tempoPressione);
-    dita.erase(lasciato.begin(), lasciato.end());
+    const auto lasciato = std::ranges::find(dita, tocco.fingerId, &Dito::fingerId);
+    if (lasciato == dita.end()) return;
+    const float quanto = std::min(1.0f, lasciato->tempo / tempoPressione);
+    dita.erase(lasciato);
     Play(suoniRilascio, 1, 0.1f, 0.3f + 0.5f * quanto);
 }
 
