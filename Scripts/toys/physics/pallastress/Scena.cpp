@@ -38,7 +38,6 @@ void Costruisci(Object& root) {
     palla.colori = {Palette::coral, Palette::apricot,  Palette::butter, Palette::sage,
                     Palette::sky,   Palette::lavender, Palette::rose};
     palla.materiale = Material::Lit({Colors::white, 0.82f}, Shader::Lit("schiuma.glsl"));
-    palla.materiale->Set("_Cucitura", Palette::white);
 
     Object& oggetto = AddPart(root, "Palla", ModelloPalla(), palla.materiale, {0, altezza, 0});
     oggetto.Add<SphereCollider>(raggio);
