@@ -98,11 +98,17 @@ void GrigliaMetaball::Smista() {
     tutte.resize(sfere.size());
     for (uint32_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
     if (caduta != Caduta::Compatta) return;
+    inversi.resize(sfere.size());
+    for (size_t i = 0; i < sfere.size(); ++i)
+        inversi[i] = 1 / std::max(sfere[i].w * sfere[i].w, distanzaMinima);
     latoScatola = distanzaMinima;
     for (Vec4 sfera : sfere) latoScatola = std::max(latoScatola, sfera.w);
+    // Only the boxes that the last pass filled need emptying.
+    for (const uint32_t scatola : piene) inScatola[scatola].clear();
+    piene.clear();
     scatole = glm::clamp(Int3(glm::ceil(misura / latoScatola)), 1, 64);
-    inScatola.resize(size_t(scatole.x) * scatole.y * scatole.z);
-    for (std::vector<uint32_t>& scatola : inScatola) scatola.clear();
+    // Grown and never shrunk, so that the boxes keep their memory from pass to pass.
+    inScatola.resize(std::max(inScatola.size(), size_t(scatole.x) * scatole.y * scatole.z));
     const auto dove = [&](Vec3 punto) {
         return glm::clamp(Int3(glm::floor((punto + misura / 2.0f) / latoScatola)), Int3(0),
                           scatole - 1);
@@ -112,8 +118,11 @@ void GrigliaMetaball::Smista() {
         const Int3 da = dove(centro - sfere[i].w), a = dove(centro + sfere[i].w);
         for (int x = da.x; x <= a.x; ++x)
             for (int y = da.y; y <= a.y; ++y)
-                for (int z = da.z; z <= a.z; ++z)
-                    inScatola[(size_t(x) * scatole.y + y) * scatole.z + z].push_back(i);
+                for (int z = da.z; z <= a.z; ++z) {
+                    const size_t scatola = (size_t(x) * scatole.y + y) * scatole.z + z;
+                    if (inScatola[scatola].empty()) piene.push_back(scatola);
+                    inScatola[scatola].push_back(i);
+                }
     }
 }
 
@@ -134,7 +143,7 @@ float GrigliaMetaball::Campo(Int3 p) {
         if (caduta == Caduta::Inversa) {
             somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
         } else {
-            const float resto = 1 - LengthSquared(posizione - Vec3(sfera)) / (sfera.w * sfera.w);
+            const float resto = 1 - LengthSquared(posizione - Vec3(sfera)) * inversi[i];
             if (resto > 0) somma += resto * resto;
         }
     }
@@ -150,9 +159,8 @@ Vec3 GrigliaMetaball::Fuori(Vec3 posizione) const {
             const float distanza = std::max(Length(fuori), distanzaMinima);
             normale += fuori * (sfera.w / (distanza * distanza * distanza));
         } else {
-            const float quadro = sfera.w * sfera.w;
-            const float resto = 1 - LengthSquared(fuori) / quadro;
-            if (resto > 0) normale += fuori * (resto / quadro);
+            const float resto = 1 - LengthSquared(fuori) * inversi[i];
+            if (resto > 0) normale += fuori * (resto * inversi[i]);
         }
     }
     return Normalized(normale);

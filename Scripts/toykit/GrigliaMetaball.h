@@ -69,9 +69,12 @@ private:
     std::vector<Int3> daEsplorare;
     std::vector<Vec4> sfere;
     std::vector<uint32_t> tutte;
+    /// With a compact falloff, one over each blob's weight squared.
+    std::vector<float> inversi;
     Int3 scatole{1};
     float latoScatola = 1;
     std::vector<std::vector<uint32_t>> inScatola;
+    std::vector<uint32_t> piene;
     float soglia = 0;
     uint32_t pctr = 0;
 };
