@@ -22,6 +22,8 @@ constexpr float raggioMassimo = 0.34f;
 constexpr float altezzaTocco = raggioMassimo;
 constexpr float raggioDito = 0.3f, altezzaDito = 0.9f;
 constexpr Color smalto = Color::Hex(0x36566A), stanza = Palette::mint;
+/// How far inside the rim the drops' balls are stopped.
+constexpr float scostamentoSponde = 0.1f;
 /// Of mercury, by the cubic unit, as the drops are weighed.
 constexpr float densita = 13.5f;
 
@@ -31,20 +33,22 @@ void Vassoio(Object& root) {
     Object& sponde = root.AddChild("Sponde");
     constexpr float alto = 2, spesso = 1;
     sponde.Add<BoxCollider>(Vec3(vano.x + 4, 1, vano.y + 4), Vec3(0, -0.5f, 0)).SetFriction(0.05f);
+    // A little inside the rim, since a drop's skin is wider than its ball.
+    const Vec2 dentro = vano - 2 * scostamentoSponde;
     for (const float lato : {-1.0f, 1.0f}) {
         sponde.Add<BoxCollider>(Vec3(spesso, alto, vano.y + 2),
-                                Vec3(lato * (vano.x + spesso) / 2, alto / 2, 0));
+                                Vec3(lato * (dentro.x + spesso) / 2, alto / 2, 0));
         sponde.Add<BoxCollider>(Vec3(vano.x + 2, alto, spesso),
-                                Vec3(0, alto / 2, lato * (vano.y + spesso) / 2));
+                                Vec3(0, alto / 2, lato * (dentro.y + spesso) / 2));
     }
     // The corners, cut across where the rim rounds them: that far in from each along its diagonal.
     const float taglio = raggioAngoli * (std::sqrt(2.0f) - 1);
     for (const float x : {-1.0f, 1.0f}) {
         for (const float z : {-1.0f, 1.0f}) {
-            const Vec3 angolo(x * vano.x / 2, 0, z * vano.y / 2);
-            const Vec3 dentro = Normalized(Vec3(-x, 0, -z));
-            Object& spigolo = sponde.AddChild("Angolo", angolo + dentro * (taglio - spesso / 2));
-            spigolo.SetLocalRotation(LookRotation(dentro, Axis::up));
+            const Vec3 angolo(x * dentro.x / 2, 0, z * dentro.y / 2);
+            const Vec3 verso = Normalized(Vec3(-x, 0, -z));
+            Object& spigolo = sponde.AddChild("Angolo", angolo + verso * (taglio - spesso / 2));
+            spigolo.SetLocalRotation(LookRotation(verso, Axis::up));
             spigolo.Add<BoxCollider>(Vec3(2, alto, spesso), Vec3(0, alto / 2, 0));
         }
     }
@@ -136,9 +140,9 @@ void Dito(Object& root, ControllerMercurio& gioco) {
     auto& limite = dito.Add<LimitaPosizione>();
     limite.limitaMinimaX = limite.limitaMassimaX = limite.limitaMinimaZ = limite.limitaMassimaZ =
         true;
-    limite.limiteMassimoX = vano.x / 2 - raggioDito - 0.04f;
+    limite.limiteMassimoX = vano.x / 2 - scostamentoSponde - raggioDito - 0.04f;
     limite.limiteMinimoX = -limite.limiteMassimoX;
-    limite.limiteMassimoZ = vano.y / 2 - raggioDito - 0.04f;
+    limite.limiteMassimoZ = vano.y / 2 - scostamentoSponde - raggioDito - 0.04f;
     limite.limiteMinimoZ = -limite.limiteMassimoZ;
     gioco.dito = dito;
 
