@@ -72,8 +72,10 @@ const auto triTable = [] {
 
 }  // namespace
 
-GrigliaMetaball::GrigliaMetaball(Int3 celle)
+GrigliaMetaball::GrigliaMetaball(Int3 celle, Vec3 misura, Caduta caduta)
     : dimensioni(glm::max(celle, 1)),
+      misura(misura),
+      caduta(caduta),
       nodi(size_t(dimensioni.x + 1) * (dimensioni.y + 1) * (dimensioni.z + 1)) {}
 
 void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshData& mesh) {
@@ -81,8 +83,9 @@ void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshDat
     soglia = isoLevel;
     ++pctr;
     mesh.Clear();
+    Smista();
     for (Vec4 sfera : sfere) {
-        const Vec3 centro = glm::clamp(Vec3(sfera), -2.0f, 2.0f);
+        const Vec3 centro = glm::clamp(Vec3(sfera) / misura, -2.0f, 2.0f);
         for (Int3 cubo((centro + 0.5f) * Vec3(dimensioni)); Visita(cubo); --cubo.z) {
             if (!DoCube(cubo, mesh)) continue;
             Inonda(cubo, mesh);
@@ -91,14 +94,76 @@ void GrigliaMetaball::March(std::span<const Vec4> blobs, float isoLevel, MeshDat
     }
 }
 
+void GrigliaMetaball::Smista() {
+    tutte.resize(sfere.size());
+    for (uint32_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
+    if (caduta != Caduta::Compatta) return;
+    inversi.resize(sfere.size());
+    for (size_t i = 0; i < sfere.size(); ++i)
+        inversi[i] = 1 / std::max(sfere[i].w * sfere[i].w, distanzaMinima);
+    latoScatola = distanzaMinima;
+    for (Vec4 sfera : sfere) latoScatola = std::max(latoScatola, sfera.w);
+    // Only the boxes that the last pass filled need emptying.
+    for (const uint32_t scatola : piene) inScatola[scatola].clear();
+    piene.clear();
+    scatole = glm::clamp(Int3(glm::ceil(misura / latoScatola)), 1, 64);
+    // Grown and never shrunk, so that the boxes keep their memory from pass to pass.
+    inScatola.resize(std::max(inScatola.size(), size_t(scatole.x) * scatole.y * scatole.z));
+    const auto dove = [&](Vec3 punto) {
+        return glm::clamp(Int3(glm::floor((punto + misura / 2.0f) / latoScatola)), Int3(0),
+                          scatole - 1);
+    };
+    for (uint32_t i = 0; i < sfere.size(); ++i) {
+        const Vec3 centro(sfere[i]);
+        const Int3 da = dove(centro - sfere[i].w), a = dove(centro + sfere[i].w);
+        for (int x = da.x; x <= a.x; ++x)
+            for (int y = da.y; y <= a.y; ++y)
+                for (int z = da.z; z <= a.z; ++z) {
+                    const size_t scatola = (size_t(x) * scatole.y + y) * scatole.z + z;
+                    if (inScatola[scatola].empty()) piene.push_back(scatola);
+                    inScatola[scatola].push_back(i);
+                }
+    }
+}
+
+const std::vector<uint32_t>& GrigliaMetaball::Vicine(Vec3 posizione) const {
+    if (caduta != Caduta::Compatta) return tutte;
+    const Int3 p = glm::clamp(Int3(glm::floor((posizione + misura / 2.0f) / latoScatola)), Int3(0),
+                              scatole - 1);
+    return inScatola[(size_t(p.x) * scatole.y + p.y) * scatole.z + p.z];
+}
+
 float GrigliaMetaball::Campo(Int3 p) {
     Nodo& nodo = At(p);
     if (std::exchange(nodo.stampCampo, pctr) == pctr) return nodo.campo;
     const Vec3 posizione = Posizione(p);
     float somma = 0;
-    for (Vec4 sfera : sfere)
-        somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
+    for (const uint32_t i : Vicine(posizione)) {
+        const Vec4 sfera = sfere[i];
+        if (caduta == Caduta::Inversa) {
+            somma += sfera.w / std::max(Distance(posizione, Vec3(sfera)), distanzaMinima);
+        } else {
+            const float resto = 1 - LengthSquared(posizione - Vec3(sfera)) * inversi[i];
+            if (resto > 0) somma += resto * resto;
+        }
+    }
     return nodo.campo = somma;
+}
+
+Vec3 GrigliaMetaball::Fuori(Vec3 posizione) const {
+    Vec3 normale(0);
+    for (const uint32_t i : Vicine(posizione)) {
+        const Vec4 sfera = sfere[i];
+        const Vec3 fuori = posizione - Vec3(sfera);
+        if (caduta == Caduta::Inversa) {
+            const float distanza = std::max(Length(fuori), distanzaMinima);
+            normale += fuori * (sfera.w / (distanza * distanza * distanza));
+        } else {
+            const float resto = 1 - LengthSquared(fuori) * inversi[i];
+            if (resto > 0) normale += fuori * (resto * inversi[i]);
+        }
+    }
+    return Normalized(normale);
 }
 
 uint32_t GrigliaMetaball::Vertice(Int3 a, Int3 b, MeshData& mesh) {
@@ -108,13 +173,7 @@ uint32_t GrigliaMetaball::Vertice(Int3 a, Int3 b, MeshData& mesh) {
 
     const float t = (soglia - nodo.campo) / (At(b).campo - nodo.campo);
     const Vec3 posizione = Mix(Posizione(a), Posizione(b), t);
-    Vec3 normale(0);
-    for (Vec4 sfera : sfere) {
-        const Vec3 fuori = posizione - Vec3(sfera);
-        const float distanza = std::max(Length(fuori), distanzaMinima);
-        normale += fuori * (sfera.w / (distanza * distanza * distanza));
-    }
-    mesh.vertices.push_back({posizione, Normalized(normale)});
+    mesh.vertices.push_back({posizione, Fuori(posizione)});
     return nodo.vertice[asse] = mesh.vertices.size() - 1;
 }
 

@@ -264,6 +264,40 @@ TEST_F(ToyKitLooks, BlobsAreRoundMergeAndPart) {
     EXPECT_EQ(pieces(), 2u);
 }
 
+TEST(Metaballs, CompactOnesInAFlatBoxAreRoundAndMergeOnlyWhenTheyNearlyTouch) {
+    using Caduta = GrigliaMetaball::Caduta;
+    // A box four times as wide as it is high, with cubic cells.
+    GrigliaMetaball grid({80, 20, 80}, {4, 1, 4}, Caduta::Compatta);
+    MeshData mesh;
+    const auto pieces = [&] { return (mesh.vertices.size() - mesh.indices.size() / 6) / 2; };
+    const float weight = 0.3f, radius = weight * std::sqrt(1 - std::sqrt(0.3f));
+
+    // Many apart: each keeps its own round surface, however many others there are.
+    std::vector<Vec4> blobs;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            blobs.emplace_back(-1.6f + 0.8f * i, 0, -1.6f + 0.8f * j, weight);
+    grid.March(blobs, 0.3f, mesh);
+    EXPECT_EQ(pieces(), 25u);
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3 centre(std::round((vertex.position.x + 1.6f) / 0.8f) * 0.8f - 1.6f, 0,
+                          std::round((vertex.position.z + 1.6f) / 0.8f) * 0.8f - 1.6f);
+        ASSERT_NEAR(Length(vertex.position - centre), radius, 0.01f);
+        ASSERT_GT(Dot(vertex.normal, vertex.position - centre), 0.95f * radius);
+    }
+    EXPECT_TRUE(IsClosed(mesh));
+
+    struct Case {
+        float gap;
+        size_t pieces;
+    };
+    for (const Case c : {Case{0.5f * radius, 2}, Case{0.2f * radius, 1}, Case{0, 1}}) {
+        const float x = radius + c.gap / 2;
+        grid.March(std::vector<Vec4>{{-x, 0, 0, weight}, {x, 0, 0, weight}}, 0.3f, mesh);
+        EXPECT_EQ(pieces(), c.pieces) << c.gap;
+    }
+}
+
 TEST(Metaballs, HaveNoCracksEvenOnAGridTooCoarseForThem) {
     GrigliaMetaball grid({12, 12, 12});
     Dice dice;
