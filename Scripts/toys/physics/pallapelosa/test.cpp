@@ -22,7 +22,7 @@ struct PallaPelosaTest : Testing::ToyTest {
     Vec3 Palla() const { return corpo->Owner().Position(); }
     /// The ball's tips, left, right, above and below, are all on the screen.
     bool InVista() const {
-        for (const Vec3 verso : {Axis::left, Axis::right, Axis::up, Axis::down}) {
+        for (const Vec3& verso : {Axis::left, Axis::right, Axis::up, Axis::down}) {
             const Vec2 dove = Testing::Spot(Palla() + verso * raggioPunte).position;
             if (dove.x < 0 || dove.x > 1 || dove.y < 0 || dove.y > 1) return false;
         }
