@@ -202,7 +202,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cuori", .titolo = "Heartbreaker", .titoloItaliano = "Cuori spezzati", .ordine = 201},
+    {.nome = "Cuori", .titolo = "Heartbreaker", .titoloItaliano = "Cuori spezzati", .ordine = 110},
     Costruisci);
 
 }  // namespace

@@ -255,7 +255,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QFuochi",
                              .titolo = "Fireworks",
                              .titoloItaliano = "Fuochi d'artificio",
-                             .ordine = 30},
+                             .ordine = 1190},
                             Costruisci);
 
 }  // namespace

@@ -298,7 +298,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "CaviJack", .titolo = "Audio cables", .titoloItaliano = "Cavi jack", .ordine = 214},
+    {.nome = "CaviJack", .titolo = "Audio cables", .titoloItaliano = "Cavi jack", .ordine = 450},
     Costruisci);
 
 }  // namespace

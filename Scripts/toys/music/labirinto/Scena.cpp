@@ -121,7 +121,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 202},
+    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 310},
     Costruisci);
 
 }  // namespace

@@ -138,7 +138,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Matite", .titolo = "Pencils", .titoloItaliano = "Matite", .ordine = 160}, Costruisci);
+    {.nome = "Matite", .titolo = "Pencils", .titoloItaliano = "Matite", .ordine = 1020}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Matite

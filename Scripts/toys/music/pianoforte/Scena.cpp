@@ -158,7 +158,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pianoforte", .titolo = "Piano", .titoloItaliano = "Pianoforte", .ordine = 44},
+    {.nome = "Pianoforte", .titolo = "Piano", .titoloItaliano = "Pianoforte", .ordine = 210},
     Costruisci);
 
 }  // namespace

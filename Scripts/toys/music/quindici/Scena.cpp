@@ -96,10 +96,10 @@ void Costruisci(Object& root) {
     eventi.onCancel.Bind(vassoio, &VassoioQuindici::OnCancel);
 }
 
-const Giocattolo giocattolo({.nome = "Quindici",
+const Giocattolo giocattolo({.nome = "GiocoDelQuindici",
                              .titolo = "Fifteen",
                              .titoloItaliano = "Gioco del quindici",
-                             .ordine = 200},
+                             .ordine = 50},
                             Costruisci);
 
 }  // namespace

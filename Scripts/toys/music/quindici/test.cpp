@@ -14,7 +14,7 @@ struct QuindiciTest : Testing::ToyTest {
     Handle<VassoioQuindici> tray;
 
     void SetUp() override {
-        Open("Quindici");
+        Open("GiocoDelQuindici");
         deal = Find<ControllerFifteen>();
         tray = Find<VassoioQuindici>();
     }

@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QMotivi",
                              .titolo = "Texture fade",
                              .titoloItaliano = "Motivi",
-                             .ordine = 212},
+                             .ordine = 1120},
                             Costruisci);
 
 }  // namespace

@@ -149,7 +149,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Minigolf", .titolo = "Minigolf", .titoloItaliano = "Minigolf", .ordine = 153},
+    {.nome = "Minigolf", .titolo = "Minigolf", .titoloItaliano = "Minigolf", .ordine = 940},
     Costruisci);
 
 }  // namespace

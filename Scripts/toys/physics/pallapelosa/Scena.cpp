@@ -102,7 +102,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaPelosa",
                              .titolo = "Puffer ball",
                              .titoloItaliano = "Palla pelosa",
-                             .ordine = 233},
+                             .ordine = 990},
                             Costruisci);
 
 }  // namespace

@@ -108,7 +108,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleAppiccicose",
                              .titolo = "Sticky balls",
                              .titoloItaliano = "Palle appiccicose",
-                             .ordine = 111},
+                             .ordine = 740},
                             Costruisci);
 
 }  // namespace

@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleBiliardo",
                              .titolo = "Tilt balls",
                              .titoloItaliano = "Palle da biliardo",
-                             .ordine = 113},
+                             .ordine = 510},
                             Costruisci);
 
 }  // namespace

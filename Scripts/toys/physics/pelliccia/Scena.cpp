@@ -92,7 +92,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pelliccia", .titolo = "Fur field", .titoloItaliano = "Pelliccia", .ordine = 233},
+    {.nome = "Pelliccia", .titolo = "Fur field", .titoloItaliano = "Pelliccia", .ordine = 1010},
     Costruisci);
 
 }  // namespace

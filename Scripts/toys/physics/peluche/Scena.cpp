@@ -146,7 +146,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Peluche",
                              .titolo = "Plush bear",
                              .titoloItaliano = "Orsetto di peluche",
-                             .ordine = 121},
+                             .ordine = 590},
                             Costruisci);
 
 }  // namespace

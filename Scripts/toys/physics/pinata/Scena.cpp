@@ -165,7 +165,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 122},
+    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 620},
     Costruisci);
 
 }  // namespace

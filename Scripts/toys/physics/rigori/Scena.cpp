@@ -215,7 +215,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Rigori", .titolo = "Penalty kicks", .titoloItaliano = "Rigori", .ordine = 152},
+    {.nome = "Rigori", .titolo = "Penalty kicks", .titoloItaliano = "Rigori", .ordine = 910},
     Costruisci);
 
 }  // namespace

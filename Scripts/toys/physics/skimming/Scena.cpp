@@ -275,7 +275,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Skimming",
                              .titolo = "Stone skimming",
                              .titoloItaliano = "Rimbalzello",
-                             .ordine = 160},
+                             .ordine = 1030},
                             Costruisci);
 
 }  // namespace

@@ -61,7 +61,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Dentifricio", .titolo = "Toothpaste", .titoloItaliano = "Dentifricio", .ordine = 192},
+    {.nome = "Dentifricio", .titolo = "Toothpaste", .titoloItaliano = "Dentifricio", .ordine = 1070},
     Costruisci);
 
 }  // namespace

@@ -162,7 +162,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "FinestraAppannata",
                              .titolo = "Steamy window",
                              .titoloItaliano = "Finestra appannata",
-                             .ordine = 33},
+                             .ordine = 140},
                             Costruisci);
 
 }  // namespace

@@ -118,7 +118,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Interruttore",
                              .titolo = "Light switch",
                              .titoloItaliano = "Interruttore",
-                             .ordine = 126},
+                             .ordine = 600},
                             Costruisci);
 
 }  // namespace

@@ -264,7 +264,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "MacchinaDaScrivere",
                              .titolo = "Typewriter",
                              .titoloItaliano = "Macchina da scrivere",
-                             .ordine = 130},
+                             .ordine = 900},
                             Costruisci);
 
 }  // namespace

@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PailletteReversibili",
                              .titolo = "Flip sequins",
                              .titoloItaliano = "Paillettes reversibili",
-                             .ordine = 158},
+                             .ordine = 890},
                             Costruisci);
 
 }  // namespace

@@ -68,7 +68,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaElastica",
                              .titolo = "Stretch ball",
                              .titoloItaliano = "Pallina elastica",
-                             .ordine = 191},
+                             .ordine = 1040},
                             Costruisci);
 
 }  // namespace

@@ -375,7 +375,7 @@ void Costruisci(Object& root) {
     Bottoni(root, toy);
 }
 
-const Giocattolo giocattolo({.nome = "Pizza", .titolo = "Pizza", .ordine = 80}, Costruisci);
+const Giocattolo giocattolo({.nome = "Pizza", .titolo = "Pizza", .ordine = 340}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Pizza

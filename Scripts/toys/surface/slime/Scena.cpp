@@ -130,7 +130,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 156}, Costruisci);
+    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 960}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Slime

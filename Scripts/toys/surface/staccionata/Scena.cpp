@@ -131,7 +131,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Staccionata",
                              .titolo = "Fence painting",
                              .titoloItaliano = "Staccionata",
-                             .ordine = 78},
+                             .ordine = 400},
                             Costruisci);
 
 }  // namespace

@@ -151,7 +151,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 98},
+    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 460},
     Costruisci);
 
 }  // namespace

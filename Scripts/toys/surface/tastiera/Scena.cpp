@@ -167,7 +167,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Tastiera", .titolo = "Keyboard", .titoloItaliano = "Tastiera", .ordine = 128},
+    {.nome = "Tastiera", .titolo = "Keyboard", .titoloItaliano = "Tastiera", .ordine = 720},
     Costruisci);
 
 }  // namespace

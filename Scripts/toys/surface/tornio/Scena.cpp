@@ -82,7 +82,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Tornio", .titolo = "Potter's wheel", .titoloItaliano = "Tornio", .ordine = 57},
+    {.nome = "Tornio", .titolo = "Potter's wheel", .titoloItaliano = "Tornio", .ordine = 230},
     Costruisci);
 
 }  // namespace
