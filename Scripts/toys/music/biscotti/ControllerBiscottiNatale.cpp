@@ -43,7 +43,7 @@ void BiscottoNatalizio::SetAttivo(bool valore) {
 void BiscottoNatalizio::OnFrame() {
     Object& ombra = meshFilterOmbra->Owner();
     const bool preso = attivo && IsPreso();
-    meshFilterOmbra->SetEnabled(preso);
+    if (meshFilterOmbra->IsEnabled() != preso) meshFilterOmbra->SetEnabled(preso);
     if (!preso) return;
     const Vec3 centro = Owner().Position();
     const auto sotto = Physics::CastRay({centro, Axis::down}, 20, LayerBit(Layers::normal));
@@ -73,7 +73,8 @@ void IncavoBiscotti::AggiornaTipo() {
 
 Vec3 IncavoBiscotti::PostoBiscotto(int contenuti) const {
     const float t = Clamp01(static_cast<float>(contenuti) / static_cast<float>(biscottiMassimi));
-    return Lerp(limitePosizioniDaAssumere_A->Position(), limitePosizioniDaAssumere_B->Position(), t);
+    return Lerp(limitePosizioniDaAssumere_A->Position(), limitePosizioniDaAssumere_B->Position(),
+                t);
 }
 
 void IncavoBiscotti::OnOverlapStay(Collider& altro) {
@@ -213,8 +214,8 @@ Routine ControllerBiscottiNatale::Sforna(bool parteDalForno) {
     for (size_t i = 0; i < listaBiscotti.size(); ++i) {
         Object& biscotto = listaBiscotti[i]->Owner();
         MirvoTween::Cancella(biscotto);
-        const Quat giro = Mix(rotazioneBiscotti_A->Rotation(), rotazioneBiscotti_B->Rotation(),
-                              Random().Value());
+        const Quat giro =
+            Mix(rotazioneBiscotti_A->Rotation(), rotazioneBiscotti_B->Rotation(), Random().Value());
         biscotto.SetLocalPosition(posizioniBiscottiIniziali[i]).SetRotation(giro).SetActive(true);
     }
     AncoraBiscotti(*teglia);

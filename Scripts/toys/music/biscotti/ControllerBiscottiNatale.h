@@ -18,7 +18,14 @@ namespace Toys::Biscotti {
 using namespace Engine;
 using namespace MirvoFramework;
 
-enum class TipoBiscotto { Albero = 0, Fiocco = 1, Guanto = 2, Stella = 3, Palla = 4, Bastoncino = 5 };
+enum class TipoBiscotto {
+    Albero = 0,
+    Fiocco = 1,
+    Guanto = 2,
+    Stella = 3,
+    Palla = 4,
+    Bastoncino = 5
+};
 inline constexpr int tipiBiscotto = 6;
 
 class ControllerBiscottiNatale;

@@ -30,6 +30,8 @@ MeshData ModelloColliderBiscotto(TipoBiscotto tipo);
 
 /// The cardboard, hollowed by the three cavities.
 MeshData ModelloScatola();
+/// The pleated paper that lines a cavity, standing on the cavity's middle at the rim's height.
+MeshData ModelloCarta();
 /// The cardboard of the lid and, in a second section, its ribbon and bow. Its origin is the middle
 /// of its underside.
 MeshData ModelloCoperchio();
@@ -39,7 +41,9 @@ MeshData ModelloTeglia();
 /// Enamel, chrome, the glowing window, and the dark inside, as sections; it stands on its origin
 /// facing -z.
 MeshData ModelloForno();
-/// Cream tiles, seen from -z.
-MeshData ModelloPiastrelle(Vec2 misura);
+/// A wreath of fir with berries and a bow, facing -z.
+MeshData ModelloGhirlanda();
+/// The wall behind the oven, seen from -z, standing on its origin; its shader draws the tiles.
+MeshData ModelloPiastrelle();
 
 }  // namespace Toys::Biscotti

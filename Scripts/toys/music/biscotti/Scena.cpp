@@ -33,7 +33,7 @@ constexpr float quotaPresa = 0.75f;
 constexpr float inclinazioneInScatola = 40;
 constexpr float passoInScatola = 0.32f;
 /// The oven stands on the table to the right, out of view.
-constexpr Vec3 postoForno{10.5f, yTavolo, 3.2f};
+constexpr Vec3 postoForno{13.5f, yTavolo, 6.5f};
 constexpr float xFuoriVista = 11;
 
 /// Turns the camera about itself as its parent, the pivot, turns: the pivot moves so that the
@@ -41,7 +41,8 @@ constexpr float xFuoriVista = 11;
 class TestaFerma : public Component {
     void OnLateFrame() override {
         const Vec3 occhio = Owner().Child(0)->LocalPosition();
-        Owner().SetLocalPosition(occhio - Owner().LocalRotation() * occhio);
+        const Vec3 posto = occhio - Owner().LocalRotation() * occhio;
+        if (posto != Owner().LocalPosition()) Owner().SetLocalPosition(posto);
     }
 };
 
@@ -83,41 +84,50 @@ void Forno(Object& root, Vec3 occhio) {
     forno.SetLocalEuler({0, Degrees(std::atan2(-verso.x, -verso.z)), 0});
     const MaterialPtr smalto = Material::Lit({Color::Hex(0xE59A8C), 0.32f});
     const MaterialPtr vetro =
-        Material::Lit({.color = Color::Hex(0x3A2A22, 0.45f), .roughness = 0.05f});
+        Material::Lit({.color = Color::Hex(0x6A4A3A, 0.2f), .roughness = 0.05f});
     const MaterialPtr luce = Material::Unlit({}, {}, Blend::Opaque);
     AddPart(forno, "Corpo", ModelloForno(), smalto).Get<Renderer>()->materials = {
         smalto, Materials::Chrome(), vetro, luce};
-    NoShadow(AddPart(forno, "Piastrelle", ModelloPiastrelle({14, 8}), Material::Lit({{}, 0.3f}),
-                     {0, 0, 3.2f}));
+    NoShadow(AddPart(forno, "Piastrelle", ModelloPiastrelle(),
+                     Material::Lit({{}, 0.3f}, Shader::Lit("piastrelle.glsl")), {0, 0, 3.2f}));
+    AddPart(forno, "Ghirlanda", ModelloGhirlanda(), Materials::Leaves(Colors::white, 0.3f),
+            {0, 5.7f, 3.0f});
 }
 
 Object& Teglia(Object& root, Controller& gioco) {
     Object& teglia = root.AddChild("Teglia", postoTeglia);
     AddPart(teglia, "Lamiera", ModelloTeglia(), Materials::Steel()).Get<Renderer>()->materials = {
         Materials::Metal(Color::Hex(0x9C9FA3), 0.38f), Materials::Paper(Palette::white, 0.6f)};
-    teglia.Add<BoxCollider>(Vec3(piantaTeglia.x, altezzaTeglia, piantaTeglia.y),
-                            Vec3(0, altezzaTeglia / 2, 0))
+    teglia
+        .Add<BoxCollider>(Vec3(piantaTeglia.x, altezzaTeglia, piantaTeglia.y),
+                          Vec3(0, altezzaTeglia / 2, 0))
         .SetFriction(0.55f);
     gioco.teglia = teglia;
     gioco.posizioneTegliaInPosa = root.AddChild("TegliaInPosa", postoTeglia);
-    gioco.posizioneTegliaFuori = root.AddChild("TegliaFuori", postoTeglia + Vec3(xFuoriVista, 0, 0));
+    gioco.posizioneTegliaFuori =
+        root.AddChild("TegliaFuori", postoTeglia + Vec3(xFuoriVista, 0, 0));
 
     ParticleSystem& fumo = Effects::Smoke(teglia, 1.6f, Palette::white);
     fumo.Owner().SetLocalPosition({0, 0.3f, 0});
     fumo.source.form = ParticleSystem::Source::Form::Box;
     fumo.source.size = Vec3(piantaTeglia.x * 0.8f, 0.1f, piantaTeglia.y * 0.7f);
+    fumo.ratePerSecond = 30;
+    // It rides in with the tray rather than trailing behind it.
+    fumo.followsObject = true;
     gioco.particelleFumo = fumo;
     return teglia;
 }
 
-Handle<IncavoBiscotti> Incavo(Object& scatola, Controller& gioco, int i, const Clips& sputo) {
+Handle<IncavoBiscotti> Incavo(Object& scatola, Controller& gioco, int i, const Clips& sputo,
+                              const MaterialPtr& cartaMateriale) {
     const float x = passoIncavi * static_cast<float>(i - 1);
     const float fondo = -altezzaScatola + spessoreFondo;
     Object& oggetto = scatola.AddChild("Incavo", {x, 0, zIncavi});
     // Up to where a held cookie floats, so that one let go there is taken at once.
     constexpr float cima = quotaPresa + 0.25f;
-    oggetto.Add<BoxCollider>(Vec3(piantaIncavo.x - 0.1f, cima - fondo, piantaIncavo.y - 0.1f),
-                             Vec3(0, (cima + fondo) / 2, 0))
+    oggetto
+        .Add<BoxCollider>(Vec3(piantaIncavo.x - 0.1f, cima - fondo, piantaIncavo.y - 0.1f),
+                          Vec3(0, (cima + fondo) / 2, 0))
         .SetTrigger();
     auto& incavo = oggetto.Add<IncavoBiscotti>();
     incavo.controller = gioco;
@@ -132,7 +142,11 @@ Handle<IncavoBiscotti> Incavo(Object& scatola, Controller& gioco, int i, const C
     incavo.limitePosizioniDaAssumere_A = oggetto.AddChild("PrimoPosto", primo);
     incavo.limitePosizioniDaAssumere_A->SetLocalEuler({-inclinazioneInScatola, 0, 0});
     incavo.limitePosizioniDaAssumere_B = oggetto.AddChild(
-        "UltimoPosto", primo - Vec3(0, 0, passoInScatola * static_cast<float>(incavo.biscottiMassimi)));
+        "UltimoPosto",
+        primo - Vec3(0, 0, passoInScatola * static_cast<float>(incavo.biscottiMassimi)));
+
+    Object& carta = AddPart(oggetto, "Carta", ModelloCarta(), cartaMateriale);
+    carta.Get<Renderer>()->castsShadow = false;
 
     Object& icona = AddPart(scatola, "Icona", gioco.listaMesh.front(), gioco.materialeIcone,
                             {x, 0.004f, zIcone});
@@ -143,7 +157,7 @@ Handle<IncavoBiscotti> Incavo(Object& scatola, Controller& gioco, int i, const C
     return incavo;
 }
 
-void Scatola(Object& root, Controller& gioco) {
+void Scatola(Object& root, Controller& gioco, const Clips& sputo) {
     gioco.materialeCartone = Cartone();
     gioco.materialeIcone = Tinta();
     gioco.materialeIcone->state.decal = true;
@@ -152,10 +166,12 @@ void Scatola(Object& root, Controller& gioco) {
                                   {Color::Hex(0xD3AB7C), Color::Hex(0xC8463D)},
                                   {Color::Hex(0x7DB4CC), Palette::white}};
 
-    Object& scatola = AddPart(root, "Scatola", ModelloScatola(), gioco.materialeCartone, postoScatola);
+    Object& scatola =
+        AddPart(root, "Scatola", ModelloScatola(), gioco.materialeCartone, postoScatola);
     gioco.scatola = scatola;
     gioco.posizioneScatolaInPosa = root.AddChild("ScatolaInPosa", postoScatola);
-    gioco.posizioneScatolaUscita = root.AddChild("ScatolaUscita", postoScatola - Vec3(xFuoriVista, 0, 0));
+    gioco.posizioneScatolaUscita =
+        root.AddChild("ScatolaUscita", postoScatola - Vec3(xFuoriVista, 0, 0));
     gioco.posizioneScatolaUscita->SetLocalEuler({0, -25, 0});
 
     // The cardboard walls, as the cavities leave them.
@@ -176,11 +192,12 @@ void Scatola(Object& root, Controller& gioco) {
         blocco({tra - 0.06f, fondo, davanti}, {tra + 0.06f, 0, dietro});
     }
 
-    const Clips sputo = Sounds::Boing(0.25f);
-    for (int i = 0; i < 3; ++i) gioco.listaIncavi[i] = Incavo(scatola, gioco, i, sputo);
+    const MaterialPtr carta = Materials::Paper(Color::Hex(0xFBF7EE), 0.4f);
+    carta->state.twoSided = true;
+    for (int i = 0; i < 3; ++i) gioco.listaIncavi[i] = Incavo(scatola, gioco, i, sputo, carta);
 
-    Object& coperchio = AddPart(scatola, "Coperchio", ModelloCoperchio(), gioco.materialeCartone,
-                                {0, -0.22f, 0});
+    Object& coperchio =
+        AddPart(scatola, "Coperchio", ModelloCoperchio(), gioco.materialeCartone, {0, -0.22f, 0});
     coperchio.Get<Renderer>()->materials = {gioco.materialeCartone, gioco.materialeIcone};
     gioco.coperchio = coperchio;
     gioco.posizioneCoperchioChiuso = scatola.AddChild("CoperchioChiuso", {0, -0.22f, 0});
@@ -188,7 +205,7 @@ void Scatola(Object& root, Controller& gioco) {
     gioco.posizioneCoperchioAperto->SetLocalEuler({-25, 8, 0});
 }
 
-void Biscotti(Object& root, Controller& gioco) {
+void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Clips& urti) {
     for (int i = 0; i < tipiBiscotto; ++i) {
         gioco.listaMesh.push_back(Mesh::Create(ModelloBiscotto(static_cast<TipoBiscotto>(i))));
         gioco.listaMeshCollider.push_back(
@@ -206,13 +223,13 @@ void Biscotti(Object& root, Controller& gioco) {
     const MaterialPtr ombraTinta = Material::Create(Shader::Unlit("tinta.glsl"), Blend::Alpha);
     ombraTinta->SetColor(Palette::ink.WithAlpha(0.25f));
     ombraTinta->state.decal = true;
-    const Clips urti = Sounds::Impact(Sounds::Wood, 0.1f);
 
     for (int j = 0; j < grigliaTeglia.y; ++j) {
         for (int i = 0; i < grigliaTeglia.x; ++i) {
             const Vec3 locale(passoTeglia.x * (i - (grigliaTeglia.x - 1) / 2.0f), yBiscotto,
                               passoTeglia.y * (j - (grigliaTeglia.y - 1) / 2.0f));
-            Object& oggetto = AddPart(container, "Biscotto", gioco.listaMesh.front(), pasta, locale);
+            Object& oggetto =
+                AddPart(container, "Biscotto", gioco.listaMesh.front(), pasta, locale);
             oggetto.SetLayer(layerBiscotti);
             auto& biscotto = oggetto.Add<BiscottoNatalizio>();
             biscotto.controller = gioco;
@@ -255,8 +272,7 @@ void Biscotti(Object& root, Controller& gioco) {
             presa.potenza = 16;
             presa.forzaMassimaPerVincolo = 24;
             presa.opzioniRigidbodyPreso = {14, 10};
-            presa.eventoOnBeginDrag.Bind(
-                [suoni = Sounds::Click(0.06f)] { Play(suoni, 1.5f, 0.1f, 0.35f); });
+            presa.eventoOnBeginDrag.Bind([presaSuoni] { Play(presaSuoni, 1.5f, 0.1f, 0.35f); });
             biscotto.draggable = presa;
             biscotto.touchable = oggetto.Get<Touchable>();
             biscotto.touchable->tocchiMassimiConsentitiSuQuestoTouchable = 1;
@@ -276,14 +292,25 @@ void Sguardi(Object& root, Controller& gioco, const Stage& stage, float pitch) {
     gioco.pernoCamera = perno;
     gioco.rotazioneCameraTavolo = root.AddChild("VersoTavolo");
     const Vec3 occhio = stage.camera.Owner().Position();
-    const Vec3 forno = postoForno + Vec3(0, 2.3f, 0);
+    const Vec3 forno = postoForno + Vec3(0, 3, 0);
     gioco.rotazioneCameraForno = root.AddChild("VersoForno");
     gioco.rotazioneCameraForno->SetLocalRotation(LookRotation(forno - occhio) *
                                                  Inverse(Euler(pitch, 0, 0)));
     Forno(root, occhio);
 }
 
+/// The clips, made side by side: the bell, the tray, a cookie settling and one spat out, the lid,
+/// the box leaving, a cookie taken and cookies knocking.
+enum Suono { Campanello, Slitta, Inserito, Sputato, Chiusa, Uscita, Presa, Urto };
+
 void Costruisci(Object& root) {
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Sounds::Bell(88); }, [] { return Sounds::Stroke(Sounds::Blade, 0.7f); },
+         [] { return Sounds::Impact(Sounds::Cardboard, 0.35f); },
+         [] { return Sounds::Boing(0.25f); },
+         [] { return Sounds::Impact(Sounds::Cardboard, 0.75f); },
+         [] { return Sounds::Whoosh(0.6f); }, [] { return Sounds::Click(0.06f); },
+         [] { return Sounds::Impact(Sounds::Wood, 0.1f); }});
     constexpr float pitch = 58;
     const Stage stage = AddStage(root, {.area = {{-2.45f, yTavolo, -3.25f}, {2.45f, 0.5f, 3.65f}},
                                         .pitch = pitch,
@@ -296,16 +323,16 @@ void Costruisci(Object& root) {
 
     auto& gioco = root.Add<Controller>();
     gioco.numeroBiscottiPerTipo = 4;
-    Biscotti(root, gioco);
+    Biscotti(root, gioco, suoni[Presa], suoni[Urto]);
     Teglia(root, gioco);
-    Scatola(root, gioco);
+    Scatola(root, gioco, suoni[Sputato]);
     Sguardi(root, gioco, stage, pitch);
 
-    gioco.suonoCampanelloForno = Sounds::Bell(88);
-    gioco.suonoSlideTeglia = Sounds::Stroke(Sounds::Blade, 0.9f);
-    gioco.suonoInsert = Sounds::Impact(Sounds::Cardboard, 0.35f);
-    gioco.suonoScatolaChiusa = Sounds::Impact(Sounds::Cardboard, 0.75f);
-    gioco.suonoScatolaUscita = Sounds::Whoosh(0.6f);
+    gioco.suonoCampanelloForno = suoni[Campanello];
+    gioco.suonoSlideTeglia = suoni[Slitta];
+    gioco.suonoInsert = suoni[Inserito];
+    gioco.suonoScatolaChiusa = suoni[Chiusa];
+    gioco.suonoScatolaUscita = suoni[Uscita];
 }
 
 const Giocattolo giocattolo({.nome = "BiscottiNatale",

@@ -43,9 +43,8 @@ struct BiscottiTest : Testing::ToyTest {
         Wait(0.5);
     }
     int Liberi() const {
-        return static_cast<int>(std::ranges::count_if(gioco->listaBiscotti, [](const auto& b) {
-            return b->IsAttivo();
-        }));
+        return static_cast<int>(std::ranges::count_if(gioco->listaBiscotti,
+                                                      [](const auto& b) { return b->IsAttivo(); }));
     }
 };
 
@@ -140,9 +139,8 @@ TEST_F(BiscottiTest, AFullBoxClosesAndLeavesAndTheNextBatchHasNewShapesAndColour
     for (const auto& incavo : gioco->listaIncavi) {
         dopo.insert(incavo->tipoBiscotto);
         EXPECT_EQ(incavo->biscottiContenuti, 0);
-        const auto uguali = std::ranges::count_if(gioco->listaBiscotti, [&](const auto& b) {
-            return b->tipo == incavo->tipoBiscotto;
-        });
+        const auto uguali = std::ranges::count_if(
+            gioco->listaBiscotti, [&](const auto& b) { return b->tipo == incavo->tipoBiscotto; });
         EXPECT_EQ(uguali, gioco->numeroBiscottiPerTipo);
     }
     EXPECT_EQ(dopo.size(), 3u);
