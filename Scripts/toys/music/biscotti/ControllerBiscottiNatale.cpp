@@ -27,7 +27,8 @@ void BiscottoNatalizio::CambiaBiscotto(TipoBiscotto nuovo) {
 void BiscottoNatalizio::ApplicaBiscotto() {
     const auto indice = static_cast<size_t>(tipo);
     meshFilter->mesh = controller->listaMesh[indice];
-    meshFilterOmbra->mesh = controller->listaMesh[indice];
+    meshFilterOmbra->mesh = controller->listaMeshCollider[indice];
+    stampa->mesh = controller->listaMesh[indice];
     meshCollider->SetMesh(controller->listaMeshCollider[indice]);
 }
 
@@ -41,16 +42,16 @@ void BiscottoNatalizio::SetAttivo(bool valore) {
 }
 
 void BiscottoNatalizio::OnFrame() {
-    Object& ombra = meshFilterOmbra->Owner();
     const bool preso = attivo && IsPreso();
-    if (meshFilterOmbra->IsEnabled() != preso) meshFilterOmbra->SetEnabled(preso);
+    if (stampa->IsEnabled() != preso) stampa->SetEnabled(preso);
     if (!preso) return;
     const Vec3 centro = Owner().Position();
     const auto sotto = Physics::CastRay({centro, Axis::down}, 20, LayerBit(Layers::normal));
-    if (!sotto) return meshFilterOmbra->SetEnabled(false);
+    if (!sotto) return stampa->SetEnabled(false);
     // Level, and turned only as the cookie is about the vertical.
     const Vec3 avanti = Owner().Forward();
-    ombra.SetPosition(sotto->point + Vec3(0, sollevamentoOmbra, 0))
+    stampa->Owner()
+        .SetPosition(sotto->point + Vec3(0, sollevamentoOmbra, 0))
         .SetRotation(LookRotation(Vec3(avanti.x, 0, avanti.z) + Vec3(0, 0, 1e-4f)));
 }
 

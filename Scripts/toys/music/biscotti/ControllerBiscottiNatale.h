@@ -40,8 +40,11 @@ public:
     Handle<ControllerBiscottiNatale> controller;
     Handle<MeshRenderer> meshFilter;
     Handle<Body> myRigidbody;
-    /// The print that shows, while a finger holds the cookie, where it would land.
+    /// Unseen, it casts the cookie's shadow with the coarse shape of the collider, which the
+    /// light's maps, drawn again whenever a cookie moves, can afford twelve times over.
     Handle<MeshRenderer> meshFilterOmbra;
+    /// The print that shows, while a finger holds the cookie, where it would land.
+    Handle<MeshRenderer> stampa;
     Handle<MeshCollider> meshCollider;
     /// The broader area that a fingertip takes the cookie by; it is off while the cookie is boxed.
     Handle<Collider> presa;

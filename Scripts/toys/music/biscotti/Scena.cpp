@@ -86,8 +86,9 @@ void Forno(Object& root, Vec3 occhio) {
     const MaterialPtr vetro =
         Material::Lit({.color = Color::Hex(0x6A4A3A, 0.2f), .roughness = 0.05f});
     const MaterialPtr luce = Material::Unlit({}, {}, Blend::Opaque);
-    AddPart(forno, "Corpo", ModelloForno(), smalto).Get<Renderer>()->materials = {
-        smalto, Materials::Chrome(), vetro, luce};
+    // It stands beyond the reach of the light's maps, which redraw whenever a cookie moves.
+    Renderer& corpo = *NoShadow(AddPart(forno, "Corpo", ModelloForno(), smalto)).Get<Renderer>();
+    corpo.materials = {smalto, Materials::Chrome(), vetro, luce};
     NoShadow(AddPart(forno, "Piastrelle", ModelloPiastrelle(),
                      Material::Lit({{}, 0.3f}, Shader::Lit("piastrelle.glsl")), {0, 0, 3.2f}));
     AddPart(forno, "Ghirlanda", ModelloGhirlanda(), Materials::Leaves(Colors::white, 0.3f),
@@ -96,8 +97,11 @@ void Forno(Object& root, Vec3 occhio) {
 
 Object& Teglia(Object& root, Controller& gioco) {
     Object& teglia = root.AddChild("Teglia", postoTeglia);
-    AddPart(teglia, "Lamiera", ModelloTeglia(), Materials::Steel()).Get<Renderer>()->materials = {
-        Materials::Metal(Color::Hex(0x9C9FA3), 0.38f), Materials::Paper(Palette::white, 0.6f)};
+    // Too thin to shade the table, and the light's maps redraw whenever a cookie moves.
+    NoShadow(AddPart(teglia, "Lamiera", ModelloTeglia(), Materials::Steel()))
+        .Get<Renderer>()
+        ->materials = {Materials::Metal(Color::Hex(0x9C9FA3), 0.38f),
+                       Materials::Paper(Palette::white, 0.6f)};
     teglia
         .Add<BoxCollider>(Vec3(piantaTeglia.x, altezzaTeglia, piantaTeglia.y),
                           Vec3(0, altezzaTeglia / 2, 0))
@@ -220,6 +224,8 @@ void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Cl
     gioco.containerBiscotti = container;
     const float yBiscotto = yTavolo + altezzaTeglia + spessoreBiscotto / 2 + 0.01f - posto.y;
     const MaterialPtr pasta = Materials::Food(Colors::white, 0.35f, 0.55f);
+    // Casts a shadow, and shows nothing.
+    const MaterialPtr invisibile = Material::Unlit(Colors::white.WithAlpha(0), {}, Blend::Alpha);
     const MaterialPtr ombraTinta = Material::Create(Shader::Unlit("tinta.glsl"), Blend::Alpha);
     ombraTinta->SetColor(Palette::ink.WithAlpha(0.25f));
     ombraTinta->state.decal = true;
@@ -231,6 +237,7 @@ void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Cl
             Object& oggetto =
                 AddPart(container, "Biscotto", gioco.listaMesh.front(), pasta, locale);
             oggetto.SetLayer(layerBiscotti);
+            oggetto.Get<Renderer>()->castsShadow = false;
             auto& biscotto = oggetto.Add<BiscottoNatalizio>();
             biscotto.controller = gioco;
             biscotto.layerAttivo = layerBiscotti;
@@ -243,12 +250,18 @@ void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Cl
             corpo.drag = 0.2f;
             biscotto.myRigidbody = corpo;
 
-            Object& stampa = AddPart(root, "Ombra", gioco.listaMesh.front(), ombraTinta);
+            biscotto.meshFilterOmbra =
+                AddPart(oggetto, "Ombra", gioco.listaMeshCollider.front(), invisibile)
+                    .Get<MeshRenderer>();
+            biscotto.meshFilterOmbra->castsShadowWhenBlended = true;
+            biscotto.meshFilterOmbra->receivesShadow = false;
+
+            Object& stampa = AddPart(root, "Stampa", gioco.listaMesh.front(), ombraTinta);
             stampa.SetLocalScale({1.05f, 0.02f, 1.05f});
-            biscotto.meshFilterOmbra = stampa.Get<MeshRenderer>();
-            biscotto.meshFilterOmbra->vertexReach = 0;
-            biscotto.meshFilterOmbra->castsShadow = false;
-            biscotto.meshFilterOmbra->SetEnabled(false);
+            biscotto.stampa = stampa.Get<MeshRenderer>();
+            biscotto.stampa->vertexReach = 0;
+            biscotto.stampa->castsShadow = false;
+            biscotto.stampa->SetEnabled(false);
 
             auto& suono = oggetto.Add<ToyKit::SuonoCollisione>();
             suono.suoni = urti;
@@ -271,7 +284,8 @@ void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Cl
             presa.ignoraKinematic = true;
             presa.potenza = 16;
             presa.forzaMassimaPerVincolo = 24;
-            presa.opzioniRigidbodyPreso = {14, 10};
+            // Held, it hangs level rather than spinning on the finger.
+            presa.opzioniRigidbodyPreso = {14, 40};
             presa.eventoOnBeginDrag.Bind([presaSuoni] { Play(presaSuoni, 1.5f, 0.1f, 0.35f); });
             biscotto.draggable = presa;
             biscotto.touchable = oggetto.Get<Touchable>();
