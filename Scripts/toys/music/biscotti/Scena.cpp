@@ -68,13 +68,19 @@ void Tavolo(Object& root, const Stage& stage) {
     Object& tavolo = root.AddChild("Tavolo", {0, yTavolo, 0});
     tavolo.Add<BoxCollider>(Vec3(60, 2, 60), Vec3(0, -1, 0)).SetFriction(0.6f);
 
+    // Their inner faces stand at the edges of what the camera keeps in view at any shape.
     Object& pareti = root.AddChild("Pareti").SetLayer(layerPareti);
-    constexpr float alto = 8;
-    for (const float lato : {-1.0f, 1.0f})
-        pareti.Add<BoxCollider>(Vec3(2, alto, 12), Vec3(lato * 3.7f, alto / 2, 0.3f));
-    pareti.Add<BoxCollider>(Vec3(8, alto, 2), Vec3(0, alto / 2, -4.4f));
-    pareti.Add<BoxCollider>(Vec3(8, alto, 2), Vec3(0, alto / 2, 5));
-    pareti.Add<BoxCollider>(Vec3(8, 2, 12), Vec3(0, 3.2f, 0.3f));
+    constexpr float alto = 8, spesso = 2;
+    const Bounds& area = stage.camera.Owner().Get<CameraFit>()->area;
+    const Vec3 centro = area.Centre(), misura = area.Size() + Vec3(0.1f, 0, 0.2f);
+    for (const float lato : {-1.0f, 1.0f}) {
+        pareti.Add<BoxCollider>(Vec3(spesso, alto, misura.z),
+                                Vec3(lato * (misura.x + spesso) / 2, yTavolo + alto / 2, centro.z));
+        pareti.Add<BoxCollider>(
+            Vec3(misura.x, alto, spesso),
+            Vec3(0, yTavolo + alto / 2, centro.z + lato * (misura.z + spesso) / 2));
+    }
+    pareti.Add<BoxCollider>(Vec3(misura.x, spesso, misura.z), Vec3(0, 2.2f + spesso / 2, centro.z));
 }
 
 /// The oven on the table, and the tiled wall behind it.

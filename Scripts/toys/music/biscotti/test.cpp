@@ -114,6 +114,23 @@ TEST_F(BiscottiTest, AWrongCookieIsThrownOutOnceItSinksAndLandsWithinReach) {
     Up();
 }
 
+TEST_F(BiscottiTest, ACookieFlungAnyWayComesToRestInViewAtTheNarrowestShape) {
+    const auto stretta = std::ranges::min(Shapes(), {}, [](Int2 forma) {
+        return static_cast<float>(forma.x) / static_cast<float>(forma.y);
+    });
+    Resize(stretta);
+    Step(2);
+    const Vec2 versi[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, 1}};
+    for (const Vec2 verso : versi) {
+        const Handle<BiscottoNatalizio> biscotto = gioco->listaBiscotti[5];
+        const Testing::Spot partenza(biscotto->Owner().Position());
+        Flick(partenza, partenza.position + verso * 0.9f, 0.08);
+        WaitUntil([&] { return biscotto->myRigidbody->Speed() < 0.05f; }, 6);
+        if (!biscotto->IsAttivo()) break;
+        EXPECT_TRUE(Within(OnScreen(biscotto->Owner()), Whole())) << verso.x << " " << verso.y;
+    }
+}
+
 TEST_F(BiscottiTest, AFullBoxClosesAndLeavesAndTheNextBatchHasNewShapesAndColours) {
     const int colore = gioco->coloreAttuale;
     std::set<TipoBiscotto> prima;
