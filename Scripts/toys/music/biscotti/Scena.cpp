@@ -215,7 +215,85 @@ void Scatola(Object& root, Controller& gioco, const Clips& sputo) {
     gioco.posizioneCoperchioAperto->SetLocalEuler({-25, 8, 0});
 }
 
-void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Clips& urti) {
+/// What every cookie shares.
+struct Dispensa {
+    MaterialPtr pasta = Materials::Food(Colors::white, 0.35f, 0.55f);
+    /// Casts a shadow, and shows nothing.
+    MaterialPtr invisibile = Material::Unlit(Colors::white.WithAlpha(0), {}, Blend::Alpha);
+    MaterialPtr stampa = Material::Create(Shader::Unlit("tinta.glsl"), Blend::Alpha);
+    Clips presa, urti;
+};
+
+/// Its unseen shadow caster, and the print under it while it is held.
+void Ombre(Object& root, BiscottoNatalizio& biscotto, const Dispensa& dispensa) {
+    const Controller& gioco = *biscotto.controller;
+    biscotto.meshFilterOmbra =
+        AddPart(biscotto.Owner(), "Ombra", gioco.listaMeshCollider.front(), dispensa.invisibile)
+            .Get<MeshRenderer>();
+    biscotto.meshFilterOmbra->castsShadowWhenBlended = true;
+    biscotto.meshFilterOmbra->receivesShadow = false;
+
+    Object& stampa = AddPart(root, "Stampa", gioco.listaMesh.front(), dispensa.stampa);
+    stampa.SetLocalScale({1.05f, 0.02f, 1.05f});
+    biscotto.stampa = stampa.Get<MeshRenderer>();
+    biscotto.stampa->vertexReach = 0;
+    biscotto.stampa->castsShadow = false;
+    biscotto.stampa->SetEnabled(false);
+}
+
+/// A finger pulls it along the level of `quotaPresa`.
+void Trascinabile(BiscottoNatalizio& biscotto, const Dispensa& dispensa) {
+    Object& oggetto = biscotto.Owner();
+    // A fingertip is broad: the cookie is taken from a little way round it.
+    biscotto.presa = oggetto.AddChild("Presa").SetLayer(Layers::touch).Add<SphereCollider>(0.52f);
+    biscotto.presa->SetTrigger();
+    Draggable& presa = RendiTrascinabile(oggetto);
+    presa.modalita = Draggable::Modalita::TriggerCollider;
+    presa.layerMaskCollider = LayerBit(layerTrascinamento);
+    presa.usaPianoOrthographic = false;
+    presa.centerOfMass = true;
+    presa.ignoraKinematic = true;
+    presa.potenza = 16;
+    presa.forzaMassimaPerVincolo = 24;
+    // Held, it hangs level rather than spinning on the finger.
+    presa.opzioniRigidbodyPreso = {14, 40};
+    presa.eventoOnBeginDrag.Bind([suoni = dispensa.presa] { Play(suoni, 1.5f, 0.1f, 0.35f); });
+    biscotto.draggable = presa;
+    biscotto.touchable = oggetto.Get<Touchable>();
+    biscotto.touchable->tocchiMassimiConsentitiSuQuestoTouchable = 1;
+}
+
+Handle<BiscottoNatalizio> Biscotto(Object& root, Controller& gioco, Vec3 posto,
+                                   const Dispensa& dispensa) {
+    Object& oggetto = AddPart(*gioco.containerBiscotti, "Biscotto", gioco.listaMesh.front(),
+                              dispensa.pasta, posto);
+    oggetto.SetLayer(layerBiscotti);
+    oggetto.Get<Renderer>()->castsShadow = false;
+    auto& biscotto = oggetto.Add<BiscottoNatalizio>();
+    biscotto.controller = gioco;
+    biscotto.layerAttivo = layerBiscotti;
+    biscotto.layerDisattivo = layerInScatola;
+    biscotto.meshFilter = oggetto.Get<MeshRenderer>();
+    biscotto.meshCollider = oggetto.Add<MeshCollider>(gioco.listaMeshCollider.front());
+    biscotto.meshCollider->SetFriction(0.6f).SetBounce(0.15f);
+    Body& corpo = oggetto.Add<Body>(0.06f);
+    corpo.angularDrag = 1.5f;
+    corpo.drag = 0.2f;
+    biscotto.myRigidbody = corpo;
+    Ombre(root, biscotto, dispensa);
+
+    auto& suono = oggetto.Add<ToyKit::SuonoCollisione>();
+    suono.suoni = dispensa.urti;
+    suono.sogliaRumore = 0.6f;
+    suono.volumeMinimoImpatto = 0.2f;
+    suono.modificatoreVolume = 0.7f;
+    biscotto.suonoCollisione = suono;
+    biscotto.particelleBriciole = Effects::Crumbs(oggetto, 0.25f, Color::Hex(0xD9A867));
+    Trascinabile(biscotto, dispensa);
+    return biscotto;
+}
+
+void Biscotti(Object& root, Controller& gioco, const Clips& presa, const Clips& urti) {
     for (int i = 0; i < tipiBiscotto; ++i) {
         gioco.listaMesh.push_back(Mesh::Create(ModelloBiscotto(static_cast<TipoBiscotto>(i))));
         gioco.listaMeshCollider.push_back(
@@ -226,79 +304,18 @@ void Biscotti(Object& root, Controller& gioco, const Clips& presaSuoni, const Cl
     gioco.rotazioneBiscotti_B->SetLocalEuler({0, 150, 0});
 
     const Vec3 posto = postoTeglia + sopraTeglia;
-    Object& container = root.AddChild("Biscotti", posto);
-    gioco.containerBiscotti = container;
-    const float yBiscotto = yTavolo + altezzaTeglia + spessoreBiscotto / 2 + 0.01f - posto.y;
-    const MaterialPtr pasta = Materials::Food(Colors::white, 0.35f, 0.55f);
-    // Casts a shadow, and shows nothing.
-    const MaterialPtr invisibile = Material::Unlit(Colors::white.WithAlpha(0), {}, Blend::Alpha);
-    const MaterialPtr ombraTinta = Material::Create(Shader::Unlit("tinta.glsl"), Blend::Alpha);
-    ombraTinta->SetColor(Palette::ink.WithAlpha(0.25f));
-    ombraTinta->state.decal = true;
-
-    for (int j = 0; j < grigliaTeglia.y; ++j) {
+    gioco.containerBiscotti = root.AddChild("Biscotti", posto);
+    Dispensa dispensa{.presa = presa, .urti = urti};
+    dispensa.stampa->SetColor(Palette::ink.WithAlpha(0.25f));
+    dispensa.stampa->state.decal = true;
+    // Lying on the tray's paper.
+    const float y = yTavolo + altezzaTeglia + spessoreBiscotto / 2 + 0.01f - posto.y;
+    for (int j = 0; j < grigliaTeglia.y; ++j)
         for (int i = 0; i < grigliaTeglia.x; ++i) {
-            const Vec3 locale(passoTeglia.x * (i - (grigliaTeglia.x - 1) / 2.0f), yBiscotto,
-                              passoTeglia.y * (j - (grigliaTeglia.y - 1) / 2.0f));
-            Object& oggetto =
-                AddPart(container, "Biscotto", gioco.listaMesh.front(), pasta, locale);
-            oggetto.SetLayer(layerBiscotti);
-            oggetto.Get<Renderer>()->castsShadow = false;
-            auto& biscotto = oggetto.Add<BiscottoNatalizio>();
-            biscotto.controller = gioco;
-            biscotto.layerAttivo = layerBiscotti;
-            biscotto.layerDisattivo = layerInScatola;
-            biscotto.meshFilter = oggetto.Get<MeshRenderer>();
-            biscotto.meshCollider = oggetto.Add<MeshCollider>(gioco.listaMeshCollider.front());
-            biscotto.meshCollider->SetFriction(0.6f).SetBounce(0.15f);
-            Body& corpo = oggetto.Add<Body>(0.06f);
-            corpo.angularDrag = 1.5f;
-            corpo.drag = 0.2f;
-            biscotto.myRigidbody = corpo;
-
-            biscotto.meshFilterOmbra =
-                AddPart(oggetto, "Ombra", gioco.listaMeshCollider.front(), invisibile)
-                    .Get<MeshRenderer>();
-            biscotto.meshFilterOmbra->castsShadowWhenBlended = true;
-            biscotto.meshFilterOmbra->receivesShadow = false;
-
-            Object& stampa = AddPart(root, "Stampa", gioco.listaMesh.front(), ombraTinta);
-            stampa.SetLocalScale({1.05f, 0.02f, 1.05f});
-            biscotto.stampa = stampa.Get<MeshRenderer>();
-            biscotto.stampa->vertexReach = 0;
-            biscotto.stampa->castsShadow = false;
-            biscotto.stampa->SetEnabled(false);
-
-            auto& suono = oggetto.Add<ToyKit::SuonoCollisione>();
-            suono.suoni = urti;
-            suono.sogliaRumore = 0.6f;
-            suono.volumeMinimoImpatto = 0.2f;
-            suono.modificatoreVolume = 0.7f;
-            biscotto.suonoCollisione = suono;
-            ParticleSystem& briciole = Effects::Crumbs(oggetto, 0.25f, Color::Hex(0xD9A867));
-            biscotto.particelleBriciole = briciole;
-
-            // A fingertip is broad: the cookie is taken from a little way round it.
-            Object& presaDito = oggetto.AddChild("Presa").SetLayer(Layers::touch);
-            biscotto.presa = presaDito.Add<SphereCollider>(0.52f);
-            biscotto.presa->SetTrigger();
-            Draggable& presa = RendiTrascinabile(oggetto);
-            presa.modalita = Draggable::Modalita::TriggerCollider;
-            presa.layerMaskCollider = LayerBit(layerTrascinamento);
-            presa.usaPianoOrthographic = false;
-            presa.centerOfMass = true;
-            presa.ignoraKinematic = true;
-            presa.potenza = 16;
-            presa.forzaMassimaPerVincolo = 24;
-            // Held, it hangs level rather than spinning on the finger.
-            presa.opzioniRigidbodyPreso = {14, 40};
-            presa.eventoOnBeginDrag.Bind([presaSuoni] { Play(presaSuoni, 1.5f, 0.1f, 0.35f); });
-            biscotto.draggable = presa;
-            biscotto.touchable = oggetto.Get<Touchable>();
-            biscotto.touchable->tocchiMassimiConsentitiSuQuestoTouchable = 1;
-            gioco.listaBiscotti.push_back(biscotto);
+            const Vec2 cella = Vec2(i, j) - Vec2(grigliaTeglia - 1) / 2.0f;
+            gioco.listaBiscotti.push_back(Biscotto(
+                root, gioco, Vec3(passoTeglia.x * cella.x, y, passoTeglia.y * cella.y), dispensa));
         }
-    }
     root.AddChild("Trascinamento", {0, quotaPresa, 0})
         .SetLayer(layerTrascinamento)
         .Add<BoxCollider>(Vec3(60, 0.01f, 60))

@@ -121,7 +121,7 @@ TEST_F(BiscottiTest, ACookieFlungAnyWayComesToRestInViewAtTheNarrowestShape) {
     Resize(stretta);
     Step(2);
     const Vec2 versi[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {1, 1}};
-    for (const Vec2 verso : versi) {
+    for (const Vec2& verso : versi) {
         const Handle<BiscottoNatalizio> biscotto = gioco->listaBiscotti[5];
         const Testing::Spot partenza(biscotto->Owner().Position());
         Flick(partenza, partenza.position + verso * 0.9f, 0.08);
