@@ -265,10 +265,10 @@ MeshData ModelloCarta() {
             return Vec3(p.x, y, p.y);
         });
         for (Vertex& vertice : pareti.vertices)
-            vertice.occlusion = Mix(0.55f, 1, SmoothStep(fondo, 0, vertice.position.y));
+            vertice.occlusion = Mix(0.7f, 1, SmoothStep(fondo, 0, vertice.position.y));
         MeshData piano = Placed(Fill(RoundedRectangle(piantaIncavo - Vec2(0.12f), 0.1f)),
                                 {0, fondo, 0}, {90, 0, 0});
-        for (Vertex& vertice : piano.vertices) vertice.occlusion = 0.55f;
+        for (Vertex& vertice : piano.vertices) vertice.occlusion = 0.75f;
         return Combine({pareti, piano});
     });
 }
