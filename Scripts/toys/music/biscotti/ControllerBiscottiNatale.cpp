@@ -13,7 +13,7 @@ namespace Toys::Biscotti {
 namespace {
 
 /// How far above what lies below it the print of a held cookie floats.
-constexpr float sollevamentoOmbra = 0.012f;
+constexpr float sollevamentoStampa = 0.012f;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void BiscottoNatalizio::OnFrame() {
     // Level, and turned only as the cookie is about the vertical.
     const Vec3 avanti = Owner().Forward();
     stampa->Owner()
-        .SetPosition(sotto->point + Vec3(0, sollevamentoOmbra, 0))
+        .SetPosition(sotto->point + Vec3(0, sollevamentoStampa, 0))
         .SetRotation(LookRotation(Vec3(avanti.x, 0, avanti.z) + Vec3(0, 0, 1e-4f)));
 }
 
@@ -135,7 +135,8 @@ void ControllerBiscottiNatale::OnStart() {
     // A batch with more cookies of a shape than its cavity takes could never be boxed.
     for (const Handle<IncavoBiscotti>& incavo : listaIncavi) {
         if (numeroBiscottiPerTipo > incavo->biscottiMassimi) {
-            Log::Warning("BISCOTTI: una cavità tiene solo {} biscotti", incavo->biscottiMassimi);
+            Log::Warning("CONTROLLER BISCOTTI: una cavità tiene solo {} biscotti",
+                         incavo->biscottiMassimi);
             numeroBiscottiPerTipo = incavo->biscottiMassimi;
         }
     }
