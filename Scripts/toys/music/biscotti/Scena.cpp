@@ -375,7 +375,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BiscottiNatale",
                              .titolo = "Christmas cookies",
                              .titoloItaliano = "Biscotti di Natale",
-                             .ordine = 231},
+                             .ordine = 240},
                             Costruisci);
 
 }  // namespace

@@ -214,7 +214,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QFiammiferi", .titolo = "Matches", .titoloItaliano = "Fiammiferi", .ordine = 1200},
+    {.nome = "QFiammiferi", .titolo = "Matches", .titoloItaliano = "Fiammiferi", .ordine = 1130},
     Costruisci);
 
 }  // namespace

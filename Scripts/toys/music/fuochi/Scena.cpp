@@ -255,7 +255,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QFuochi",
                              .titolo = "Fireworks",
                              .titoloItaliano = "Fuochi d'artificio",
-                             .ordine = 1190},
+                             .ordine = 1150},
                             Costruisci);
 
 }  // namespace

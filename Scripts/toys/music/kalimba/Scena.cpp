@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Kalimba", .titolo = "Kalimba", .titoloItaliano = "Kalimba", .ordine = 150},
+    {.nome = "Kalimba", .titolo = "Kalimba", .titoloItaliano = "Kalimba", .ordine = 820},
     Costruisci);
 
 }  // namespace

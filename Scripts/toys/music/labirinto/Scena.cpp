@@ -121,7 +121,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 310},
+    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 830},
     Costruisci);
 
 }  // namespace

@@ -113,7 +113,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Musicpad", .titolo = "Music pad", .titoloItaliano = "Music pad", .ordine = 270},
+    {.nome = "Musicpad", .titolo = "Music pad", .titoloItaliano = "Music pad", .ordine = 710},
     Costruisci);
 
 }  // namespace

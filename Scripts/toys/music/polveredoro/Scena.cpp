@@ -182,7 +182,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QPolvereDoro",
                              .titolo = "Golden dust",
                              .titoloItaliano = "Polvere d'oro",
-                             .ordine = 1180},
+                             .ordine = 1200},
                             Costruisci);
 
 }  // namespace

@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QMotivi",
                              .titolo = "Texture fade",
                              .titoloItaliano = "Motivi",
-                             .ordine = 1120},
+                             .ordine = 1180},
                             Costruisci);
 
 }  // namespace

@@ -164,7 +164,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "AlberoNatale",
                              .titolo = "Christmas tree",
                              .titoloItaliano = "Albero di Natale",
-                             .ordine = 490},
+                             .ordine = 220},
                             Costruisci);
 
 }  // namespace

@@ -105,7 +105,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Baccello",
                              .titolo = "Pea pod",
                              .titoloItaliano = "Baccello di piselli",
-                             .ordine = 750},
+                             .ordine = 610},
                             Costruisci);
 
 }  // namespace

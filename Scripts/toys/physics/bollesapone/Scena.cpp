@@ -75,7 +75,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BolleSapone",
                              .titolo = "Soap bubbles",
                              .titoloItaliano = "Bolle di sapone",
-                             .ordine = 70},
+                             .ordine = 180},
                             Costruisci);
 
 }  // namespace

@@ -203,7 +203,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "FidgetCube",
                              .titolo = "Fidget cube",
                              .titoloItaliano = "Cubo antistress",
-                             .ordine = 20},
+                             .ordine = 290},
                             Costruisci);
 
 }  // namespace

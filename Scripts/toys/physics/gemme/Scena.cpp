@@ -188,7 +188,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Gemme",
                              .titolo = "Gems and press",
                              .titoloItaliano = "Gemme e pressa",
-                             .ordine = 580},
+                             .ordine = 350},
                             Costruisci);
 
 }  // namespace

@@ -114,7 +114,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BubbleWrap",
                              .titolo = "Bubble wrap",
                              .titoloItaliano = "Plastica a bolle",
-                             .ordine = 100},
+                             .ordine = 380},
                             Costruisci);
 
 }  // namespace

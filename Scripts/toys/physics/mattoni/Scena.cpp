@@ -264,7 +264,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mattoni", .titolo = "Brick wall", .titoloItaliano = "Muretto", .ordine = 880},
+    {.nome = "Mattoni", .titolo = "Brick wall", .titoloItaliano = "Muretto", .ordine = 780},
     Costruisci);
 
 }  // namespace

@@ -180,7 +180,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mercurio", .titolo = "Mercury", .titoloItaliano = "Mercurio", .ordine = 650},
+    {.nome = "Mercurio", .titolo = "Mercury", .titoloItaliano = "Mercurio", .ordine = 490},
     Costruisci);
 
 }  // namespace

@@ -169,7 +169,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaMagica",
                              .titolo = "Magic ball",
                              .titoloItaliano = "Palla magica",
-                             .ordine = 760},
+                             .ordine = 620},
                             Costruisci);
 
 }  // namespace

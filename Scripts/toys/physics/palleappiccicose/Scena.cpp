@@ -108,7 +108,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleAppiccicose",
                              .titolo = "Sticky balls",
                              .titoloItaliano = "Palle appiccicose",
-                             .ordine = 740},
+                             .ordine = 590},
                             Costruisci);
 
 }  // namespace

@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleBiliardo",
                              .titolo = "Tilt balls",
                              .titoloItaliano = "Palle da biliardo",
-                             .ordine = 510},
+                             .ordine = 250},
                             Costruisci);
 
 }  // namespace

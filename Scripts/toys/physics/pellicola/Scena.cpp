@@ -195,7 +195,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pellicola", .titolo = "Screen film", .titoloItaliano = "Pellicola", .ordine = 870},
+    {.nome = "Pellicola", .titolo = "Screen film", .titoloItaliano = "Pellicola", .ordine = 790},
     Costruisci);
 
 }  // namespace

@@ -147,7 +147,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Popcorn", .titolo = "Popcorn", .titoloItaliano = "Popcorn", .ordine = 840},
+    {.nome = "Popcorn", .titolo = "Popcorn", .titoloItaliano = "Popcorn", .ordine = 760},
     Costruisci);
 
 }  // namespace

@@ -125,7 +125,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QSassiZen", .titolo = "Zen stones", .titoloItaliano = "Sassi zen", .ordine = 1220},
+    {.nome = "QSassiZen", .titolo = "Zen stones", .titoloItaliano = "Sassi zen", .ordine = 1240},
     Costruisci);
 
 }  // namespace

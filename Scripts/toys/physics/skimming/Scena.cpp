@@ -275,7 +275,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Skimming",
                              .titolo = "Stone skimming",
                              .titoloItaliano = "Rimbalzello",
-                             .ordine = 1030},
+                             .ordine = 1020},
                             Costruisci);
 
 }  // namespace

@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Spinner", .titolo = "Spinner", .titoloItaliano = "Spinner", .ordine = 930},
+    {.nome = "Spinner", .titolo = "Spinner", .titoloItaliano = "Spinner", .ordine = 890},
     Costruisci);
 
 }  // namespace

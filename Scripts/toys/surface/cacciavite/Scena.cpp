@@ -181,7 +181,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cacciavite", .titolo = "Screwdriver", .titoloItaliano = "Cacciavite", .ordine = 380},
+    {.nome = "Cacciavite", .titolo = "Screwdriver", .titoloItaliano = "Cacciavite", .ordine = 90},
     Costruisci);
 
 }  // namespace

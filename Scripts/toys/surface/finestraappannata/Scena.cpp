@@ -162,7 +162,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "FinestraAppannata",
                              .titolo = "Steamy window",
                              .titoloItaliano = "Finestra appannata",
-                             .ordine = 140},
+                             .ordine = 670},
                             Costruisci);
 
 }  // namespace

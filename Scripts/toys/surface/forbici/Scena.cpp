@@ -182,7 +182,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Forbici", .titolo = "Scissors", .titoloItaliano = "Forbici", .ordine = 500},
+    {.nome = "Forbici", .titolo = "Scissors", .titoloItaliano = "Forbici", .ordine = 270},
     Costruisci);
 
 }  // namespace

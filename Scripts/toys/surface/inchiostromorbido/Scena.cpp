@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "InchiostroMorbido",
                              .titolo = "Smooth ink",
                              .titoloItaliano = "Inchiostro morbido",
-                             .ordine = 980},
+                             .ordine = 930},
                             Costruisci);
 
 }  // namespace

@@ -32,7 +32,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Paillettes",
                              .titolo = "Sequins",
                              .titoloItaliano = "Paillettes",
-                             .ordine = 920},
+                             .ordine = 870},
                             Costruisci);
 
 }  // namespace

@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PailletteReversibili",
                              .titolo = "Flip sequins",
                              .titoloItaliano = "Paillettes reversibili",
-                             .ordine = 890},
+                             .ordine = 810},
                             Costruisci);
 
 }  // namespace

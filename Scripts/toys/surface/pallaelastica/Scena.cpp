@@ -68,7 +68,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaElastica",
                              .titolo = "Stretch ball",
                              .titoloItaliano = "Pallina elastica",
-                             .ordine = 1040},
+                             .ordine = 1000},
                             Costruisci);
 
 }  // namespace

@@ -130,7 +130,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 960}, Costruisci);
+    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 950}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Slime

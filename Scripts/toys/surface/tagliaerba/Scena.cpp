@@ -151,7 +151,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 460},
+    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 190},
     Costruisci);
 
 }  // namespace

@@ -134,7 +134,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "TelaInchiostro",
                              .titolo = "Ink canvas",
                              .titoloItaliano = "Tela d'inchiostro",
-                             .ordine = 350},
+                             .ordine = 40},
                             Costruisci);
 
 }  // namespace
