@@ -265,7 +265,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QAcquario", .titolo = "Aquarium", .titoloItaliano = "Acquario", .ordine = 1110},
+    {.nome = "QAcquario", .titolo = "Aquarium", .titoloItaliano = "Acquario", .ordine = 1180},
     Costruisci);
 
 }  // namespace

@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QBambu", .titolo = "Bamboo", .titoloItaliano = "Bambù", .ordine = 1120}, Costruisci);
+    {.nome = "QBambu", .titolo = "Bamboo", .titoloItaliano = "Bambù", .ordine = 1170}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Bambu

@@ -375,7 +375,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BiscottiNatale",
                              .titolo = "Christmas cookies",
                              .titoloItaliano = "Biscotti di Natale",
-                             .ordine = 240},
+                             .ordine = 1030},
                             Costruisci);
 
 }  // namespace

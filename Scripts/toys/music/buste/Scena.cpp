@@ -159,7 +159,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Buste",
                              .titolo = "Find the envelope",
                              .titoloItaliano = "Trova la busta",
-                             .ordine = 510},
+                             .ordine = 670},
                             Costruisci);
 
 }  // namespace

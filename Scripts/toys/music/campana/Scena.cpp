@@ -114,7 +114,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "CampanaTibetana",
                              .titolo = "Singing bowl",
                              .titoloItaliano = "Campana tibetana",
-                             .ordine = 1050},
+                             .ordine = 290},
                             Costruisci);
 
 }  // namespace

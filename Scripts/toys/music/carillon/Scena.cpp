@@ -203,7 +203,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Carillon", .titolo = "Music box", .titoloItaliano = "Carillon", .ordine = 560},
+    {.nome = "Carillon", .titolo = "Music box", .titoloItaliano = "Carillon", .ordine = 140},
     Costruisci);
 
 }  // namespace

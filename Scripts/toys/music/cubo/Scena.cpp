@@ -144,7 +144,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cubo", .titolo = "Twist cube", .titoloItaliano = "Cubo", .ordine = 410}, Costruisci);
+    {.nome = "Cubo", .titolo = "Twist cube", .titoloItaliano = "Cubo", .ordine = 240}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Cubo

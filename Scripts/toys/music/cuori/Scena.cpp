@@ -202,7 +202,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cuori", .titolo = "Heartbreaker", .titoloItaliano = "Cuori spezzati", .ordine = 460},
+    {.nome = "Cuori", .titolo = "Heartbreaker", .titoloItaliano = "Cuori spezzati", .ordine = 150},
     Costruisci);
 
 }  // namespace

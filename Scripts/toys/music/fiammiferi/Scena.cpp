@@ -214,7 +214,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QFiammiferi", .titolo = "Matches", .titoloItaliano = "Fiammiferi", .ordine = 1130},
+    {.nome = "QFiammiferi", .titolo = "Matches", .titoloItaliano = "Fiammiferi", .ordine = 1210},
     Costruisci);
 
 }  // namespace

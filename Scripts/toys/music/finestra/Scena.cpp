@@ -439,7 +439,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QFinestraToscana",
                              .titolo = "Tuscan window",
                              .titoloItaliano = "Finestra toscana",
-                             .ordine = 1140},
+                             .ordine = 1160},
                             Costruisci);
 
 }  // namespace

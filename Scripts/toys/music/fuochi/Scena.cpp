@@ -255,7 +255,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QFuochi",
                              .titolo = "Fireworks",
                              .titoloItaliano = "Fuochi d'artificio",
-                             .ordine = 1150},
+                             .ordine = 1200},
                             Costruisci);
 
 }  // namespace

@@ -222,7 +222,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QGiardino", .titolo = "Garden", .titoloItaliano = "Giardino", .ordine = 1170},
+    {.nome = "QGiardino", .titolo = "Garden", .titoloItaliano = "Giardino", .ordine = 1120},
     Costruisci);
 
 }  // namespace

@@ -183,7 +183,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Hanoi", .titolo = "Hanoi tower", .titoloItaliano = "Torre di Hanoi", .ordine = 340},
+    {.nome = "Hanoi", .titolo = "Hanoi tower", .titoloItaliano = "Torre di Hanoi", .ordine = 700},
     Costruisci);
 
 }  // namespace

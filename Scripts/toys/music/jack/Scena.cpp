@@ -298,7 +298,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "CaviJack", .titolo = "Audio cables", .titoloItaliano = "Cavi jack", .ordine = 170},
+    {.nome = "CaviJack", .titolo = "Audio cables", .titoloItaliano = "Cavi jack", .ordine = 540},
     Costruisci);
 
 }  // namespace

@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Kalimba", .titolo = "Kalimba", .titoloItaliano = "Kalimba", .ordine = 820},
+    {.nome = "Kalimba", .titolo = "Kalimba", .titoloItaliano = "Kalimba", .ordine = 200},
     Costruisci);
 
 }  // namespace

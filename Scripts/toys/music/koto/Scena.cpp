@@ -149,7 +149,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Koto", .titolo = "Koto", .titoloItaliano = "Koto", .ordine = 940}, Costruisci);
+    {.nome = "Koto", .titolo = "Koto", .titoloItaliano = "Koto", .ordine = 110}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Koto

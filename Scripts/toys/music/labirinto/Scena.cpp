@@ -121,7 +121,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 830},
+    {.nome = "Labirinto", .titolo = "Maze", .titoloItaliano = "Labirinto", .ordine = 330},
     Costruisci);
 
 }  // namespace

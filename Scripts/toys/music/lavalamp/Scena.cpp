@@ -153,7 +153,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QLampadaLava",
                              .titolo = "Lava lamp",
                              .titoloItaliano = "Lampada lava",
-                             .ordine = 1160},
+                             .ordine = 1220},
                             Costruisci);
 
 }  // namespace

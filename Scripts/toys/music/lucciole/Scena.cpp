@@ -136,7 +136,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QLucciole", .titolo = "Fireflies", .titoloItaliano = "Lucciole", .ordine = 1190},
+    {.nome = "QLucciole", .titolo = "Fireflies", .titoloItaliano = "Lucciole", .ordine = 1110},
     Costruisci);
 
 }  // namespace

@@ -138,7 +138,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Matite", .titolo = "Pencils", .titoloItaliano = "Matite", .ordine = 1100}, Costruisci);
+    {.nome = "Matite", .titolo = "Pencils", .titoloItaliano = "Matite", .ordine = 990}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Matite

@@ -282,7 +282,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Memory", .titolo = "Memory", .titoloItaliano = "Memory", .ordine = 260}, Costruisci);
+    {.nome = "Memory", .titolo = "Memory", .titoloItaliano = "Memory", .ordine = 470}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Memory

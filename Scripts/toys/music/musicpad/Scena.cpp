@@ -113,7 +113,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Musicpad", .titolo = "Music pad", .titoloItaliano = "Music pad", .ordine = 710},
+    {.nome = "Musicpad", .titolo = "Music pad", .titoloItaliano = "Music pad", .ordine = 260},
     Costruisci);
 
 }  // namespace

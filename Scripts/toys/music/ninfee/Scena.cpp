@@ -206,7 +206,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QNinfee", .titolo = "Lily pads", .titoloItaliano = "Ninfee", .ordine = 1220},
+    {.nome = "QNinfee", .titolo = "Lily pads", .titoloItaliano = "Ninfee", .ordine = 1140},
     Costruisci);
 
 }  // namespace

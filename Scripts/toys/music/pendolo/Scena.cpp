@@ -135,7 +135,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QPendoli", .titolo = "Pendulums", .titoloItaliano = "Pendoli", .ordine = 1210},
+    {.nome = "QPendoli", .titolo = "Pendulums", .titoloItaliano = "Pendoli", .ordine = 1230},
     Costruisci);
 
 }  // namespace

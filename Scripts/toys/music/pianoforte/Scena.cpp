@@ -158,7 +158,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pianoforte", .titolo = "Piano", .titoloItaliano = "Pianoforte", .ordine = 80},
+    {.nome = "Pianoforte", .titolo = "Piano", .titoloItaliano = "Pianoforte", .ordine = 170},
     Costruisci);
 
 }  // namespace

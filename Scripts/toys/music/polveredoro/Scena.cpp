@@ -182,7 +182,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QPolvereDoro",
                              .titolo = "Golden dust",
                              .titoloItaliano = "Polvere d'oro",
-                             .ordine = 1200},
+                             .ordine = 1190},
                             Costruisci);
 
 }  // namespace

@@ -186,7 +186,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Puzzle", .titolo = "Jigsaw", .titoloItaliano = "Puzzle", .ordine = 120}, Costruisci);
+    {.nome = "Puzzle", .titolo = "Jigsaw", .titoloItaliano = "Puzzle", .ordine = 390}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Puzzle

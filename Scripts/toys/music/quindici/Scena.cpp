@@ -99,7 +99,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "GiocoDelQuindici",
                              .titolo = "Fifteen",
                              .titoloItaliano = "Gioco del quindici",
-                             .ordine = 50},
+                             .ordine = 60},
                             Costruisci);
 
 }  // namespace

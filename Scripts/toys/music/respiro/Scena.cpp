@@ -121,7 +121,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "QRespiro", .titolo = "Breath", .titoloItaliano = "Respiro", .ordine = 1230},
+    {.nome = "QRespiro", .titolo = "Breath", .titoloItaliano = "Respiro", .ordine = 1130},
     Costruisci);
 
 }  // namespace

@@ -89,7 +89,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Synth", .titolo = "Synth", .titoloItaliano = "Sintetizzatore", .ordine = 850},
+    {.nome = "Synth", .titolo = "Synth", .titoloItaliano = "Sintetizzatore", .ordine = 320},
     Costruisci);
 
 }  // namespace

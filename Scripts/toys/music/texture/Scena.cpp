@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "QMotivi",
                              .titolo = "Texture fade",
                              .titoloItaliano = "Motivi",
-                             .ordine = 1180},
+                             .ordine = 1150},
                             Costruisci);
 
 }  // namespace

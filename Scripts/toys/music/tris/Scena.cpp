@@ -97,7 +97,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Tris", .titolo = "Tic-tac-toe", .titoloItaliano = "Tris", .ordine = 800}, Costruisci);
+    {.nome = "Tris", .titolo = "Tic-tac-toe", .titoloItaliano = "Tris", .ordine = 180}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Tris

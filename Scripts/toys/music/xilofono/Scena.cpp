@@ -117,7 +117,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Xilofono", .titolo = "Xylophone", .titoloItaliano = "Xilofono", .ordine = 480},
+    {.nome = "Xilofono", .titolo = "Xylophone", .titoloItaliano = "Xilofono", .ordine = 230},
     Costruisci);
 
 }  // namespace

@@ -164,7 +164,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "AlberoNatale",
                              .titolo = "Christmas tree",
                              .titoloItaliano = "Albero di Natale",
-                             .ordine = 220},
+                             .ordine = 560},
                             Costruisci);
 
 }  // namespace

@@ -105,7 +105,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Baccello",
                              .titolo = "Pea pod",
                              .titoloItaliano = "Baccello di piselli",
-                             .ordine = 610},
+                             .ordine = 830},
                             Costruisci);
 
 }  // namespace

@@ -222,7 +222,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Bicchiere",
                              .titolo = "Ball in the cup",
                              .titoloItaliano = "Pallina nel bicchiere",
-                             .ordine = 690},
+                             .ordine = 840},
                             Costruisci);
 
 }  // namespace

@@ -239,7 +239,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Biglie", .titolo = "Marbles", .titoloItaliano = "Biglie", .ordine = 720}, Costruisci);
+    {.nome = "Biglie", .titolo = "Marbles", .titoloItaliano = "Biglie", .ordine = 610}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Biglie

@@ -52,7 +52,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Bilancia", .titolo = "Finger scale", .titoloItaliano = "Bilancia", .ordine = 540},
+    {.nome = "Bilancia", .titolo = "Finger scale", .titoloItaliano = "Bilancia", .ordine = 600},
     Costruisci);
 
 }  // namespace

@@ -75,7 +75,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BolleSapone",
                              .titolo = "Soap bubbles",
                              .titoloItaliano = "Bolle di sapone",
-                             .ordine = 180},
+                             .ordine = 70},
                             Costruisci);
 
 }  // namespace

@@ -130,7 +130,7 @@ void Costruisci(Object& root) {
     eventi.onRelease.Bind(gioco, &ControllerBowling::OnRelease);
 }
 
-const Giocattolo giocattolo({.nome = "Bowling", .titolo = "Bowling", .ordine = 770}, Costruisci);
+const Giocattolo giocattolo({.nome = "Bowling", .titolo = "Bowling", .ordine = 30}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Bowling

@@ -94,7 +94,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Calamita", .titolo = "Magnet", .titoloItaliano = "Calamita", .ordine = 500},
+    {.nome = "Calamita", .titolo = "Magnet", .titoloItaliano = "Calamita", .ordine = 580},
     Costruisci);
 
 }  // namespace

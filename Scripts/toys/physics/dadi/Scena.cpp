@@ -121,7 +121,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Dadi", .titolo = "Dice", .titoloItaliano = "Dadi", .ordine = 320}, Costruisci);
+    {.nome = "Dadi", .titolo = "Dice", .titoloItaliano = "Dadi", .ordine = 480}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Dadi

@@ -203,7 +203,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "FidgetCube",
                              .titolo = "Fidget cube",
                              .titoloItaliano = "Cubo antistress",
-                             .ordine = 290},
+                             .ordine = 20},
                             Costruisci);
 
 }  // namespace

@@ -84,7 +84,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Freccette", .titolo = "Darts", .titoloItaliano = "Freccette", .ordine = 1090},
+    {.nome = "Freccette", .titolo = "Darts", .titoloItaliano = "Freccette", .ordine = 970},
     Costruisci);
 
 }  // namespace

@@ -188,7 +188,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Gemme",
                              .titolo = "Gems and press",
                              .titoloItaliano = "Gemme e pressa",
-                             .ordine = 350},
+                             .ordine = 550},
                             Costruisci);
 
 }  // namespace

@@ -114,7 +114,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BubbleWrap",
                              .titolo = "Bubble wrap",
                              .titoloItaliano = "Plastica a bolle",
-                             .ordine = 380},
+                             .ordine = 100},
                             Costruisci);
 
 }  // namespace

@@ -162,7 +162,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Ingranaggi", .titolo = "Gears", .titoloItaliano = "Ingranaggi", .ordine = 680},
+    {.nome = "Ingranaggi", .titolo = "Gears", .titoloItaliano = "Ingranaggi", .ordine = 910},
     Costruisci);
 
 }  // namespace

@@ -82,7 +82,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Margherita", .titolo = "Daisy", .titoloItaliano = "Margherita", .ordine = 750},
+    {.nome = "Margherita", .titolo = "Daisy", .titoloItaliano = "Margherita", .ordine = 860},
     Costruisci);
 
 }  // namespace

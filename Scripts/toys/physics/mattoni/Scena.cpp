@@ -264,7 +264,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mattoni", .titolo = "Brick wall", .titoloItaliano = "Muretto", .ordine = 780},
+    {.nome = "Mattoni", .titolo = "Brick wall", .titoloItaliano = "Muretto", .ordine = 760},
     Costruisci);
 
 }  // namespace

@@ -180,7 +180,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mercurio", .titolo = "Mercury", .titoloItaliano = "Mercurio", .ordine = 490},
+    {.nome = "Mercurio", .titolo = "Mercury", .titoloItaliano = "Mercurio", .ordine = 650},
     Costruisci);
 
 }  // namespace

@@ -149,7 +149,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Minigolf", .titolo = "Minigolf", .titoloItaliano = "Minigolf", .ordine = 880},
+    {.nome = "Minigolf", .titolo = "Minigolf", .titoloItaliano = "Minigolf", .ordine = 890},
     Costruisci);
 
 }  // namespace

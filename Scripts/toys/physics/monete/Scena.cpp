@@ -180,7 +180,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "CalcioMonete",
                              .titolo = "Coin football",
                              .titoloItaliano = "Calcio con le monete",
-                             .ordine = 550},
+                             .ordine = 680},
                             Costruisci);
 
 }  // namespace

@@ -203,7 +203,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mouse", .titolo = "Computer mouse", .titoloItaliano = "Mouse", .ordine = 740},
+    {.nome = "Mouse", .titolo = "Computer mouse", .titoloItaliano = "Mouse", .ordine = 880},
     Costruisci);
 
 }  // namespace

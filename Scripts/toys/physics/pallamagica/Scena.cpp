@@ -169,7 +169,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaMagica",
                              .titolo = "Magic ball",
                              .titoloItaliano = "Palla magica",
-                             .ordine = 620},
+                             .ordine = 820},
                             Costruisci);
 
 }  // namespace

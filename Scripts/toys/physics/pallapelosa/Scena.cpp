@@ -102,7 +102,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaPelosa",
                              .titolo = "Puffer ball",
                              .titoloItaliano = "Palla pelosa",
-                             .ordine = 1010},
+                             .ordine = 930},
                             Costruisci);
 
 }  // namespace

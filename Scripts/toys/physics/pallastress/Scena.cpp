@@ -62,7 +62,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaAntistress",
                              .titolo = "Stress ball",
                              .titoloItaliano = "Pallina antistress",
-                             .ordine = 580},
+                             .ordine = 590},
                             Costruisci);
 
 }  // namespace

@@ -108,7 +108,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleAppiccicose",
                              .titolo = "Sticky balls",
                              .titoloItaliano = "Palle appiccicose",
-                             .ordine = 590},
+                             .ordine = 810},
                             Costruisci);
 
 }  // namespace

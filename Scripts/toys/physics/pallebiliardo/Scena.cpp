@@ -127,7 +127,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleBiliardo",
                              .titolo = "Tilt balls",
                              .titoloItaliano = "Palle da biliardo",
-                             .ordine = 250},
+                             .ordine = 450},
                             Costruisci);
 
 }  // namespace

@@ -118,7 +118,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PalleDiNeve",
                              .titolo = "Snow globe",
                              .titoloItaliano = "Palle di neve",
-                             .ordine = 210},
+                             .ordine = 510},
                             Costruisci);
 
 }  // namespace

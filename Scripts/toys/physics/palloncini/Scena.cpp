@@ -64,7 +64,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Palloncini", .titolo = "Balloons", .titoloItaliano = "Palloncini", .ordine = 730},
+    {.nome = "Palloncini", .titolo = "Balloons", .titoloItaliano = "Palloncini", .ordine = 870},
     Costruisci);
 
 }  // namespace

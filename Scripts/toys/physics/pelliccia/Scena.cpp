@@ -92,7 +92,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pelliccia", .titolo = "Fur field", .titoloItaliano = "Pelliccia", .ordine = 970},
+    {.nome = "Pelliccia", .titolo = "Fur field", .titoloItaliano = "Pelliccia", .ordine = 920},
     Costruisci);
 
 }  // namespace

@@ -195,7 +195,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pellicola", .titolo = "Screen film", .titoloItaliano = "Pellicola", .ordine = 790},
+    {.nome = "Pellicola", .titolo = "Screen film", .titoloItaliano = "Pellicola", .ordine = 900},
     Costruisci);
 
 }  // namespace

@@ -146,7 +146,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Peluche",
                              .titolo = "Plush bear",
                              .titoloItaliano = "Orsetto di peluche",
-                             .ordine = 360},
+                             .ordine = 710},
                             Costruisci);
 
 }  // namespace

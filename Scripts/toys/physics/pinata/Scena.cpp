@@ -165,7 +165,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 440},
+    {.nome = "Pinata", .titolo = "Piñata", .titoloItaliano = "Pentolaccia", .ordine = 660},
     Costruisci);
 
 }  // namespace

@@ -267,7 +267,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pinball", .titolo = "Pinball", .titoloItaliano = "Flipper", .ordine = 530},
+    {.nome = "Pinball", .titolo = "Pinball", .titoloItaliano = "Flipper", .ordine = 720},
     Costruisci);
 
 }  // namespace

@@ -136,7 +136,7 @@ void Costruisci(Object& root) {
         Modelli::Segnapunti(root.AddChild("Segnapunti", {0, pavimento, fineCampo})).punteggio;
 }
 
-const Giocattolo giocattolo({.nome = "PingPong", .titolo = "Ping-pong", .ordine = 110}, Costruisci);
+const Giocattolo giocattolo({.nome = "PingPong", .titolo = "Ping-pong", .ordine = 440}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::PingPong

@@ -233,7 +233,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PlasmaBall",
                              .titolo = "Plasma ball",
                              .titoloItaliano = "Palla al plasma",
-                             .ordine = 650},
+                             .ordine = 850},
                             Costruisci);
 
 }  // namespace

@@ -186,7 +186,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pool", .titolo = "Pool", .titoloItaliano = "Biliardo", .ordine = 280}, Costruisci);
+    {.nome = "Pool", .titolo = "Pool", .titoloItaliano = "Biliardo", .ordine = 80}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Pool

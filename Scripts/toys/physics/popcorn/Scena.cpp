@@ -147,7 +147,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Popcorn", .titolo = "Popcorn", .titoloItaliano = "Popcorn", .ordine = 760},
+    {.nome = "Popcorn", .titolo = "Popcorn", .titoloItaliano = "Popcorn", .ordine = 750},
     Costruisci);
 
 }  // namespace

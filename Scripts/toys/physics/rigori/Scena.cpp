@@ -215,7 +215,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Rigori", .titolo = "Penalty kicks", .titoloItaliano = "Rigori", .ordine = 840},
+    {.nome = "Rigori", .titolo = "Penalty kicks", .titoloItaliano = "Rigori", .ordine = 790},
     Costruisci);
 
 }  // namespace

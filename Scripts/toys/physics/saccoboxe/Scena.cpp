@@ -140,7 +140,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "SaccoBoxe",
                              .titolo = "Punching bag",
                              .titoloItaliano = "Sacco da boxe",
-                             .ordine = 470},
+                             .ordine = 620},
                             Costruisci);
 
 }  // namespace

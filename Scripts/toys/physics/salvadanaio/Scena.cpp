@@ -169,7 +169,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Salvadanaio", .titolo = "Piggy bank", .titoloItaliano = "Salvadanaio", .ordine = 420},
+    {.nome = "Salvadanaio", .titolo = "Piggy bank", .titoloItaliano = "Salvadanaio", .ordine = 730},
     Costruisci);
 
 }  // namespace

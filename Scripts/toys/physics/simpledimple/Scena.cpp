@@ -84,7 +84,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "SimpleDimple",
                              .titolo = "Simple dimple",
                              .titoloItaliano = "Simple dimple",
-                             .ordine = 980},
+                             .ordine = 40},
                             Costruisci);
 
 }  // namespace

@@ -275,7 +275,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Skimming",
                              .titolo = "Stone skimming",
                              .titoloItaliano = "Rimbalzello",
-                             .ordine = 1020},
+                             .ordine = 1000},
                             Costruisci);
 
 }  // namespace

@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Spinner", .titolo = "Spinner", .titoloItaliano = "Spinner", .ordine = 890},
+    {.nome = "Spinner", .titolo = "Spinner", .titoloItaliano = "Spinner", .ordine = 960},
     Costruisci);
 
 }  // namespace

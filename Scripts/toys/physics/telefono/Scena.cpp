@@ -172,7 +172,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Telefono", .titolo = "Rotary phone", .titoloItaliano = "Telefono", .ordine = 60},
+    {.nome = "Telefono", .titolo = "Rotary phone", .titoloItaliano = "Telefono", .ordine = 50},
     Costruisci);
 
 }  // namespace

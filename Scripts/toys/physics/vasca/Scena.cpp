@@ -111,7 +111,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Vasca", .titolo = "Bathtub", .titoloItaliano = "Vasca", .ordine = 700}, Costruisci);
+    {.nome = "Vasca", .titolo = "Bathtub", .titoloItaliano = "Vasca", .ordine = 770}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Vasca

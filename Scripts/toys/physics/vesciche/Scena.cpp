@@ -90,7 +90,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Vesciche", .titolo = "Squishy bladders", .titoloItaliano = "Vesciche", .ordine = 640},
+    {.nome = "Vesciche", .titolo = "Squishy bladders", .titoloItaliano = "Vesciche", .ordine = 800},
     Costruisci);
 
 }  // namespace

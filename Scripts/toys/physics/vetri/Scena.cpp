@@ -187,7 +187,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Vetri", .titolo = "Glass breaker", .titoloItaliano = "Vetri", .ordine = 910},
+    {.nome = "Vetri", .titolo = "Glass breaker", .titoloItaliano = "Vetri", .ordine = 940},
     Costruisci);
 
 }  // namespace

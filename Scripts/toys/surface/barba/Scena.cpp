@@ -118,7 +118,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Barba", .titolo = "Shaving", .titoloItaliano = "Barba", .ordine = 300}, Costruisci);
+    {.nome = "Barba", .titolo = "Shaving", .titoloItaliano = "Barba", .ordine = 490}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Barba

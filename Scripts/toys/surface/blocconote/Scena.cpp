@@ -87,7 +87,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "BloccoNote", .titolo = "Sketch pad", .titoloItaliano = "Blocco note", .ordine = 900},
+    {.nome = "BloccoNote", .titolo = "Sketch pad", .titoloItaliano = "Blocco note", .ordine = 950},
     Costruisci);
 
 }  // namespace

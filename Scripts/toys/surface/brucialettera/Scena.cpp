@@ -201,7 +201,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "BruciaLettera",
                              .titolo = "Burn the letter",
                              .titoloItaliano = "Brucia la lettera",
-                             .ordine = 390},
+                             .ordine = 90},
                             Costruisci);
 
 }  // namespace

@@ -181,7 +181,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cacciavite", .titolo = "Screwdriver", .titoloItaliano = "Cacciavite", .ordine = 90},
+    {.nome = "Cacciavite", .titolo = "Screwdriver", .titoloItaliano = "Cacciavite", .ordine = 460},
     Costruisci);
 
 }  // namespace

@@ -103,7 +103,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Carota", .titolo = "Carrot", .titoloItaliano = "Carota", .ordine = 630}, Costruisci);
+    {.nome = "Carota", .titolo = "Carrot", .titoloItaliano = "Carota", .ordine = 130}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Carota

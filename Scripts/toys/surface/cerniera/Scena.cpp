@@ -85,7 +85,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Cerniera", .titolo = "Zipper", .titoloItaliano = "Cerniera", .ordine = 1040},
+    {.nome = "Cerniera", .titolo = "Zipper", .titoloItaliano = "Cerniera", .ordine = 1090},
     Costruisci);
 
 }  // namespace

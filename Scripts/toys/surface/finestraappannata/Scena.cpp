@@ -162,7 +162,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "FinestraAppannata",
                              .titolo = "Steamy window",
                              .titoloItaliano = "Finestra appannata",
-                             .ordine = 670},
+                             .ordine = 120},
                             Costruisci);
 
 }  // namespace

@@ -182,7 +182,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Forbici", .titolo = "Scissors", .titoloItaliano = "Forbici", .ordine = 270},
+    {.nome = "Forbici", .titolo = "Scissors", .titoloItaliano = "Forbici", .ordine = 430},
     Costruisci);
 
 }  // namespace

@@ -147,7 +147,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Fornello", .titolo = "Gas stove", .titoloItaliano = "Fornello", .ordine = 520},
+    {.nome = "Fornello", .titolo = "Gas stove", .titoloItaliano = "Fornello", .ordine = 270},
     Costruisci);
 
 }  // namespace

@@ -218,7 +218,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "GiardinoZen", .titolo = "Zen garden", .titoloItaliano = "Giardino zen", .ordine = 230},
+    {.nome = "GiardinoZen", .titolo = "Zen garden", .titoloItaliano = "Giardino zen", .ordine = 530},
     Costruisci);
 
 }  // namespace

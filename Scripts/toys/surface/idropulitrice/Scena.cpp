@@ -256,7 +256,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Idropulitrice",
                              .titolo = "Pressure washer",
                              .titoloItaliano = "Idropulitrice",
-                             .ordine = 20},
+                             .ordine = 360},
                             Costruisci);
 
 }  // namespace

@@ -116,7 +116,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "InchiostroMorbido",
                              .titolo = "Smooth ink",
                              .titoloItaliano = "Inchiostro morbido",
-                             .ordine = 930},
+                             .ordine = 1050},
                             Costruisci);
 
 }  // namespace

@@ -118,7 +118,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Interruttore",
                              .titolo = "Light switch",
                              .titoloItaliano = "Interruttore",
-                             .ordine = 400},
+                             .ordine = 690},
                             Costruisci);
 
 }  // namespace

@@ -182,7 +182,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Lavagna", .titolo = "Chalkboard", .titoloItaliano = "Lavagna", .ordine = 960},
+    {.nome = "Lavagna", .titolo = "Chalkboard", .titoloItaliano = "Lavagna", .ordine = 310},
     Costruisci);
 
 }  // namespace

@@ -85,7 +85,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Libro", .titolo = "Book", .titoloItaliano = "Libro", .ordine = 1080}, Costruisci);
+    {.nome = "Libro", .titolo = "Book", .titoloItaliano = "Libro", .ordine = 1060}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Libro

@@ -186,7 +186,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "LibroDaColorare",
                              .titolo = "Colouring book",
                              .titoloItaliano = "Da colorare",
-                             .ordine = 200},
+                             .ordine = 280},
                             Costruisci);
 
 }  // namespace

@@ -264,7 +264,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "MacchinaDaScrivere",
                              .titolo = "Typewriter",
                              .titoloItaliano = "Macchina da scrivere",
-                             .ordine = 860},
+                             .ordine = 780},
                             Costruisci);
 
 }  // namespace

@@ -151,7 +151,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Mandala", .titolo = "Mandala", .titoloItaliano = "Mandala", .ordine = 1030},
+    {.nome = "Mandala", .titolo = "Mandala", .titoloItaliano = "Mandala", .ordine = 210},
     Costruisci);
 
 }  // namespace

@@ -129,7 +129,7 @@ void Costruisci(Object& root) {
     eventi.onCancel.Bind(gioco, &ControllerFireplace::OnRelease);
 }
 
-const Giocattolo giocattolo({.nome = "Marshmallow", .titolo = "Marshmallow", .ordine = 70},
+const Giocattolo giocattolo({.nome = "Marshmallow", .titolo = "Marshmallow", .ordine = 300},
                             Costruisci);
 
 }  // namespace

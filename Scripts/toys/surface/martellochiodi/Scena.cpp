@@ -117,7 +117,7 @@ void Costruisci(Object& root) {
 
 const Giocattolo giocattolo(
     {.nome = "MartelloChiodi", .titolo = "Hammer and nails", .titoloItaliano = "Martello",
-     .ordine = 160},
+     .ordine = 400},
     Costruisci);
 
 }  // namespace

@@ -165,7 +165,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Padella", .titolo = "Frying pan", .titoloItaliano = "Padella", .ordine = 100},
+    {.nome = "Padella", .titolo = "Frying pan", .titoloItaliano = "Padella", .ordine = 380},
     Costruisci);
 
 }  // namespace

@@ -32,7 +32,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Paillettes",
                              .titolo = "Sequins",
                              .titoloItaliano = "Paillettes",
-                             .ordine = 870},
+                             .ordine = 980},
                             Costruisci);
 
 }  // namespace

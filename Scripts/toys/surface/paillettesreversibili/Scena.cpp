@@ -38,7 +38,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PailletteReversibili",
                              .titolo = "Flip sequins",
                              .titoloItaliano = "Paillettes reversibili",
-                             .ordine = 810},
+                             .ordine = 1010},
                             Costruisci);
 
 }  // namespace

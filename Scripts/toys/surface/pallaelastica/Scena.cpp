@@ -68,7 +68,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PallaElastica",
                              .titolo = "Stretch ball",
                              .titoloItaliano = "Pallina elastica",
-                             .ordine = 1000},
+                             .ordine = 1100},
                             Costruisci);
 
 }  // namespace

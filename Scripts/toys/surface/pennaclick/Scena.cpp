@@ -84,7 +84,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "PennaClick",
                              .titolo = "Click pen",
                              .titoloItaliano = "Penna a scatto",
-                             .ordine = 430},
+                             .ordine = 630},
                             Costruisci);
 
 }  // namespace

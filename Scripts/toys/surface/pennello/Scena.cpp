@@ -254,7 +254,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Pennello", .titolo = "Texture brush", .titoloItaliano = "Pennello", .ordine = 990},
+    {.nome = "Pennello", .titolo = "Texture brush", .titoloItaliano = "Pennello", .ordine = 1080},
     Costruisci);
 
 }  // namespace

@@ -375,7 +375,7 @@ void Costruisci(Object& root) {
     Bottoni(root, toy);
 }
 
-const Giocattolo giocattolo({.nome = "Pizza", .titolo = "Pizza", .ordine = 30}, Costruisci);
+const Giocattolo giocattolo({.nome = "Pizza", .titolo = "Pizza", .ordine = 350}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Pizza

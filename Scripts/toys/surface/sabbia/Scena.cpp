@@ -139,7 +139,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Sabbia", .titolo = "Sand", .titoloItaliano = "Sabbia", .ordine = 370}, Costruisci);
+    {.nome = "Sabbia", .titolo = "Sand", .titoloItaliano = "Sabbia", .ordine = 250}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Sabbia

@@ -109,7 +109,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Sapone", .titolo = "Soap", .titoloItaliano = "Sapone", .ordine = 920}, Costruisci);
+    {.nome = "Sapone", .titolo = "Soap", .titoloItaliano = "Sapone", .ordine = 190}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Sapone

@@ -159,7 +159,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "SegaTronco", .titolo = "Log saw", .titoloItaliano = "Sega", .ordine = 330},
+    {.nome = "SegaTronco", .titolo = "Log saw", .titoloItaliano = "Sega", .ordine = 570},
     Costruisci);
 
 }  // namespace

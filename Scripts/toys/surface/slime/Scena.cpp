@@ -130,7 +130,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 950}, Costruisci);
+    {.nome = "Slime", .titolo = "Slime", .titoloItaliano = "Slime", .ordine = 1040}, Costruisci);
 
 }  // namespace
 }  // namespace Toys::Slime

@@ -185,7 +185,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "SpazzaNeve", .titolo = "Snow blower", .titoloItaliano = "Spazzaneve", .ordine = 150},
+    {.nome = "SpazzaNeve", .titolo = "Snow blower", .titoloItaliano = "Spazzaneve", .ordine = 420},
     Costruisci);
 
 }  // namespace

@@ -99,7 +99,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "DisegnoSpecchio",
                              .titolo = "Mirror drawing",
                              .titoloItaliano = "Disegno a specchio",
-                             .ordine = 1060},
+                             .ordine = 1020},
                             Costruisci);
 
 }  // namespace

@@ -131,7 +131,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Staccionata",
                              .titolo = "Fence painting",
                              .titoloItaliano = "Staccionata",
-                             .ordine = 140},
+                             .ordine = 410},
                             Costruisci);
 
 }  // namespace

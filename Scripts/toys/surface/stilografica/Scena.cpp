@@ -123,7 +123,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Stilografica",
                              .titolo = "Fountain pen",
                              .titoloItaliano = "Stilografica",
-                             .ordine = 600},
+                             .ordine = 340},
                             Costruisci);
 
 }  // namespace

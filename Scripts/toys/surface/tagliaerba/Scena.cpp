@@ -151,7 +151,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 190},
+    {.nome = "TagliaErba", .titolo = "Lawn mower", .titoloItaliano = "Tagliaerba", .ordine = 520},
     Costruisci);
 
 }  // namespace

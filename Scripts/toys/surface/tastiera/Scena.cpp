@@ -167,7 +167,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Tastiera", .titolo = "Keyboard", .titoloItaliano = "Tastiera", .ordine = 570},
+    {.nome = "Tastiera", .titolo = "Keyboard", .titoloItaliano = "Tastiera", .ordine = 740},
     Costruisci);
 
 }  // namespace

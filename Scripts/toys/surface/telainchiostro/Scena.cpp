@@ -134,7 +134,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "TelaInchiostro",
                              .titolo = "Ink canvas",
                              .titoloItaliano = "Tela d'inchiostro",
-                             .ordine = 40},
+                             .ordine = 370},
                             Costruisci);
 
 }  // namespace

@@ -120,7 +120,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Temperamatite",
                              .titolo = "Pencil sharpener",
                              .titoloItaliano = "Temperamatite",
-                             .ordine = 450},
+                             .ordine = 640},
                             Costruisci);
 
 }  // namespace

@@ -82,7 +82,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Tornio", .titolo = "Potter's wheel", .titoloItaliano = "Tornio", .ordine = 130},
+    {.nome = "Tornio", .titolo = "Potter's wheel", .titoloItaliano = "Tornio", .ordine = 220},
     Costruisci);
 
 }  // namespace

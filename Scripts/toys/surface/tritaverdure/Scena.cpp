@@ -140,7 +140,7 @@ void Costruisci(Object& root) {
 const Giocattolo giocattolo({.nome = "Tritaverdure",
                              .titolo = "Vegetable chopper",
                              .titoloItaliano = "Tritaverdure",
-                             .ordine = 660},
+                             .ordine = 160},
                             Costruisci);
 
 }  // namespace

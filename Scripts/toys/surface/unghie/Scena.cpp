@@ -200,7 +200,7 @@ void Costruisci(Object& root) {
 }
 
 const Giocattolo giocattolo(
-    {.nome = "Unghie", .titolo = "Nail painting", .titoloItaliano = "Smalto", .ordine = 310},
+    {.nome = "Unghie", .titolo = "Nail painting", .titoloItaliano = "Smalto", .ordine = 500},
     Costruisci);
 
 }  // namespace
