@@ -27,9 +27,13 @@ void ChiccoMais::Inizializza() {
                                 .SetAdditivo()
                                 .SetIniziaInPausa()
                                 .SetNonEliminareOnComplete();
+    // Faded out halfway through its flight, it is not drawn for the rest of it.
     tweenScomparsaPopCorn = MirvoTween::Alpha(popCornSpriteRenderer, 0, 0.5f)
                                 .SetIniziaInPausa()
-                                .SetNonEliminareOnComplete();
+                                .SetNonEliminareOnComplete()
+                                .SetOnComplete([sprite = popCornSpriteRenderer] {
+                                    if (sprite) sprite->SetEnabled(false);
+                                });
     tweenComparsaPopCorn = MirvoTween::Scala(popCorn, 0.8f, 0.2f)
                                .SetIniziaInPausa()
                                .SetNonEliminareOnComplete()

@@ -55,6 +55,12 @@ void Sequin::Posa(Object& sequin, Vec3 posto, int riga) {
     sequin.SetPosition({qui.x, qui.y, CoordinataZ(sequin, false)});
 }
 
+void Sequin::OnStart() {
+    // The sheen opens where the tilt puts it, rather than sliding there across the whole cloth.
+    accelerazione = Input::Acceleration();
+    TelaSequin::OnStart();
+}
+
 void Sequin::OnFrame() {
     const Vec3 device = Input::Acceleration();
     accelerazione = Lerp(accelerazione, device, std::clamp(Time::Delta() * 3, 0.0f, 1.0f));

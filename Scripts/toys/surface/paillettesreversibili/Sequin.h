@@ -28,6 +28,7 @@ public:
     static bool IsGirato(const Object& sequin);
 
 private:
+    void OnStart() override;
     void OnFrame() override;
     void Spostato(Vec3 d) override;
     void Colora(Color nuovo) override;
