@@ -108,7 +108,7 @@ MeshData ModelloParete() {
             };
         };
         muro = Patched(muro, riga(0.25f, 0.3f), Color::Hex(0xA9D0C7));
-        return Patched(muro, riga(0.6f, 0.1f), Color::Hex(0xE7E3CF));
+        return Patched(muro, riga(0.6f, 0.13f), Color::Hex(0xE7E3CF));
     });
 }
 

@@ -64,14 +64,14 @@ private:
 /// What makes the wall a room: a window high on the left, clear of every place of the cup and of
 /// the counter, and a plant on the floor at the right, behind the ball's plane.
 void Arredi(Object& root) {
-    constexpr Vec2 luce{1.5f, 1.7f};
-    const Vec3 davanzale{-1.9f, 7.05f, zParete};
+    constexpr Vec2 luce{1.45f, 1.4f};
+    const Vec3 davanzale{-1.9f, 6.85f, zParete};
     AddPart(root, "Cielo", ModelloCielo(luce), Material::Unlit(), davanzale - Vec3(0, 0, 0.003f));
     AddPart(root, "Finestra", ModelloFinestra(luce), Materials::PaintedWood(Color::Hex(0xF7F1E4)),
             davanzale);
-    NoShadow(AddPart(root, "Tenda", ModelloTenda(2.6f),
+    NoShadow(AddPart(root, "Tenda", ModelloTenda(2.15f),
                      Materials::Cloth(Color::Hex(0xE99A78), 1.5f),
-                     davanzale + Vec3(-0.95f, -0.45f, 0)));
+                     davanzale + Vec3(-0.93f, -0.45f, 0)));
 
     const Vec3 vaso{2.45f, 0, 0.52f};
     AddPart(root, "Vaso", ModelloVaso(), Materials::Ceramic(Colors::white), vaso);
