@@ -114,10 +114,13 @@ MeshData ModelloMezzoDipinto(float lato) {
         const Vec2 lobo{lato * 0.5f * larghezzaCuore * 0.47f, largo.y};
         Figure piccolo{cuore};
         for (Vec2& p : piccolo.front()) p = lobo + (p - mezzo2) * 0.25f;
-        // Only on the flat face on top, inside its bevel.
-        const float sopra = spessoreCuore * 0.9f;
         const auto piano = [](Vec3 p) { return Vec2(p.x, p.z); };
-        MeshData mezzo = Subdivided(ModelloMezzoCuore(lato), 0.07f);
+        // Only the top and its bevel are made fine enough to paint on: the rest keeps its few
+        // large triangles.
+        const MeshData intero = ModelloMezzoCuore(lato);
+        const float sopra = spessoreCuore * 0.9f;
+        const auto alto = [&](Vec3 p) { return sopra - 0.01f - p.y; };
+        MeshData mezzo = Subdivided(Clipped(intero, alto), 0.07f);
         mezzo = Patched(
             mezzo,
             [&](Vec3 p) {
@@ -129,7 +132,7 @@ MeshData ModelloMezzoDipinto(float lato) {
             mezzo, [&](Vec3 p) { return std::max(SignedDistance(piccolo, piano(p)), sopra - p.y); },
             filetto);
         // The break's white edge shows from above as a fine line along the crack.
-        return Patched(
+        mezzo = Patched(
             mezzo,
             [&](Vec3 p) {
                 float vicino = 1e9f;
@@ -138,6 +141,7 @@ MeshData ModelloMezzoDipinto(float lato) {
                 return std::max(vicino - 0.05f, sopra - p.y);
             },
             biscotto);
+        return Combine({mezzo, Clipped(intero, [&](Vec3 p) { return -alto(p); })});
     });
 }
 

@@ -95,7 +95,7 @@ MeshData ModelloParete() {
         constexpr Vec2 misure{24, 30};
         constexpr float passo = 0.7f;
         // Cells narrower than the fine stripe, so that every stripe is cut clean.
-        MeshData muro = Turned(Plane(misure, {480, 24}), {-90, 0, 0});
+        MeshData muro = Turned(Plane(misure, {480, 12}), {-90, 0, 0});
         muro = Moved(std::move(muro), {0, misure.y / 2 - 0.5f, 0});
         const Color sotto = Color::Hex(0x7FB2AE), sopra = Color::Hex(0x9CC7C0);
         muro = Painted(std::move(muro),
