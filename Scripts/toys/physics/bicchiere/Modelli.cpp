@@ -21,12 +21,12 @@ MeshData ModelloEsterno() {
     Outline profilo{{0.05f, 0}, {raggioFondo - 0.02f, 0}, {raggioFondo, 0.02f}};
     for (const float y : {0.3f, 0.34f, 0.62f, 0.66f, 1.38f, 1.42f}) {
         const bool sopra = (static_cast<int>(y * 100) / 2) % 2 == 1;
-        profilo.emplace_back(RaggioA(y) + (sopra ? 0.012f : 0.0f), y);
+        profilo.emplace_back(RaggioA(y) + (sopra ? 0.024f : 0.0f), y);
     }
     const float lip = altezzaBicchiere;
-    profilo.insert(profilo.end(), {{RaggioA(lip - 0.06f) + 0.012f, lip - 0.06f},
-                                   {raggioBocca + 0.04f, lip - 0.03f},
-                                   {raggioBocca + 0.03f, lip + 0.01f},
+    profilo.insert(profilo.end(), {{RaggioA(lip - 0.06f) + 0.024f, lip - 0.06f},
+                                   {raggioBocca + 0.05f, lip - 0.03f},
+                                   {raggioBocca + 0.04f, lip + 0.015f},
                                    {raggioBocca - 0.01f, lip + 0.01f}});
     return Lathe(profilo, 1.4f);
 }
