@@ -11,6 +11,9 @@ using namespace Art::Shapes;
 constexpr int denti = 3;
 /// Unglazed china, as it shows where a glazed piece breaks.
 constexpr Color biscotto = Color::Hex(0xF7F1E6);
+/// The painted line that follows the whole heart's outline, which a half shows its share of, and
+/// the small whole heart painted in each lobe: a half reads as half of a heart before it is mended.
+constexpr Color filetto = Color::Hex(0xFBF5EA);
 /// How far the crack strays either side of the middle, as a share of the heart's width.
 constexpr float ampiezzaCrepa = 0.11f;
 
@@ -95,6 +98,51 @@ MeshData ModelloMezzoCuore(float lato, float dettaglio) {
     for (Vertex& vertice : mezzo.vertices)
         vertice.occlusion = Mix(0.5f, 1, SmoothStep(0, spessoreCuore * 0.6f, vertice.position.y));
     return mezzo;
+}
+
+MeshData ModelloMezzoDipinto(float lato) {
+    return Kept(lato < 0 ? "sinistra" : "destra", [lato] {
+        const Outline cuore = Heart(larghezzaCuore);
+        Outline crepa;
+        MetaConCrepa(cuore, lato, crepa);
+        const Figure figura{cuore};
+        const Vec2 mezzo2 = Extent(figura).Centre();
+        // A small whole heart in the lobe, at the height where the heart is widest.
+        Vec2 largo = cuore.front();
+        for (const Vec2& p : cuore)
+            if (std::abs(p.x) > std::abs(largo.x)) largo = p;
+        const Vec2 lobo{lato * 0.5f * larghezzaCuore * 0.47f, largo.y};
+        Figure piccolo{cuore};
+        for (Vec2& p : piccolo.front()) p = lobo + (p - mezzo2) * 0.25f;
+        const auto piano = [](Vec3 p) { return Vec2(p.x, p.z); };
+        // Only the top and its bevel are made fine enough to paint on: the rest keeps its few
+        // large triangles.
+        const MeshData intero = ModelloMezzoCuore(lato);
+        const float sopra = spessoreCuore * 0.9f;
+        const auto alto = [&](Vec3 p) { return sopra - 0.01f - p.y; };
+        MeshData mezzo = Subdivided(Clipped(intero, alto), 0.07f);
+        mezzo = Patched(
+            mezzo,
+            [&](Vec3 p) {
+                const float bordo = SignedDistance(figura, piano(p));
+                return std::max(std::abs(bordo + 0.19f) - 0.035f, sopra - p.y);
+            },
+            filetto);
+        mezzo = Patched(
+            mezzo, [&](Vec3 p) { return std::max(SignedDistance(piccolo, piano(p)), sopra - p.y); },
+            filetto);
+        // The break's white edge shows from above as a fine line along the crack.
+        mezzo = Patched(
+            mezzo,
+            [&](Vec3 p) {
+                float vicino = 1e9f;
+                for (size_t i = 0; i + 1 < crepa.size(); ++i)
+                    vicino = std::min(vicino, DistanzaDaSegmento(piano(p), crepa[i], crepa[i + 1]));
+                return std::max(vicino - 0.05f, sopra - p.y);
+            },
+            biscotto);
+        return Combine({mezzo, Clipped(intero, [&](Vec3 p) { return -alto(p); })});
+    });
 }
 
 MeshData Smaltato(MeshData mezzo, Color smalto) {

@@ -18,6 +18,9 @@ inline constexpr float altezzaBordo = 0.62f;
 /// halves at one pose make the heart: -1 is the left half and 1 the right. They share one jagged
 /// crack, where the glaze gives way to bare white china. Colliders take a coarse one.
 MeshData ModelloMezzoCuore(float lato, float dettaglio = 1);
+/// The half as it is drawn: a painted line follows the whole heart's outline and a small whole
+/// heart is painted in its lobe, and the break's white edge shows from above.
+MeshData ModelloMezzoDipinto(float lato);
 /// The same half glazed in `smalto`; the break stays bare.
 MeshData Smaltato(MeshData mezzo, Color smalto);
 /// The wooden rim round the felt.

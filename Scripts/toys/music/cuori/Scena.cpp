@@ -81,7 +81,7 @@ struct Fattura {
         MeshData solido, trigger, presa;
 
         explicit Forma(float lato)
-            : modello(ModelloMezzoCuore(lato)),
+            : modello(ModelloMezzoDipinto(lato)),
               solido(ModelloMezzoCuore(lato, 0.25f)),
               trigger(Cresciuto(solido, scalaTrigger)),
               presa(Cresciuto(solido, scalaPresa)) {}

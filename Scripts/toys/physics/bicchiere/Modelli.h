@@ -28,7 +28,18 @@ MeshData ModelloAnello();
 MeshData ModelloLibri(float larghezza, float altezza);
 /// A board on two brackets, its top at y = 0 and its back against the wall at z = 0.
 MeshData ModelloMensola(float lunghezza, float profondita);
-/// The painted wall, facing the room from z = 0, with its skirting board.
+/// The papered wall, facing the room from z = 0: fine stripes, lighter towards the ceiling.
 MeshData ModelloParete();
+/// The panelling along the bottom of the wall, `altezza` high, with its rail and skirting board.
+MeshData ModelloPannelli(float altezza);
+/// A window in the wall, its sill at y = 0: the frame and its bars, to be painted.
+MeshData ModelloFinestra(Vec2 luce);
+/// What shows through it: the evening sky, soft clouds and a far hill.
+MeshData ModelloCielo(Vec2 luce);
+/// A curtain drawn to one side of it, hanging from `altezza`.
+MeshData ModelloTenda(float altezza);
+/// A leafy plant in a round pot, standing on its origin.
+MeshData ModelloVaso();
+MeshData ModelloFoglie();
 
 }  // namespace Toys::Bicchiere

@@ -20,6 +20,7 @@ constexpr float mezzaStanza = 3;
 constexpr float soffitto = 12;
 /// The wall behind, a little behind the cup's back.
 constexpr float zParete = 0.85f;
+constexpr float altezzaPannelli = 1.5f;
 constexpr Vec3 postoPallina{-2.35f, raggioPallina + 0.03f, 0};
 /// What a cup can stand on, besides the table.
 constexpr Vec3 postoLibri{-1.05f, 0, 0};
@@ -60,6 +61,23 @@ private:
     Handle<Camera> telecamera;
 };
 
+/// What makes the wall a room: a window high on the left, clear of every place of the cup and of
+/// the counter, and a plant on the floor at the right, behind the ball's plane.
+void Arredi(Object& root) {
+    constexpr Vec2 luce{1.45f, 1.4f};
+    const Vec3 davanzale{-1.9f, 6.85f, zParete};
+    AddPart(root, "Cielo", ModelloCielo(luce), Material::Unlit(), davanzale - Vec3(0, 0, 0.003f));
+    AddPart(root, "Finestra", ModelloFinestra(luce), Materials::PaintedWood(Color::Hex(0xF7F1E4)),
+            davanzale);
+    NoShadow(AddPart(root, "Tenda", ModelloTenda(2.15f),
+                     Materials::Cloth(Color::Hex(0xE99A78), 1.5f),
+                     davanzale + Vec3(-0.93f, -0.45f, 0)));
+
+    const Vec3 vaso{2.45f, 0, 0.52f};
+    AddPart(root, "Vaso", ModelloVaso(), Materials::Ceramic(Colors::white), vaso);
+    AddPart(root, "Foglie", ModelloFoglie(), Materials::Leaves(Colors::white), vaso);
+}
+
 void Stanza(Object& root, Body& pallina) {
     const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 8.2f, 1}},
                                         .pitch = 12,
@@ -76,6 +94,12 @@ void Stanza(Object& root, Body& pallina) {
              .Get<Renderer>();
     parete.castsShadow = false;
     parete.receivesShadow = false;
+    // Evening light through the window: a little warmer and lower than the day's.
+    stage.light.key = Vec3(1.0f, 0.9f, 0.75f) * 0.76f;
+    stage.light.ambientBelow = {0.39f, 0.31f, 0.24f};
+    NoShadow(AddPart(root, "Pannelli", ModelloPannelli(altezzaPannelli),
+                     Materials::PaintedWood(Color::Hex(0x6C9A86)), {0, 0, zParete}));
+    Arredi(root);
 
     // On a layer of their own, so that the front one, between the camera and the ball, does not
     // shield the ball from the finger.
