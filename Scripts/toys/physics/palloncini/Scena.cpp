@@ -14,6 +14,8 @@ void Tavolo(Object& root) {
                                         .fill = {0.9f, 0.8f},
                                         .color = Palette::mint});
     stage.light.shadowBounds = {{-2.4f, -0.1f, -1}, {2.2f, 4.4f, 1.2f}};
+    // Seen so nearly level, the table's far edge would show below the top of a narrow window.
+    stage.backdrop->Owner().SetLocalScale({3, 1, 3});
 }
 
 Object& Pompa(Object& root, Balloons& toy) {

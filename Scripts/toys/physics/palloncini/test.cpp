@@ -106,5 +106,16 @@ TEST_F(BalloonsTest, ThePumpAndANearlyFullBalloonAreWholeAndClearAtEveryShape) {
     Up();
 }
 
+TEST_F(BalloonsTest, TheTableReachesPastTheTopOfTheWindowAtEveryShape) {
+    const Bounds tavolo = Find("Backdrop")->Get<Renderer>()->WorldBounds();
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Vec3 bordoLontano =
+            Camera::Main()->WorldToScreen({tavolo.Centre().x, tavolo.max.y, tavolo.max.z});
+        EXPECT_GT(bordoLontano.y, Whole().max.y) << forma.x << " x " << forma.y;
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Palloncini

@@ -149,7 +149,6 @@ Routine Zipper::FineCerniera() {
 
     nonCambiare = true;
     MirvoTween::MuoviY(pirulino, giu - 2, 0.3f);
-    MirvoTween::Scala(scrittaPunti->Owner(), 0, 0.3f).SetCurva(TipoCurvaAnimazione::BackIn);
     co_await Seconds(0.3f);
 
     EntraZipper();
@@ -159,7 +158,6 @@ Routine Zipper::FineCerniera() {
 
 void Zipper::EntraZipper() {
     distanzaDaPercorrere = 0;
-    scrittaPunti->Owner().SetLocalScale(Vec3(1));
     container->SetPosition({0, 15, 0});
     MirvoTween::MuoviY(container, 0, 0.8f).SetCurva(TipoCurvaAnimazione::Smooth);
     Play(suoniArrivo, 1, 0.1f, 0.6f);

@@ -51,6 +51,18 @@ TEST_F(CernieraTest, PullingTheTabDownOpensTheTeethTickingHigherAndAtTheBottomAN
     EXPECT_TRUE(zip->canInput);
 }
 
+TEST_F(CernieraTest, TheCounterKeepsItsNumberInItsPillWhileTheOpenZipperGoes) {
+    Tira({0, -5, 0}, 0.8);
+    float minima = 1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            minima = std::min(minima, zip->scrittaPunti->Owner().LocalScale().x);
+            return zip->scrittaPunti->text == "2";
+        },
+        2));
+    EXPECT_GT(minima, 0.9f);
+}
+
 TEST_F(CernieraTest, SidewaysTheTabTurnsAloneAndAboveTheTopTheSliderStays) {
     const float chiuso = Cursore();
     const Quat appeso = zip->catena->Rotation();
