@@ -380,6 +380,28 @@ TEST_F(RenderTest, TheShadowMapsAreMadeAgainOnlyWhenACasterMovesByATexel) {
     EXPECT_GE(beyond, withinATexel + 7);
 }
 
+TEST_F(RenderTest, PaintOnACasterMakesTheShadowMapsAgainOnlyWhereItCutsHoles) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    const auto drawCallsAfterPainting = [&](float cutoff) {
+        const TexturePtr paint = Texture::Create(Image({2, 2}, {255, 255, 255, 255}));
+        MaterialPtr material = Material::Lit();
+        material->Set(Property::texture, paint).Set(Property::cutoff, cutoff);
+        Renderer& caster = AddQuad({-1, 0, -2}, Vec2(1), material);
+        for (int i = 0; i < 40; ++i) runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        paint->Edit().At(0, 0) = {0, 0, 0, 0};
+        EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
+        const int drawCalls = Graphics::CurrentStatistics().drawCalls;
+        caster.Owner().Destroy();
+        return drawCalls;
+    };
+    // A solid caster's shadow stays as it was; one whose paint cuts a hole casts a new one.
+    const int solid = drawCallsAfterPainting(0), cutOut = drawCallsAfterPainting(0.5f);
+    EXPECT_LE(solid, 2);
+    EXPECT_GE(cutOut, solid + 7);
+}
+
 TEST_F(RenderTest, AShaderThatMovesVerticesIsDrawnAgainOnlyAsFarAsTheyReach) {
     const ShaderPtr shrinking =
         Shader::FromText(Shader::Kind::Unlit,

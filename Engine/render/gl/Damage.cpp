@@ -83,8 +83,20 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
         const bool casts = hasShadows && entry.placement.castsShadow;
         Hash alike;
         AddAllButPoseToHash(alike, entry, list);
+        // The light sees only depth. Paint changes it only where the shader moves vertices or cuts
+        // holes: a painted surface that casts a shadow keeps its shadow as its paint changes.
+        const Shader& shader = entry.draw.material->GetShader();
+        const bool shapedByMaterial =
+            shader.movesVertices || entry.draw.material->GetFloat(Property::cutoff) > 0;
+        const Material::State& state = entry.draw.material->state;
+        const uint64_t shape = shapedByMaterial
+                                   ? alike.Value()
+                                   : Hash()
+                                         .Add(entry.draw.mesh->Revision(), entry.draw.section,
+                                              state.twoSided, state.decal)
+                                         .Value();
         const SteadyPoses::Pose pose{entry.draw.matrix, list.view.matrix, entry.placement.distance};
-        const bool animated = entry.draw.material->GetShader().isAnimated;
+        const bool animated = shader.isAnimated;
         const SteadyPoses::Taken seen =
             onScreen.Look(alike.Value(), pose, unseenMotion, [&](const auto& kept, const auto& now) {
                 return MovedOnScreen(entry, list, kept, now);
@@ -94,24 +106,25 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
         look.Add(seen.look);
         if (casts) {
             const SteadyPoses::Taken lit =
-                toLight.Look(alike.Value(), {pose.matrix}, 1, [&](const auto& kept, const auto& now) {
+                toLight.Look(shape, {pose.matrix}, 1, [&](const auto& kept, const auto& now) {
                     return SteadyPoses::Displacement(entry.draw.mesh->LocalBounds(), kept.matrix,
                                                      now.matrix, Vec3(1 / texel));
                 });
-            // What changes with the clock changes its shadow too.
-            castings[i] = animated ? Hash().Add(lit.look, Time::Now()).Value() : lit.look;
+            // What changes with the clock changes its shadow too, if its shape is the shader's.
+            castings[i] =
+                animated && shapedByMaterial ? Hash().Add(lit.look, Time::Now()).Value() : lit.look;
             look.Add(lit.look);
         }
         if (animated) look.Add(Time::Now());
         marks.push_back({look.Value(), unbounded ? everywhere : OnScreen(box, list.view.matrix),
                          box, casts ? static_cast<int>(receivers.size()) - 1 : -1,
-                         seen.moved <= gentleMotion, alike.Value()});
+                         seen.moved <= gentleMotion, alike.Value(), casts ? castings[i] : 0});
     }
     return castings;
 }
 
-Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) {
-    if (mark.casting < 0) return mark.reach;
+Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers, bool shadowKept) {
+    if (mark.casting < 0 || shadowKept) return mark.reach;
     // Each receiver apart: a shadow falls on surfaces, not on the air between them.
     const Receivers& lit = receivers[mark.casting];
     Rect reach = mark.reach;
@@ -125,8 +138,17 @@ Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers) 
 std::optional<Rect> Damage::Finish(uint64_t setting, Int2 screenSize) {
     Rect damage = std::exchange(lastSetting, setting) == setting ? nowhere : everywhere;
     gentle = IsEmpty(damage);
+    // A caster whose look to the light both frames have as often has left its shadow as it was:
+    // only the draw itself is damage.
+    std::unordered_map<uint64_t, int> shadows;
+    for (const Mark& mark : marks)
+        if (mark.casting >= 0) ++shadows[mark.toLight];
+    for (const Mark& mark : lastMarks)
+        if (mark.casting >= 0) --shadows[mark.toLight];
     const auto add = [&](const Mark& mark, const std::vector<Receivers>& lit, bool gone) {
-        damage = Union(damage, ReachOf(mark, lit));
+        const auto same = shadows.find(mark.toLight);
+        const bool shadowKept = mark.casting >= 0 && same != shadows.end() && same->second == 0;
+        damage = Union(damage, ReachOf(mark, lit, shadowKept));
         // A draw that has gone leaves at once: that is no slow drift.
         gentle &= mark.gentle && !gone;
     };

@@ -63,9 +63,13 @@ private:
         bool gentle = false;
         /// All of the draw but its pose, which a draw that has only moved keeps.
         uint64_t alike = 0;
+        /// For a caster, how it looks to the light.
+        uint64_t toLight = 0;
     };
 
-    static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers);
+    /// Where the draw is, and its shadow unless `shadowKept`.
+    static Rect ReachOf(const Mark& mark, const std::vector<Receivers>& receivers,
+                        bool shadowKept = false);
 
     /// A draw that moves by less than this, in pixels, is taken to stand still. Its edges shift
     /// by less than the distance between the samples of a pixel.
