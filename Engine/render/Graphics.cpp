@@ -413,14 +413,13 @@ void DrawTexture(const Camera& camera, const std::vector<uint64_t>& drawnBefore)
     Log::Guard("a camera's listener", camera.onTargetReady);
 }
 
-/// Draws everything in the tree scaled to nothing: a driver finishes a shader only when it is used.
-void DrawInvisibly(const Object& root, Quality quality) {
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera) return;
-    Shot shot{camera.Get()};
-    shot.list.view = ViewOf(*camera);
+/// The renderers of the tree that `camera` draws, scaled to nothing.
+Shot InvisibleShot(const Camera& camera, const Object& root) {
+    Shot shot{&camera};
+    shot.list.view = ViewOf(camera);
     for (const Handle<Renderer>& renderer : root.GetAllInChildren<Renderer>(Search::All)) {
         if (renderer->IsOverlay()) continue;
+        if (camera.target && !IsFor(*renderer, camera)) continue;
         const size_t before = shot.list.entries.size();
         Submit(*renderer, shot.list);
         if (shot.list.entries.size() > before) continue;
@@ -428,7 +427,27 @@ void DrawInvisibly(const Object& root, Quality quality) {
             {.mesh = Mesh::UnitQuad().get(), .material = renderer->SharedMaterial().get()});
     }
     for (DrawList::Entry& entry : shot.list.entries) entry.draw.matrix = Mat4(0);
-    DrawShot(shot, [quality] { Buffers().Bind(quality); });
+    return shot;
+}
+
+/// Draws everything in the tree scaled to nothing: a driver finishes a shader only when it is used,
+/// and for the kind of target that it is used on. So the brushes are drawn into the targets of the
+/// paint surfaces' cameras as well, which they leave as they were; else the first stroke of play
+/// would wait for them.
+void DrawInvisibly(const Object& root, Quality quality) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return;
+    DrawShot(InvisibleShot(*camera, root), [quality] { Buffers().Bind(quality); });
+    for (const Camera* drawing : CamerasInOrder(true)) {
+        if (!(drawing->layers & LayerBit(Layers::brush))) continue;
+        const Shot shot = InvisibleShot(*drawing, root);
+        if (shot.list.entries.empty()) continue;
+        Gl::FrameUniforms frame = UniformsFor(shot.list.view);
+        frame.screen.z = drawing->vignette;
+        frame.screen.w = 0;
+        drawing->target->BindAsTarget();
+        Gl::Paint(shot.list, frame, Gl::Purpose::Scene);
+    }
 }
 
 }  // namespace

@@ -146,15 +146,15 @@ Object& Lavagna(Object& root, const Materiali& m) {
     return lavagna;
 }
 
-Object& Finestra(Object& root, Materiali& m) {
-    m.Appanna();
-    Object& finestra = root.AddChild("Finestra");
+/// The window, hidden until `MostraFinestra`. It is built before it is asked for, so that what it is
+/// drawn with has been made ready as the toy opened, not in the frame that shows it; its pictures
+/// come as it shows.
+Object& Finestra(Object& root, const Materiali& m) {
+    Object& finestra = root.AddChild("Finestra").SetActive(false);
     Pennello& pennello = NuovoPennello(finestra, m);
     pennello.gommaAppannato = true;
     pennello.colori = {Pixel::From(Colors::white)};
     pennello.coloreFoglio = {};
-    pennello.riferimentoVetro = m.appannate;
-    pennello.sfondoVetro = m.viste;
     pennello.suonoTocco = m.vetroTocco;
     pennello.suonoStriscia = m.vetroStriscia;
     pennello.suonoCancellino = m.vetroStriscia;
@@ -172,9 +172,23 @@ Object& Finestra(Object& root, Materiali& m) {
             pennello.materialeSfondo, centroTela + Vec3(0, 0, 0.15f));
     const MaterialPtr vetro = Material::Create(Shader::Unlit("vetro.glsl"), Blend::Alpha);
     Tela(finestra, "Vetro", vetro, pennello);
+    // Until the pictures come, a texture of the same kind, so that what is prepared is what is
+    // drawn.
+    const TexturePtr segnaposto = Texture::Create(Image({1, 1}));
+    pennello.materialeSfondo->Set(Property::texture, segnaposto);
+    vetro->Set(Property::texture, segnaposto);
     pennello.cursorePennello = finestra.AddChild("Dito");
     pennello.cursoreCancellino = finestra.AddChild("Panno");
     return finestra;
+}
+
+/// Fogs the window with a view of its own, and shows it.
+void MostraFinestra(Object& finestra, Materiali& m) {
+    m.Appanna();
+    Pennello& pennello = *finestra.Get<Pennello>();
+    pennello.riferimentoVetro = m.appannate;
+    pennello.sfondoVetro = m.viste;
+    finestra.SetActive(true);
 }
 
 Materiali Prepara() {
@@ -228,14 +242,19 @@ void Comandi(Object& root, std::shared_ptr<Materiali> m) {
     UiButton& modo = AddPictureButton(root, Texture::Load("finestra.svg"), ControlSpot::Top());
     modo.Owner().name = "Modo";
     Handle<UiImage> icona = modo.Owner().Find("Icon")->Get<UiImage>();
-    auto finestra = std::make_shared<Handle<Object>>();
+    auto finestra = std::make_shared<Handle<Object>>(Finestra(root, *m));
     modo.onClick.Bind([=, radice = Handle(root), suono = Sounds::Whoosh(0.4f)] {
         Suona(suono, 1, 0.5f);
         const bool aVetro = lavagna->IsActiveSelf();
         lavagna->SetActive(!aVetro);
         for (const Handle<Object>& pulsante : tavolozza) pulsante->SetActive(!aVetro);
-        if (*finestra) (*finestra)->Destroy();
-        *finestra = aVetro ? Handle(Finestra(*radice, *m)) : Handle<Object>();
+        if (aVetro) {
+            MostraFinestra(**finestra, *m);
+        } else {
+            // The next visit finds the window fogged afresh.
+            (*finestra)->Destroy();
+            *finestra = Finestra(*radice, *m);
+        }
         icona->texture = Texture::Load(aVetro ? "lavagna.svg" : "finestra.svg");
     });
 }
