@@ -111,17 +111,18 @@ private:
 /// What changes only gently, as a slow drift or a flicker or a hover that a shader makes, is drawn
 /// every other frame. At rest that is all that moves, and half of the frames are not missed. So is
 /// all that moves by itself once the toy has been left alone for a while: a fish that swims or a
-/// wheel that turns while nobody looks on needs no more, and a finger brings back every frame at
-/// once.
+/// wheel that turns while nobody looks on needs no more, and what changes only gently there, every
+/// third frame. A finger brings back every frame at once.
 class Pacing {
 public:
     std::optional<Rect> Choose(std::optional<Rect> region, bool gentle) {
-        gentle |= LeftAlone();
-        if (region && gentle && !std::exchange(skipped, true)) {
+        const int frameGaps = (gentle ? 1 : 0) + (LeftAlone() ? 1 : 0);
+        if (region && skipped < frameGaps) {
+            ++skipped;
             owed = Gl::Union(owed.value_or(*region), *region);
             return std::nullopt;
         }
-        skipped = false;
+        skipped = 0;
         if (owed) region = Gl::Union(region.value_or(*owed), *owed);
         owed.reset();
         return region;
@@ -143,7 +144,8 @@ private:
     }
 
     std::optional<Rect> owed;
-    bool skipped = false;
+    /// Frames not drawn since the last one drawn.
+    int skipped = 0;
     int idleFrames = 0;
     Vec3 lastTilt{0};
 };

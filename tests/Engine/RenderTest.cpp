@@ -327,12 +327,13 @@ TEST_F(RenderTest, AnAnimationByTheClockAloneOrASlowDriftIsDrawnEveryOtherFrame)
     EXPECT_TRUE(runtime.Frame(frameSeconds, Runtime::Picture::IfChanged));
 }
 
-TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnEveryOtherFrameUntilAFingerComes) {
+TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnLessOftenUntilAFingerComes) {
     Object& swimming = AddQuad({}, Vec2(1), Material::Unlit()).Owner();
-    const auto drawn = [&] {
+    // Out of twelve frames, with `swimming` going back and forth by `step` a frame.
+    const auto drawn = [&](float step = 2 * pixel) {
         int frames = 0;
         for (int i = 0; i < 12; ++i) {
-            swimming.Move({(i < 6 ? 2 : -2) * pixel, 0, 0});
+            swimming.Move({(i < 6 ? step : -step), 0, 0});
             frames += runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
         }
         return frames;
@@ -345,6 +346,8 @@ TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnEveryOtherFrameUntilAF
     EXPECT_EQ(drawn(), 12) << "straight after it lifts";
     for (int i = 0; i < 12; ++i) drawn();
     EXPECT_EQ(drawn(), 6) << "left alone";
+    EXPECT_EQ(drawn(pixel / 3), 4) << "a gentle drift, left alone";
+    EXPECT_EQ(drawn(), 6) << "moving more again";
     InputFeed::FingerDown(2, {10, 10});
     runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
     EXPECT_EQ(drawn(), 12) << "a finger back";
