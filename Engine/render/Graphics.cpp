@@ -507,6 +507,7 @@ void Present() {
 
 void Loop::DrawTextures() {
     Gl::Statistics().drawCalls = Gl::Statistics().triangles = 0;
+    Gl::Statistics().screenDrawn = 0;
     const std::vector<uint64_t> drawnBefore = std::exchange(textureHashes, {});
     for (const Camera* camera : CamerasInOrder(true)) DrawTexture(*camera, drawnBefore);
     for (const Handle<Camera>& camera : Camera::All()) {
@@ -551,6 +552,8 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     const float margin = 3 / std::min(scale.x, scale.y);
     const Rect screen{{}, Screen::Size()};
     const Rect shown = onlyIfChanged ? *region : screen;
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    Gl::Statistics().screenDrawn = area(shown) / area(screen);
     const Rect drawn{glm::max(shown.min - margin, screen.min),
                      glm::min(shown.max + margin, screen.max)};
     for (Shot& shot : shots) {

@@ -13,6 +13,8 @@ struct Statistics {
     /// In the last frame, shadows and texture cameras included.
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the screen's area, the share drawn again in the last frame.
+    float screenDrawn = 0;
     /// Textures, buffers and targets on the device now, but for the renderer's own.
     int deviceObjects = 0;
     /// Compiled shaders that are kept now, each a megabyte or more in a software renderer.

@@ -93,7 +93,9 @@ TEST_F(PageCurlBookTest, AHeldPageBendsOverARollAndStaysOnItsSpine) {
         highest = std::max(highest, lift);
         lifted += lift > 0.01f;
         // On the spine the paper is held flat.
-        if (std::abs(vertex.position.x) < 1e-4f) EXPECT_LT(lift, 0.01f);
+        if (std::abs(vertex.position.x) < 1e-4f) {
+            EXPECT_LT(lift, 0.01f);
+        }
         rolled += vertex.normal.z > -0.95f && vertex.normal.z < 0.95f;
     }
     EXPECT_GT(lifted, 20);

@@ -347,6 +347,17 @@ TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnLessOftenUntilAFingerC
     for (int i = 0; i < 12; ++i) drawn();
     EXPECT_EQ(drawn(), 6) << "left alone";
     EXPECT_EQ(drawn(pixel / 3), 4) << "a gentle drift, left alone";
+    // What each frame drew, as a share of the screen: the quad's small part, or nothing.
+    std::vector<float> shares;
+    for (int i = 0; i < 3; ++i) {
+        swimming.Move({pixel / 3, 0, 0});
+        runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        shares.push_back(Graphics::CurrentStatistics().screenDrawn);
+    }
+    std::ranges::sort(shares);
+    EXPECT_EQ(shares[1], 0);
+    EXPECT_GT(shares[2], 0);
+    EXPECT_LT(shares[2], 0.5f);
     EXPECT_EQ(drawn(), 6) << "moving more again";
     InputFeed::FingerDown(2, {10, 10});
     runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);

@@ -28,7 +28,7 @@ struct Column {
 /// The budgets are for a machine of this many cores.
 constexpr int budgetCores = 8;
 constexpr float hubMemoryBudget = 180;
-constexpr float medianFloorsBudget = 3;
+constexpr float medianFloorsBudget = 2;
 /// From round 2 on, when the caches are full.
 constexpr double tourGrowthBudget = 1.02;
 /// Megabytes that the hub may hold after a tour above the peak of the largest toy visited alone.
@@ -44,9 +44,17 @@ constexpr Column columns[] = {{"median ms", "frame_ms_p50"},
                               {"first load, no warm-up ms", "cold_load_ms"},
                               {"draw calls", "draw_calls_max"},
                               {"peak MB", "peak_rss_mb", 300},
-                              {"at rest % of a core", "rest_cpu_pct", 5}};
+                              {"at rest % of a core", "rest_cpu_pct"},
+                              {"its rest budget %", "rest_budget_pct"}};
+/// What a toy may take at rest, as a share of one core, on top of the cost of what it draws: a
+/// toy that stands still draws nothing.
+constexpr float stillRestBudget = 5;
+/// What a toy may spend on drawing a screen at rest, in empty stages (see `MeasureFloor`). A
+/// toy that moves for ever at rest costs in proportion to what it draws again.
+constexpr float restScreenFloors = 3;
 
-/// The median frame of an empty stage: one lit pass over the whole screen.
+/// The median frame of an empty stage, one lit pass over the whole screen, and the processor time
+/// of all the threads that a screen of it takes.
 Report MeasureFloor() {
     Player player;
     Build("Floor", [](Object& stage) {
@@ -56,12 +64,20 @@ Report MeasureFloor() {
                                                                    Material::Lit());
     });
     player.drawsEveryFrame = true;
-    for (int frame = 0; frame < 120; ++frame) {
-        // A moved camera has the whole screen drawn again.
-        Camera::Main()->Owner().Move({frame % 2 ? 0.1f : -0.1f, 0, 0});
-        player.Step();
-    }
-    return Percentile(player.Measured().frames, 0.5f);
+    const auto steps = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            // A moved camera has the whole screen drawn again.
+            Camera::Main()->Owner().Move({frame % 2 ? 0.1f : -0.1f, 0, 0});
+            player.Step();
+        }
+    };
+    // The first frames compile what the stage draws.
+    steps(20);
+    const double before = ProcessorSeconds(), screensBefore = player.Measured().screensDrawn;
+    steps(120);
+    const double screens = player.Measured().screensDrawn - screensBefore;
+    return {{"frame_ms", Percentile(player.Measured().frames, 0.5f)},
+            {"cpu_ms_per_screen", 1000 * (ProcessorSeconds() - before) / std::max(screens, 1.0)}};
 }
 
 void PrintHeadings() {
@@ -80,7 +96,11 @@ bool PrintRow(const std::string& name, const Report& report) {
         const bool isHubMemory =
             name == Player::hub && column.key == std::string_view("peak_rss_mb");
         const float value = report.at(column.key);
-        const bool over = value > (isHubMemory ? hubMemoryBudget : column.budget);
+        const bool isRest = column.key == std::string_view("rest_cpu_pct");
+        const float budget = isHubMemory ? hubMemoryBudget
+                             : isRest    ? report.at("rest_budget_pct").get<float>()
+                                         : column.budget;
+        const bool over = value > budget;
         fmt::print(" {:>{}} |",
                    fmt::format("{:.{}f}{}", value,
                                value < 100 && value != std::floor(value) ? 1 : 0, over ? "!" : ""),
@@ -204,7 +224,9 @@ Outcome Bench(const std::vector<std::string>& names) {
     const int cores = KeepToBudgetCores();
     const std::optional<Report> floor = InOwnProcess(MeasureFloor);
     if (!floor) return failed;
-    fmt::print("On {} cores.\n\n", cores);
+    const float floorMs = floor->at("frame_ms"), screenCpuMs = floor->at("cpu_ms_per_screen");
+    fmt::print("On {} cores. An empty stage's screen takes {:.1f} ms of processor time.\n\n", cores,
+               screenCpuMs);
     PrintHeadings();
 
     // As after the app's first start in a new home, once it has warmed the cache.
@@ -243,16 +265,19 @@ Outcome Bench(const std::vector<std::string>& names) {
             continue;
         }
         (*report)["cold_load_ms"] = cold->at("cold_load_ms");
+        const float screensPerSecond = report->at("rest_screens_per_s");
+        (*report)["rest_budget_pct"] =
+            stillRestBudget + restScreenFloors * screenCpuMs / 1000 * screensPerSecond * 100;
         (*report)["warmed_load_ms"] = first && warming ? first->at("cold_load_ms").get<float>() : 0;
         overBudget += !PrintRow(name, *report);
         if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
     }
 
-    const float median = Percentile(medians, 0.5f), floors = median / floor->get<float>();
+    const float median = Percentile(medians, 0.5f), floors = median / floorMs;
     fmt::print(
         "\nThe floor is {:.1f} ms. The median toy's median frame is {:.1f} ms, {:.1f}{} times "
         "that.\n",
-        floor->get<float>(), median, floors, floors > medianFloorsBudget ? "!" : "");
+        floorMs, median, floors, floors > medianFloorsBudget ? "!" : "");
     fmt::print("{} of {} rows are over a budget, marked \"!\".\n", overBudget, names.size());
     if (warming) fmt::print("The app's warm-up of these toys took {:.0f} s.\n", *warming);
     return outcome;

@@ -191,6 +191,7 @@ void Player::PlayFrame(double seconds) {
     const Graphics::Statistics statistics = Graphics::CurrentStatistics();
     measures.mostDrawCalls = std::max(measures.mostDrawCalls, statistics.drawCalls);
     measures.mostTriangles = std::max(measures.mostTriangles, statistics.triangles);
+    if (drawn) measures.screensDrawn += statistics.screenDrawn;
     CheckPoses();
 }
 

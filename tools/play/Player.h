@@ -35,6 +35,8 @@ public:
         int mostDrawCalls = 0;
         /// Shadows included, as the draw calls are.
         int mostTriangles = 0;
+        /// Screens' worth of pixels drawn, in all.
+        double screensDrawn = 0;
     };
 
     Player() : Player(Runtime::Options{}) {}

@@ -19,19 +19,18 @@ double ToHundredths(double value) {
     return std::round(value * 100) / 100;
 }
 
-/// The processor time of all of this process's threads.
+void ExpectWritten(bool written, const fs::path& file) {
+    if (!written) Log::Error("Cannot write {}", file.string());
+}
+
+}  // namespace
+
 double ProcessorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-void ExpectWritten(bool written, const fs::path& file) {
-    if (!written) Log::Error("Cannot write {}", file.string());
-}
-
-}  // namespace
 
 ErrorCounter::ErrorCounter()
     : previous(Log::SetSink([this](Log::Level level, std::string_view text) {
@@ -62,13 +61,14 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
 
     // The figures are of the script alone.
     const Player::Measures measures = player.Measured();
-    double restingShare = 0;
+    double restingShare = 0, restingScreens = 0;
     if (opened && options.restSeconds > 0) {
         player.drawsEveryFrame = true;
         player.Wait(options.settlingSeconds);
-        const double before = ProcessorSeconds();
+        const double before = ProcessorSeconds(), screensBefore = player.Measured().screensDrawn;
         player.Wait(options.restSeconds);
         restingShare = (ProcessorSeconds() - before) / options.restSeconds;
+        restingScreens = (player.Measured().screensDrawn - screensBefore) / options.restSeconds;
     }
     Report report{{"frames", measures.simulation.size()},
                   {"load_ms", ToHundredths(measures.load)},
@@ -79,6 +79,7 @@ Report Run(const std::string& name, const Script& script, const RunOptions& opti
                   {"draw_calls_max", measures.mostDrawCalls},
                   {"triangles_max", measures.mostTriangles},
                   {"rest_cpu_pct", ToHundredths(100 * restingShare)},
+                  {"rest_screens_per_s", ToHundredths(restingScreens)},
                   {"sounds", player.Sounds()},
                   {"vibrations", player.Vibrations()}};
     report["leaked_objects"] = player.ReturnToHub()["objects"];

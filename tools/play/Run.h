@@ -56,6 +56,9 @@ double PeakMegabytes();
 /// Plays the toy's demo and writes its `shot icon` into its folder of the source tree.
 Outcome WriteIcon(const std::string& name);
 
+/// The processor time of all of this process's threads so far.
+double ProcessorSeconds();
+
 /// The value that `fraction` of `values` do not exceed; 0 when there are none.
 float Percentile(std::vector<float> values, float fraction);
 
