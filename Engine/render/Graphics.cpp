@@ -57,14 +57,15 @@ struct ScreenBuffer {
 /// How the cameras' edges are smoothed: not at all, as there are none; by a filter; by sampling.
 enum class Quality { Flat, Draft, Fine };
 
-/// Sampling doubles a software renderer's work. There, while much of the screen is moving, it is
-/// drawn as a draft, and drawn finely again as soon as it has calmed down.
+/// Sampling doubles a software renderer's work. There, while much of the screen is moving, or
+/// anything moves in a toy left alone, it is drawn as a draft, and drawn finely again as soon as it
+/// has calmed down.
 class Drafting {
 public:
     /// Chooses for a frame that has to draw `region`, and widens that if drafts are due to go.
-    Quality Choose(std::optional<Rect>& region) {
+    Quality Choose(std::optional<Rect>& region, bool leftAlone) {
         const Vec2 share = region ? region->Size() / Vec2(Screen::Size()) : Vec2(0);
-        if (share.x * share.y > largeShare && Gl::IsSoftware()) {
+        if (region && (share.x * share.y > largeShare || leftAlone) && Gl::IsSoftware()) {
             drafted = Gl::Union(drafted.value_or(*region), *region);
             calmFrames = 0;
             return Quality::Draft;
@@ -128,6 +129,8 @@ public:
         return region;
     }
 
+    bool IsLeftAlone() const { return idleFrames > patience; }
+
 private:
     /// In frames without a finger, a button, a key or a tilt.
     static constexpr int patience = 120;
@@ -140,7 +143,7 @@ private:
                              !Input::TypedText().empty() || Distance(tilt, lastTilt) > 0.02f;
         if (touched) lastTilt = tilt;
         idleFrames = touched ? 0 : idleFrames + 1;
-        return idleFrames > patience;
+        return IsLeftAlone();
     }
 
     std::optional<Rect> owed;
@@ -541,7 +544,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     const bool flat =
         std::ranges::all_of(shots, [](const Shot& shot) { return shot.list.entries.empty(); });
     const Quality quality = flat            ? Quality::Flat
-                            : onlyIfChanged ? drafting.Choose(region)
+                            : onlyIfChanged ? drafting.Choose(region, pacing.IsLeftAlone())
                                             : Quality::Fine;
     if (!region && onlyIfChanged) return false;
 
