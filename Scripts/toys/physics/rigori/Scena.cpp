@@ -45,8 +45,8 @@ private:
         Camera& camera = *Owner().Get<Camera>();
         if (camera.Aspect() == inquadrato) return;
         inquadrato = camera.Aspect();
-        const float pendenza = std::tan(Radians(campoVisivo) / 2) *
-                               std::max(1.0f, formaPiena / inquadrato);
+        const float pendenza =
+            std::tan(Radians(campoVisivo) / 2) * std::max(1.0f, formaPiena / inquadrato);
         const float perLaPorta =
             (mezzaPorta + 0.2f) / (larghezzaPorta * pendenza * inquadrato) + zDischetto;
         const float dietro = Clamp(perLaPorta, distanzaDalDischetto.x, distanzaDalDischetto.y);
