@@ -23,11 +23,15 @@ constexpr Color erba = Color::Hex(0x6DAA52);
 constexpr int palleInCampo = 6;
 
 /// Stands the camera just behind the ball, as a kicker's eyes, and as far back as it must for the
-/// whole goal to show at any shape of the window; the spot stays low on the screen.
+/// whole goal to show at any shape of the window; the spot stays low on the screen. A window
+/// narrower than `formaPiena` sees wider from top to bottom instead, so that the ball and the goal
+/// keep their share of its width rather than shrinking into the distance.
 class Inquadratura : public Component {
 public:
-    /// Degrees, from the bottom of the screen to the top.
+    /// Degrees, from the bottom of the screen to the top, at `formaPiena` and wider.
     float campoVisivo = 64;
+    /// Width over height below which the view widens: 0.5625 (9:16).
+    float formaPiena = 0.5625f;
     /// How high the eyes are, and the least and most that they stand behind the spot.
     float altezza = 0.75f;
     Vec2 distanzaDalDischetto{1.2f, 4.5f};
@@ -41,13 +45,14 @@ private:
         Camera& camera = *Owner().Get<Camera>();
         if (camera.Aspect() == inquadrato) return;
         inquadrato = camera.Aspect();
-        const float pendenza = std::tan(Radians(campoVisivo) / 2);
+        const float pendenza =
+            std::tan(Radians(campoVisivo) / 2) * std::max(1.0f, formaPiena / inquadrato);
         const float perLaPorta =
             (mezzaPorta + 0.2f) / (larghezzaPorta * pendenza * inquadrato) + zDischetto;
         const float dietro = Clamp(perLaPorta, distanzaDalDischetto.x, distanzaDalDischetto.y);
         const float sottoOrizzonte = Degrees(std::atan((altezza - raggioPalla) / dietro));
         const float beccheggio = sottoOrizzonte - Degrees(std::atan(-quotaDischetto * pendenza));
-        camera.fieldOfView = campoVisivo;
+        camera.fieldOfView = Degrees(2 * std::atan(pendenza));
         camera.nearPlane = 0.1f;
         camera.farPlane = 300;
         Owner()

@@ -20,6 +20,26 @@ constexpr float zVolo = zViteDentro - corsaVite - altezzaTesta - 0.35f;
 constexpr float yPulsanti = -misuraTavola.y / 2 - 1.45f;
 constexpr float gradiPerUnita = 360 * corsaVite / passoVite / 1000;
 
+/// Leaves more room above the bench as the window grows wider than a phone: the screwdriver waiting
+/// over the board stands out of the area, towards the camera, and the top edge would cut it.
+class Inquadratura : public Component {
+public:
+    /// Of the screen's height that the area may take, at 9:16 and narrower and at 3:4 and wider.
+    Vec2 altezza{0.98f, 0.85f};
+
+private:
+    void OnFrame() override {
+        const float forma = Owner().Get<Camera>()->Aspect();
+        if (forma == inquadrato) return;
+        inquadrato = forma;
+        CameraFit& fit = *Owner().Get<CameraFit>();
+        fit.fill.y = Lerp(altezza.x, altezza.y, Clamp01((forma - 0.5625f) / (0.75f - 0.5625f)));
+        fit.Fit();
+    }
+
+    float inquadrato = 0;
+};
+
 Object& Banco(Object& root) {
     const Stage stage =
         AddStage(root, {.area = {{-2.7f, yPulsanti - 1.1f, -1.6f}, {2.7f, 5.9f, spessoreTavola}},
@@ -27,6 +47,7 @@ Object& Banco(Object& root) {
                         .fill = {1.04f, 0.98f},
                         .backdrop = Backdrop::Wall,
                         .color = Palette::mint});
+    stage.camera.Owner().Add<Inquadratura>();
     stage.light.up = {0, -0.45f, -0.89f};
     stage.light.shadowStrength = 0.7f;
     stage.light.Owner().SetLocalRotation(LookRotation({0.36f, 0.3f, 0.88f}));

@@ -54,6 +54,21 @@ TEST_F(CacciaviteTest, EveryLayoutCanBeFinishedAndTheFirstComesRoundAgainWithIts
     EXPECT_EQ(FindAll<SchemaViti>().size(), 1u);
 }
 
+TEST_F(CacciaviteTest, TheWaitingScrewdriverKeepsAsClearOfTheTopAtEveryShapeAsOnAPhone) {
+    // Its bounds reach a little past a silhouette that is whole at 9:16, which sets the bar.
+    const auto sopra = [&] {
+        Step(2);
+        return (OnScreen(gioco->Owner()).max.y - Whole().max.y) / Whole().Size().y;
+    };
+    const float telefono = sopra();
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        EXPECT_LT(sopra(), telefono + 0.005f) << forma.x << "x" << forma.y;
+        EXPECT_FALSE(Overlap(OnScreen(gioco->Owner()), OnScreen(*OptionsButton())))
+            << forma.x << "x" << forma.y;
+    }
+}
+
 TEST_F(CacciaviteTest, ThePointRidesTheScrewDownAndFallsSilentWhenItIsHome) {
     const Handle<Vite> vite = gioco->viti[1];
     PortaSu(*vite);
