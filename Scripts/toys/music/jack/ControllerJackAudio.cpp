@@ -136,6 +136,7 @@ Routine ControllerJackAudio::SchemaFinito() {
 void ControllerJackAudio::AttivaMusica() {
     scalaMembrana->isPlaying = true;
     isMusicaAttiva = true;
+    if (musicaInArrivo.valid()) musica->clip = musicaInArrivo.get();
     musica->Play();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "Engine/audio/Clip.h"
 #include "Engine/audio/SoundSource.h"
 #include "Engine/render/Material.h"
@@ -39,6 +41,9 @@ public:
     Handle<Object> containerCavetti;
     Handle<Transizione> pulsanteCambiaColore;
     Handle<SoundSource> musica;
+    /// The music's clip while it is still being made, which takes longer than all the rest of the
+    /// board: it is wanted only once the board is finished.
+    std::shared_future<ClipPtr> musicaInArrivo;
     /// Shown from a solution until the plugs are recoloured.
     Handle<Object> overlay;
     /// Its z is the depth that a plug pulled out goes back to.

@@ -1,5 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
+#include <future>
+
 #include "Art/Controls.h"
 #include "Art/Pictures.h"
 #include "Engine/physics/Body.h"
@@ -32,6 +34,9 @@ constexpr Vec3 centroAltoparlante{0, 13.2f, zFaccia};
 constexpr float raggioAltoparlante = 4.6f;
 /// A cable's far end lies out of sight, under the camera.
 constexpr float zFine = -46;
+/// How far a finger's ray reaches, in world units: in a narrow window the camera stands back
+/// beyond the usual 100.
+constexpr float portataDito = 400;
 
 constexpr int layerTrascinamento = Layers::firstFree;
 constexpr int layerIncavi = Layers::firstFree + 1;
@@ -132,9 +137,10 @@ void Amplificatore(Object& root, Controller& gioco) {
     pulsa.velocita = 1.6f;
     pulsa.isPlaying = false;
     gioco.scalaMembrana = pulsa;
-    auto& musica = altoparlante.Add<SoundSource>(Sounds::Music(), 1);
+    auto& musica = altoparlante.Add<SoundSource>(ClipPtr(), 1);
     musica.loop = true;
     gioco.musica = musica;
+    gioco.musicaInArrivo = std::async(std::launch::async, [] { return Sounds::Music(); }).share();
 
     // Four screws hold the front on.
     const MeshPtr vite = Mesh::Create(Scaled(Sphere(0.32f, 0.4f), {1, 1, 0.45f}));
@@ -181,6 +187,7 @@ void Incavi(Object& root, Controller& gioco) {
         Object& area = presa.AddChild("Area").SetLayer(layerIncavi);
         area.Add<BoxCollider>(Vec3(passoCavi - 0.4f, 3.0f, 0.4f)).SetTrigger();
         Touchable& tocchi = RendiToccabile(area);
+        tocchi.lunghezzaRaycast = portataDito;
         tocchi.eventiTocco.onEnter.Bind(incavo, &IncavoJackAudio::OnEnter);
         tocchi.eventiTocco.onExit.Bind(incavo, &IncavoJackAudio::OnExit);
         incavo.touchable = tocchi;
@@ -227,6 +234,7 @@ Object& Cavetto(Object& root, Controller& gioco) {
     spina.manigliaIndietro = cavetto.AddChild("ManigliaIndietro", {0, raggioFilo, -22});
 
     Draggable& presa = RendiTrascinabile(testa);
+    presa.distanzaRaycast = presa.touchable->lunghezzaRaycast = portataDito;
     presa.modalita = Draggable::Modalita::TriggerCollider;
     presa.layerMaskCollider = LayerBit(layerTrascinamento);
     presa.usaPianoOrthographic = false;

@@ -198,6 +198,23 @@ TEST_F(JackTest, APlugLetGoOnItsWayInKeepsItsSocketAndOneMovedAwayFreesIt) {
     EXPECT_FALSE(Incavo(3).cavettoInserito);
 }
 
+// In a narrow window the camera stands far back, and a finger must still reach the plugs.
+TEST_F(JackTest, AtEveryShapeAFingerCarriesAPlugIntoItsSocket) {
+    const size_t cavi = gioco->listaCavetti.size();
+    for (size_t i = 0; i < Shapes().size(); ++i) {
+        SCOPED_TRACE(testing::Message() << Shapes()[i].x << "x" << Shapes()[i].y);
+        Resize(Shapes()[i]);
+        Wait(0.1);
+        const size_t k = i % cavi;
+        if (Cavo(k).isOnIncavo) {
+            Estrai(k);
+            Wait(3 * gioco->velocitaSnap + 0.2);
+        }
+        Inserisci(k, k);
+        EXPECT_TRUE(Dentro(k, k));
+    }
+}
+
 TEST_F(JackTest, AtEveryShapeThePlugsSocketsAndButtonStayWholeInSight) {
     for (size_t i = 0; i < gioco->listaCavetti.size(); ++i) Inserisci(i, i);
     Wait(1.2);

@@ -22,8 +22,8 @@ private:
 
     /// 0..1, following whether the flame is lit.
     float forza = 0;
-    /// Seconds since it last was.
-    float tempoSpento = 0;
+    /// Seconds since it last was. The paper comes cold, and need not be drawn again until lit.
+    float tempoSpento = durataBraci;
 };
 
 }  // namespace Toys::BruciaLettera

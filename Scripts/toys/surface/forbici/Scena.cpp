@@ -121,6 +121,15 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     return capello;
 }
 
+/// A cut strand's materials, on no strand until the first cut. Unseen parts that wear them have the
+/// driver ready for them at open, rather than at that cut.
+void Ricambi(Object& contenitore, const Materiali& materiali) {
+    Object& ricambi = contenitore.AddChild("Ricambi").SetActive(false);
+    const MeshPtr osso = Mesh::Create(Forbici::Ciocca(0.5f, 0.2f, 0.1f));
+    for (const MaterialPtr& materiale : {materiali.trasparente, materiali.tagliato})
+        AddPart(ricambi, "Ricambio", osso, materiale);
+}
+
 void Forbice(Object& root, ControllerForbici& gioco) {
     Object& forbici = root.AddChild("Forbici", {primoX - 3, 0, -0.75f});
     Object& perno = AddPart(forbici, "Perno", Perno(), Materials::Brass(), {xPerno, 0, 0});
@@ -162,6 +171,7 @@ void Costruisci(Object& root) {
         Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, cioccaTagliata);
     }
     gioco.PrendiCapelli();
+    Ricambi(*gioco.contenitoreCapelli, materiali);
     Forbice(root, gioco);
 
     // Below the cut the finger works the scissors; above it, it combs the hair.
