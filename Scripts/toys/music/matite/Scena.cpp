@@ -1,5 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
+#include <cmath>
+
 #include "Art/Effects.h"
 #include "MirvoFramework/tween/CurvaAnimazione.h"
 #include "Scripts/toys/music/matite/ControllerMatiteColorate.h"
@@ -36,8 +38,11 @@ Gioco::Schema Sfumatura(uint32_t scatola, uint32_t prima, uint32_t ultima) {
 void Palco(Gioco& gioco) {
     Object& root = gioco.Owner();
     const Vec2 meta = piantaScatola / 2.0f;
-    // As far back as the table that the open lid hides.
-    const Stage stage = AddStage(root, {.area = {{-meta.x, 0, -meta.y}, {meta.x, 1, 18}},
+    // Up to the top of the open lid, clear of the options button.
+    const float altezzaCoperchio = postoCerniera.y + piantaScatola.y * std::sin(Radians(gradiApertura));
+    const float retroCoperchio = postoCerniera.z - piantaScatola.y * std::cos(Radians(gradiApertura));
+    const Stage stage = AddStage(
+        root, {.area = {{-meta.x, 0, -meta.y}, {meta.x, altezzaCoperchio + 1, retroCoperchio}},
                                         .pitch = 60,
                                         .fieldOfView = 20,
                                         .fill = {0.88f, 0.88f},

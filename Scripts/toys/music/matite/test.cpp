@@ -96,5 +96,18 @@ TEST_F(MatiteTest, EverySortedBoxIsReplacedByAShuffledOneInNewColours) {
     }
 }
 
+TEST_F(MatiteTest, TheOpenTinStaysWholeAndClearOfTheOptionsButtonAtEveryShape) {
+    ASSERT_TRUE(AwaitShuffle());
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        const Rect scatola = OnScreen(*game->box);
+        EXPECT_TRUE(Within(scatola, Whole())) << forma.x << " x " << forma.y;
+        // The lid's card shows the order to sort into.
+        EXPECT_FALSE(Overlap(OnScreen(*game->coperchioBox), OnScreen(*OptionsButton())))
+            << forma.x << " x " << forma.y;
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Matite

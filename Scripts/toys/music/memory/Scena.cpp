@@ -253,7 +253,10 @@ void Tessere(ControllerMemory& gioco) {
 
         oggetto.Add<BoxCollider>(misuraTessera + Vec3(spazio * 0.8f, 1, spazio * 0.8f),
                                  Vec3(0, 0.5f, 0));
-        RendiToccabile(oggetto).eventiTocco.onPress.Bind(tessera, &TesseraMemory::GiraTessera);
+        Touchable& tocco = RendiToccabile(oggetto);
+        // In a narrow window the camera stands far off, well beyond the usual reach of a touch.
+        tocco.lunghezzaRaycast = 1000;
+        tocco.eventiTocco.onPress.Bind(tessera, &TesseraMemory::GiraTessera);
         gioco.tessere.push_back(tessera);
     }
 }

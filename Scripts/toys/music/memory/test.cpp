@@ -65,5 +65,20 @@ TEST_F(MemoryTest, NinePairsBringApplauseAndANewDeal) {
     EXPECT_EQ(FaceUp(), 1);
 }
 
+TEST_F(MemoryTest, EveryTileTurnsAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const auto& pair : Pairs()) {
+            Tap(pair[0]);
+            Wait(0.55);
+            Tap(pair[1]);
+            Wait(0.55);
+        }
+        EXPECT_EQ(FaceUp(), 18) << forma.x << " x " << forma.y;
+        Wait(1.5);
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Memory

@@ -1,5 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
+#include <cmath>
+
 #include "Scripts/toys/music/pianoforte/PianoforteTasto.h"
 
 namespace Toys::Pianoforte {
@@ -28,6 +30,8 @@ constexpr float guancia = 0.5f;
 constexpr float listello = 0.42f;
 constexpr float feltro = 0.2f;
 constexpr float yFrontalino = yBianchi + 1.5f;
+/// How far the board behind the keys leans back, in degrees.
+constexpr float inclinazioneFrontalino = 12;
 
 /// The semitones of the white keys, and the white key after which each black one stands.
 constexpr int semitoniBianchi[bianchiPerOttava]{0, 2, 4, 5, 7, 9, 11};
@@ -129,7 +133,7 @@ void Cassa(Object& tastiera, const Materiali& materiali) {
             materiali.panno);
     const MeshData frontalino = Moved(
         RoundedBox({0.16f, yFrontalino, larghezza + 2 * guancia}, 0.07f), {0, yFrontalino / 2, 0});
-    AddPart(tastiera, "Frontalino", Turned(frontalino, {0, 0, 12}), materiali.cassa,
+    AddPart(tastiera, "Frontalino", Turned(frontalino, {0, 0, inclinazioneFrontalino}), materiali.cassa,
             {-feltro - 0.14f, 0, 0});
     // A thin brass line along the slip.
     AddPart(tastiera, "Filetto",
@@ -141,9 +145,11 @@ void Cassa(Object& tastiera, const Materiali& materiali) {
 void Costruisci(Object& root) {
     root.Add<ControllerPianoforte>();
     const float profondita = bianco.x + listello + feltro + 0.6f;
+    // The top of the leaning board stands out beyond the case.
+    const float sporgenza = yFrontalino * std::sin(Radians(inclinazioneFrontalino)) + 0.1f;
     const Stage stage =
         AddStage(root, {.area = {{-profondita / 2, 0, -larghezza / 2 - guancia},
-                                 {profondita / 2, yFrontalino, larghezza / 2 + guancia}},
+                                 {profondita / 2 + sporgenza, yFrontalino, larghezza / 2 + guancia}},
                         .pitch = 56,
                         .fill = {0.9f, 0.88f},
                         .color = Palette::teal});

@@ -142,6 +142,8 @@ TEST_F(PianoforteTest, EveryKeyStaysWholeAndClearOfTheControlsAtEveryShape) {
     for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
+        // The whole piano, to the top of the board that leans back behind the keys.
+        EXPECT_TRUE(Within(OnScreen(*Find("Tastiera")), Whole())) << forma.x << " x " << forma.y;
         for (const auto* tasti : {&bianchi, &neri})
             for (const auto& tasto : *tasti) {
                 const Rect dove = OnScreen(tasto->Owner());

@@ -27,6 +27,7 @@ Vec3 IngranaggiNuovi::DalCentro(const Tocco& tocco) const {
 
 void IngranaggiNuovi::OnPress(Tocco& tocco) {
     if (dito) return;
+    if (Length(DalCentro(tocco)) > raggioPomello) OnPressBlocco(tocco);
     dito = tocco.Ptr();
     // Wide, so that a finger that strays off the knob as it circles keeps turning it.
     colliderManopola->SetRadius(10);

@@ -38,6 +38,9 @@ public:
     float angoloDente = 15;
     /// The most that the knob turns for one keep, in degrees.
     float valoreAngoloMassimoFrame = 10;
+    /// The knob's own radius, in units; about 1.5. The knob takes a finger anywhere on the first
+    /// gear, and one that lands beyond the knob on a turning train stops it as on any other gear.
+    float raggioPomello = 1.5f;
     /// Below this, in degrees a frame, the coasting train counts as stopped.
     float sogliaFermo = 0.01f;
 

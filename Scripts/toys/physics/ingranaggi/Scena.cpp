@@ -112,10 +112,12 @@ void Ingranaggi(Object& root, IngranaggiNuovi& gioco) {
 }
 
 void Manopola(Object& root, IngranaggiNuovi& gioco) {
-    const Vec2 centro = Treno().front().centro;
-    Object& manopola = root.AddChild("Manopola", Vec3(centro, zManopola));
+    const Posto primo = Treno().front();
+    Object& manopola = root.AddChild("Manopola", Vec3(primo.centro, zManopola));
     AddPart(manopola, "Pomello", Shapes::Moved(ModelloManopola(), {0, 0, -zManopola}), Materials::Steel());
-    auto& collider = manopola.Add<CircleCollider2D>(1.5f);
+    // A finger on the first gear turns it as well as one on the knob.
+    auto& collider = manopola.Add<CircleCollider2D>(RaggioPrimitivo(primo.denti) + modulo);
+    gioco.raggioPomello = 1.5f;
     gioco.manopola = manopola;
     gioco.colliderManopola = collider;
     gioco.suonoDente = Sounds::Ratchet(0.4f).front();

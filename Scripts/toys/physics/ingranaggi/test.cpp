@@ -24,10 +24,10 @@ protected:
     }
 
     /// Circles the knob with a finger already down, from `da` by `giro` degrees, 4 degrees a frame.
-    void Gira(float da, float giro, int dito = 0) {
+    void Gira(float da, float giro, int dito = 0, float raggio = 1) {
         const int passi = static_cast<int>(std::abs(giro) / 4);
         for (int i = 1; i <= passi; ++i)
-            Move(Attorno(da + giro * static_cast<float>(i) / passi), 1.0 / 60, dito);
+            Move(Attorno(da + giro * static_cast<float>(i) / passi, raggio), 1.0 / 60, dito);
     }
 
     float Angolo(const Handle<Object>& oggetto) const { return oggetto->WorldEuler().z; }
@@ -67,6 +67,25 @@ TEST_F(IngranaggiTest, CirclingTheKnobTurnsEveryGearAtItsRatioClicksAndCoastsToA
     EXPECT_EQ(Giro(0), fermo);
     EXPECT_FALSE(gioco->istruzioni->Owner().IsActive());
     EXPECT_FALSE(gioco->istruzioniManopola->Owner().IsActive());
+}
+
+TEST_F(IngranaggiTest, AFingerOnTheFirstGearTurnsItLikeTheKnobAndStopsItWithAClang) {
+    // Near the teeth, well beyond the knob.
+    constexpr float bordo = 2.4f;
+    const float primo = Giro(0);
+    Down(Attorno(0, bordo));
+    Gira(0, 60, 0, bordo);
+    EXPECT_NEAR(Differenza(primo, Giro(0)), 60, 4);
+    Up();
+    Wait(0.2);
+    ASSERT_NE(gioco->deltaAngolo, 0);
+
+    const int prima = Sounds();
+    Down(Attorno(200, bordo));
+    EXPECT_GT(Sounds(), prima);
+    EXPECT_EQ(gioco->deltaAngolo, 0);
+    EXPECT_TRUE(gioco->particelleBlocco->IsPlaying());
+    Up();
 }
 
 TEST_F(IngranaggiTest, AFastDragTurnsTheKnobByTenDegreesAFrameAtMost) {
