@@ -63,7 +63,7 @@ void ControllerSega::OnKeep(Tocco& tocco) {
 }
 
 void ControllerSega::MuoviVisuale(Vec3 accelerazione) {
-    inclinazione = Lerp(inclinazione, accelerazione, Time::Delta() * 10);
+    inclinazione = Lerp(inclinazione, accelerazione, Time::RealDelta() * 10);
     pernoCamera->SetRotation(
         Mix(pernoCameraSu->Rotation(), pernoCameraGiu->Rotation(), Clamp01(inclinazione.y + 1)));
 }
