@@ -24,15 +24,13 @@ void ControllerPeliNuovo::Colora(Color nuovo) {
 void ControllerPeliNuovo::Posa(Object& sequin, Vec3 posto, int) {
     sequin.SetRotation(direzioneIniziale->Rotation());
     // A sequin's shadow shows only where it falls past the cloth's edge onto the fabric: elsewhere
-    // it lies on sequins nearly in its own plane, where it cannot be seen. Casting there would only
-    // widen what every stroke draws again, and taking shadows would slow every pixel of the cloth.
+    // it lies on sequins nearly in its own plane, where it cannot be seen, and would only widen
+    // what every stroke draws again.
     const Vec3 altoSx = angoloAltoSx->Position(), bassoDx = angoloBassoDx->Position();
     const float margine = distanzaTraFili + raggioSequin + gapTraRighe;
-    const bool aiBordi = posto.x < altoSx.x + margine || posto.x > bassoDx.x - margine ||
-                         posto.y > altoSx.y - margine || posto.y < bassoDx.y + margine;
-    Renderer& disco = *sequin.Get<Renderer>();
-    disco.castsShadow = aiBordi;
-    disco.receivesShadow = false;
+    sequin.Get<Renderer>()->castsShadow =
+        posto.x < altoSx.x + margine || posto.x > bassoDx.x - margine ||
+        posto.y > altoSx.y - margine || posto.y < bassoDx.y + margine;
 }
 
 }  // namespace Toys::Paillettes
