@@ -1,5 +1,7 @@
 #include "Scripts/toys/surface/paillettes/ControllerPeliNuovo.h"
 
+#include "Engine/render/Renderer.h"
+
 namespace Toys::Paillettes {
 
 void ControllerPeliNuovo::Spostato(Vec3 d) {
@@ -19,8 +21,16 @@ void ControllerPeliNuovo::Colora(Color nuovo) {
     if (materialeSequin) materialeSequin->SetColor(nuovo);
 }
 
-void ControllerPeliNuovo::Posa(Object& sequin, Vec3, int) {
+void ControllerPeliNuovo::Posa(Object& sequin, Vec3 posto, int) {
     sequin.SetRotation(direzioneIniziale->Rotation());
+    // A sequin's shadow shows only where it falls past the cloth's edge onto the fabric: elsewhere
+    // it lies on sequins nearly in its own plane, where it cannot be seen, and would only widen
+    // what every stroke draws again.
+    const Vec3 altoSx = angoloAltoSx->Position(), bassoDx = angoloBassoDx->Position();
+    const float margine = distanzaTraFili + raggioSequin + gapTraRighe;
+    sequin.Get<Renderer>()->castsShadow =
+        posto.x < altoSx.x + margine || posto.x > bassoDx.x - margine ||
+        posto.y > altoSx.y - margine || posto.y < bassoDx.y + margine;
 }
 
 }  // namespace Toys::Paillettes

@@ -23,6 +23,9 @@ void Costruisci(Object& root) {
         .materiale = tela.materialeSequin,
     };
     tela.direzioneIniziale = CostruisciTela(root, tela, opzioni);
+    // Lying nearly in one plane, no sequin shows another's shadow: taking none makes every pixel of
+    // the cloth quicker to draw. Which of them cast one is for `Posa`.
+    tela.prefabSequin->Get<Renderer>()->receivesShadow = false;
 
     tela.materialeSfondo = Materials::Cloth(Palette::white, 2.5f);
     AddPart(root, "Stoffa", MeshData::Quad(opzioni.dimensioni + 3.0f), tela.materialeSfondo,

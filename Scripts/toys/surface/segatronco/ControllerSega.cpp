@@ -1,5 +1,6 @@
 #include "Scripts/toys/surface/segatronco/ControllerSega.h"
 
+#include "Engine/input/Input.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Time.h"
 #include "MirvoFramework/services/AudioManager.h"
@@ -34,6 +35,10 @@ void TrancioTronco::OnVisibilita(bool visibile) {
 }
 
 void ControllerSega::OnStart() {
+    // The view opens leant as the device is held, rather than swinging there from level once the
+    // first readings come.
+    inclinazione = Input::Acceleration();
+    MuoviVisuale(inclinazione);
     posizioneSegaIniziale = posizioneSega = oldPosizioneSega = sega->Position();
     canTap = true;
     for (int i = 0; i < trancioIniziali; ++i) {
@@ -58,8 +63,9 @@ void ControllerSega::OnKeep(Tocco& tocco) {
 }
 
 void ControllerSega::MuoviVisuale(Vec3 accelerazione) {
+    inclinazione = Lerp(inclinazione, accelerazione, Time::RealDelta() * 10);
     pernoCamera->SetRotation(
-        Mix(pernoCameraSu->Rotation(), pernoCameraGiu->Rotation(), Clamp01(accelerazione.y + 1)));
+        Mix(pernoCameraSu->Rotation(), pernoCameraGiu->Rotation(), Clamp01(inclinazione.y + 1)));
 }
 
 void ControllerSega::OnFrame() {

@@ -65,6 +65,7 @@ public:
     int tagli = 0;
 
     void OnKeep(Tocco& tocco);
+    /// Leans the view with a reading of the device's tilt, smoothed here.
     void MuoviVisuale(Vec3 accelerazione);
 
 private:
@@ -76,6 +77,8 @@ private:
 
     Vec3 posizioneSegaIniziale;
     Vec3 posizioneWanted;
+    /// The device's acceleration, smoothed.
+    Vec3 inclinazione;
 };
 
 }  // namespace Toys::SegaTronco

@@ -151,7 +151,9 @@ void Costruisci(Object& root) {
     gioco.pernoCamera = *camera.Owner().Parent();
     gioco.pernoCameraSu = Segno(root, "CameraSu", {}, {-5, 0, 0});
     gioco.pernoCameraGiu = Segno(root, "CameraGiu", {}, {4, 0, 0});
-    root.Add<AccelerometroEventi>().onUpdate.Bind(gioco, &ControllerSega::MuoviVisuale);
+    auto& sensore = root.Add<AccelerometroEventi>();
+    sensore.accelerazioneSmoothOnEvento = false;
+    sensore.onUpdate.Bind(gioco, &ControllerSega::MuoviVisuale);
 
     Touchable& piano = PianoDiTocco(root, {0, 0, 0}, Axis::up);
     piano.tocchiMassimiConsentitiSuQuestoTouchable = 1;

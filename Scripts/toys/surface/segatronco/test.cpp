@@ -98,6 +98,11 @@ TEST_F(SegaTroncoTest, ACutSliceGoesWhereTheFingerTakesItAndTheSawStaysPut) {
 }
 
 TEST_F(SegaTroncoTest, TiltingTheDeviceTiltsTheView) {
+    // Held still, the view opens leant as the device is, and stays so.
+    const Quat inizio = gioco->pernoCamera->Rotation();
+    Wait(1.5);
+    EXPECT_LT(Angle(gioco->pernoCamera->Rotation(), inizio), 0.1f);
+
     Tilt({0, -1, 0});
     Wait(1.5);
     EXPECT_LT(Angle(gioco->pernoCamera->Rotation(), gioco->pernoCameraSu->Rotation()), 1);
