@@ -63,12 +63,14 @@ void MeshDeformer::OnFrame() {
 }
 
 void MeshDeformer::AddDeformingForce(Vec3 point, float force) {
+    AddDeformingImpulse(point, force * Passo());
+}
+
+void MeshDeformer::AddDeformingImpulse(Vec3 point, float impulse) {
     point = Owner().PointToLocal(point);
-    const float dt = Passo();
     for (size_t i = 0; i < displacedVertices.size(); ++i) {
         const Vec3 p = (displacedVertices[i] - point) * uniformScale;
-        const float a = force / (1 + LengthSquared(p));
-        vertexVelocities[i] += Normalized(p) * (a * dt);
+        vertexVelocities[i] += Normalized(p) * (impulse / (1 + LengthSquared(p)));
     }
     fermo = false;
 }
@@ -143,7 +145,9 @@ void Slime::OnCambia() {
     // Pressed down from above, as if it had just been put on the table.
     const Bounds forma = scriptMeshDeformer->deformingMesh->LocalBounds();
     const Vec3 cima = meshRenderer->Owner().PointToWorld({0, forma.max.y * 1.6f, 0});
-    scriptMeshDeformer->AddDeformingForce(cima, scriptMeshDeformerInput->force * 18);
+    // One push, as eighteen times the finger's over a frame of a sixtieth of a second: scaled by
+    // the frame's own length, a slow frame would punch a hole through the slime.
+    scriptMeshDeformer->AddDeformingImpulse(cima, scriptMeshDeformerInput->force * 18 / 60);
 }
 
 }  // namespace Toys::Slime

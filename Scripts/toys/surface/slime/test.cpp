@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "Engine/input/InputFeed.h"
+#include "Engine/platform/Screen.h"
 #include "Engine/ui/UiButton.h"
 #include "Scripts/toys/surface/slime/Slime.h"
 #include "tests/support/ToyTest.h"
@@ -121,6 +123,29 @@ TEST_F(SlimeTest, TheButtonCyclesThePresetsAndWrapsRound) {
     EXPECT_EQ(slime->numeroSlime, 0);
     Tap(Vec2(0.5f, 0.06f));
     EXPECT_EQ(slime->numeroSlime, 0);
+}
+
+TEST_F(SlimeTest, AChangePressesItDownAsDeepOnSlowFramesAsOnQuickOnes) {
+    // One preset, so that both changes land on the same slime.
+    slime->materiali.resize(1);
+    float affondamenti[2];
+    for (int caso = 0; caso < 2; ++caso) {
+        const double frame = caso == 0 ? 1.0 / 60 : 1.0 / 15;
+        // The whole tap in frames of that length, the one of the click among them.
+        InputFeed::FingerDown(0, Vec2(0.5f, 0.06f) * Vec2(Screen::Size()));
+        PlayFrame(frame);
+        PlayFrame(frame);
+        InputFeed::FingerUp(0);
+        float piuGiu = 0;
+        for (double t = 0; t < 1; t += frame) {
+            PlayFrame(frame);
+            piuGiu = std::max(piuGiu, Affondamento());
+        }
+        affondamenti[caso] = piuGiu;
+        EXPECT_TRUE(WaitUntil([&] { return deformer->IsFermo(); }, 8));
+    }
+    EXPECT_GT(affondamenti[0], 0.05f);
+    EXPECT_NEAR(affondamenti[1], affondamenti[0], 0.25f * affondamenti[0]);
 }
 
 TEST_F(SlimeTest, AtEveryShapeTheSlimeIsWholeAndClearOfTheButtons) {
