@@ -29,6 +29,8 @@ public:
     void AddDeformingForce(Vec3 point, float force);
     /// The same push given at once, as the speed it adds, whatever the frame's length.
     void AddDeformingImpulse(Vec3 point, float impulse);
+    /// Puts every vertex back where it rests, and still.
+    void Rest();
     /// Whether every vertex is back where it rests, and the mesh no longer changes.
     bool IsFermo() const { return fermo; }
 

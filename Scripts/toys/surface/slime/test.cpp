@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "Engine/input/InputFeed.h"
 #include "Engine/platform/Screen.h"
@@ -125,27 +126,40 @@ TEST_F(SlimeTest, TheButtonCyclesThePresetsAndWrapsRound) {
     EXPECT_EQ(slime->numeroSlime, 0);
 }
 
-TEST_F(SlimeTest, AChangePressesItDownAsDeepOnSlowFramesAsOnQuickOnes) {
-    // One preset, so that both changes land on the same slime.
+TEST_F(SlimeTest, AChangePressesItDownAsDeepOnSlowFramesAndStraightAfterAPress) {
+    // One preset, so that every change lands on the same slime.
     slime->materiali.resize(1);
-    float affondamenti[2];
-    for (int caso = 0; caso < 2; ++caso) {
-        const double frame = caso == 0 ? 1.0 / 60 : 1.0 / 15;
+    struct Caso {
+        const char* nome;
+        double frame;
+        bool premuto;
+    };
+    const Caso casi[] = {{"quick frames", 1.0 / 60, false},
+                         {"slow frames", 1.0 / 15, false},
+                         {"straight after a press", 1.0 / 60, true}};
+    std::vector<float> affondamenti;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.premuto) {
+            Down(Cima());
+            Wait(0.4);
+            Up();
+        }
         // The whole tap in frames of that length, the one of the click among them.
         InputFeed::FingerDown(0, Vec2(0.5f, 0.06f) * Vec2(Screen::Size()));
-        PlayFrame(frame);
-        PlayFrame(frame);
+        PlayFrame(caso.frame);
+        PlayFrame(caso.frame);
         InputFeed::FingerUp(0);
         float piuGiu = 0;
-        for (double t = 0; t < 1; t += frame) {
-            PlayFrame(frame);
+        for (double t = 0; t < 1; t += caso.frame) {
+            PlayFrame(caso.frame);
             piuGiu = std::max(piuGiu, Affondamento());
         }
-        affondamenti[caso] = piuGiu;
+        affondamenti.push_back(piuGiu);
+        EXPECT_GT(piuGiu, 0.05f);
+        EXPECT_NEAR(piuGiu, affondamenti.front(), 0.25f * affondamenti.front());
         EXPECT_TRUE(WaitUntil([&] { return deformer->IsFermo(); }, 8));
     }
-    EXPECT_GT(affondamenti[0], 0.05f);
-    EXPECT_NEAR(affondamenti[1], affondamenti[0], 0.25f * affondamenti[0]);
 }
 
 TEST_F(SlimeTest, AtEveryShapeTheSlimeIsWholeAndClearOfTheButtons) {
