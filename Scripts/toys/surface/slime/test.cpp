@@ -77,7 +77,7 @@ TEST_F(SlimeTest, APressDentsItWithASquishAndTheDentWobblesBackToRest) {
 }
 
 TEST_F(SlimeTest, ATouchBesideTheSlimeNeitherSoundsNorPushes) {
-    for (const Vec2 fuori : {Vec2(0.04f, 0.5f), Vec2(0.96f, 0.8f)}) {
+    for (const Vec2& fuori : {Vec2(0.04f, 0.5f), Vec2(0.96f, 0.8f)}) {
         Down(fuori);
         Wait(0.3);
         Up();
