@@ -237,9 +237,9 @@ void PaginaFinita(Object& telecamera, ControllerTypewriter& macchina) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-3.55f, 0, -4.35f}, {3.55f, 3, 7.6f}},
+    const Stage stage = AddStage(root, {.area = {{-3.55f, 0, -4.35f}, {3.55f, 6.4f, 5.6f}},
                                         .pitch = 50,
-                                        .fill = {1.02f, 0.92f},
+                                        .fill = {1.08f, 0.92f},
                                         .color = Color::Hex(0xF3D9C4)});
     stage.light.Owner().SetLocalRotation(LookRotation({0.3f, -0.86f, 0.34f}));
     stage.light.shadowStrength = 0.62f;

@@ -49,6 +49,19 @@ TEST_F(MacchinaDaScrivereTest, EveryKeyTypesItsOwnLetterAndAFullLineReturnsByIts
     Shot("scritto");
 }
 
+TEST_F(MacchinaDaScrivereTest, TheMachineAndItsFreshSheetAreWholeAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const char* pezzo : {"Scocca", "FoglioDietro", "FoglioDavanti"}) {
+            const Rect dove = OnScreen(*Find(pezzo));
+            EXPECT_TRUE(Within(dove, Whole())) << pezzo << " at " << forma.x << " x " << forma.y;
+            EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton())))
+                << pezzo << " at " << forma.x << " x " << forma.y;
+        }
+    }
+}
+
 TEST_F(MacchinaDaScrivereTest, ShiftGivesCapitalsOnlyWhileItIsHeld) {
     Down(Tasto(""));
     Scrivi("AB");

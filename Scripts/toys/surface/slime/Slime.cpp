@@ -50,25 +50,29 @@ void MeshDeformer::OnFrame() {
         inMoto = inMoto || LengthSquared(v) > velocitaFerma * velocitaFerma ||
                  LengthSquared(d) > scartoFermo * scartoFermo;
     }
-    if (!inMoto) {
-        // Settled: the mesh is its rest shape again and stops changing until the next push.
-        displacedVertices = originalVertices;
-        std::fill(vertexVelocities.begin(), vertexVelocities.end(), Vec3());
-        fermo = true;
-    }
+    // Settled: the mesh is its rest shape again and stops changing until the next push.
+    if (!inMoto) Rest();
     MeshData& dati = deformingMesh->Edit();
     for (size_t i = 0; i < displacedVertices.size(); ++i)
         dati.vertices[i].position = displacedVertices[i];
     dati.RecalculateNormals();
 }
 
+void MeshDeformer::Rest() {
+    displacedVertices = originalVertices;
+    std::fill(vertexVelocities.begin(), vertexVelocities.end(), Vec3());
+    fermo = true;
+}
+
 void MeshDeformer::AddDeformingForce(Vec3 point, float force) {
+    AddDeformingImpulse(point, force * Passo());
+}
+
+void MeshDeformer::AddDeformingImpulse(Vec3 point, float impulse) {
     point = Owner().PointToLocal(point);
-    const float dt = Passo();
     for (size_t i = 0; i < displacedVertices.size(); ++i) {
         const Vec3 p = (displacedVertices[i] - point) * uniformScale;
-        const float a = force / (1 + LengthSquared(p));
-        vertexVelocities[i] += Normalized(p) * (a * dt);
+        vertexVelocities[i] += Normalized(p) * (impulse / (1 + LengthSquared(p)));
     }
     fermo = false;
 }
@@ -140,10 +144,14 @@ void Slime::CambiaSlime() {
 void Slime::OnCambia() {
     CambiaSlime();
     Play(suoniCambio, 1, 0.08f, 0.7f);
-    // Pressed down from above, as if it had just been put on the table.
+    // A new slime, pressed down from above as if it had just been put on the table: the old one's
+    // dent would add to the press and punch a hole through it.
+    scriptMeshDeformer->Rest();
     const Bounds forma = scriptMeshDeformer->deformingMesh->LocalBounds();
     const Vec3 cima = meshRenderer->Owner().PointToWorld({0, forma.max.y * 1.6f, 0});
-    scriptMeshDeformer->AddDeformingForce(cima, scriptMeshDeformerInput->force * 18);
+    // One push, as eighteen times the finger's over a frame of a sixtieth of a second: scaled by
+    // the frame's own length, a slow frame would punch a hole through the slime.
+    scriptMeshDeformer->AddDeformingImpulse(cima, scriptMeshDeformerInput->force * 18 / 60);
 }
 
 }  // namespace Toys::Slime

@@ -25,8 +25,12 @@ public:
     std::vector<Vec3> originalVertices, displacedVertices, vertexVelocities;
     float uniformScale = 1;
 
-    /// Pushes every vertex away from a point in the world, the nearer the harder.
+    /// Pushes every vertex away from a point in the world, the nearer the harder, for this frame.
     void AddDeformingForce(Vec3 point, float force);
+    /// The same push given at once, as the speed it adds, whatever the frame's length.
+    void AddDeformingImpulse(Vec3 point, float impulse);
+    /// Puts every vertex back where it rests, and still.
+    void Rest();
     /// Whether every vertex is back where it rests, and the mesh no longer changes.
     bool IsFermo() const { return fermo; }
 

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <vector>
 
+#include "Engine/input/InputFeed.h"
+#include "Engine/platform/Screen.h"
 #include "Engine/ui/UiButton.h"
 #include "Scripts/toys/surface/slime/Slime.h"
 #include "tests/support/ToyTest.h"
@@ -74,7 +77,7 @@ TEST_F(SlimeTest, APressDentsItWithASquishAndTheDentWobblesBackToRest) {
 }
 
 TEST_F(SlimeTest, ATouchBesideTheSlimeNeitherSoundsNorPushes) {
-    for (const Vec2 fuori : {Vec2(0.04f, 0.5f), Vec2(0.96f, 0.8f)}) {
+    for (const Vec2& fuori : {Vec2(0.04f, 0.5f), Vec2(0.96f, 0.8f)}) {
         Down(fuori);
         Wait(0.3);
         Up();
@@ -121,6 +124,42 @@ TEST_F(SlimeTest, TheButtonCyclesThePresetsAndWrapsRound) {
     EXPECT_EQ(slime->numeroSlime, 0);
     Tap(Vec2(0.5f, 0.06f));
     EXPECT_EQ(slime->numeroSlime, 0);
+}
+
+TEST_F(SlimeTest, AChangePressesItDownAsDeepOnSlowFramesAndStraightAfterAPress) {
+    // One preset, so that every change lands on the same slime.
+    slime->materiali.resize(1);
+    struct Caso {
+        const char* nome;
+        double frame;
+        bool premuto;
+    };
+    const Caso casi[] = {{"quick frames", 1.0 / 60, false},
+                         {"slow frames", 1.0 / 15, false},
+                         {"straight after a press", 1.0 / 60, true}};
+    std::vector<float> affondamenti;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.premuto) {
+            Down(Cima());
+            Wait(0.4);
+            Up();
+        }
+        // The whole tap in frames of that length, the one of the click among them.
+        InputFeed::FingerDown(0, Vec2(0.5f, 0.06f) * Vec2(Screen::Size()));
+        PlayFrame(caso.frame);
+        PlayFrame(caso.frame);
+        InputFeed::FingerUp(0);
+        float piuGiu = 0;
+        for (double t = 0; t < 1; t += caso.frame) {
+            PlayFrame(caso.frame);
+            piuGiu = std::max(piuGiu, Affondamento());
+        }
+        affondamenti.push_back(piuGiu);
+        EXPECT_GT(piuGiu, 0.05f);
+        EXPECT_NEAR(piuGiu, affondamenti.front(), 0.25f * affondamenti.front());
+        EXPECT_TRUE(WaitUntil([&] { return deformer->IsFermo(); }, 8));
+    }
 }
 
 TEST_F(SlimeTest, AtEveryShapeTheSlimeIsWholeAndClearOfTheButtons) {
