@@ -111,7 +111,7 @@ TEST_F(BolleSaponeTest, LeftAloneTheyFloatWithinTheScreenAndComeToRest) {
     Wait(1);
     EXPECT_NE(bolle->bolle[0]->LocalScale(), scale[0]);
 
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         SCOPED_TRACE(forma.x * 10000 + forma.y);
         Resize(forma);
         Step(2);

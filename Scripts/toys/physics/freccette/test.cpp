@@ -68,10 +68,11 @@ TEST_F(FreccetteTest, TheLandingFollowsThePullWithinTheBoardsEdges) {
         Vec2 tiro, arrivo;
     };
     // Only a pull of 1 reaches the bottom edge; each further unit climbs a fifth of the board.
-    for (const Caso caso : {Caso{{0, 1}, {0, sotto}}, Caso{{0, 2}, {0, sotto + 0.4f * bordo}},
-                            Caso{{0, 0.3f}, {0, sotto}}, Caso{{0, 6}, {0, sotto + 2 * bordo}},
-                            Caso{{0, 9}, {0, sotto + 2 * bordo}},
-                            Caso{{-7, 3.5f}, {-bordo, 2.135f}}, Caso{{4, 3.5f}, {bordo, 2.135f}}}) {
+    for (const Caso& caso :
+         {Caso{{0, 1}, {0, sotto}}, Caso{{0, 2}, {0, sotto + 0.4f * bordo}},
+          Caso{{0, 0.3f}, {0, sotto}}, Caso{{0, 6}, {0, sotto + 2 * bordo}},
+          Caso{{0, 9}, {0, sotto + 2 * bordo}}, Caso{{-7, 3.5f}, {-bordo, 2.135f}},
+          Caso{{4, 3.5f}, {bordo, 2.135f}}}) {
         const Vec3 arrivo = gioco->PuntoArrivo(caso.tiro);
         EXPECT_NEAR(arrivo.x, caso.arrivo.x, 1e-4f) << caso.tiro.x << " " << caso.tiro.y;
         EXPECT_NEAR(arrivo.y, caso.arrivo.y, 1e-4f) << caso.tiro.x << " " << caso.tiro.y;
@@ -115,7 +116,7 @@ TEST_F(FreccetteTest, TouchingTheStuckDartTakesItBack) {
 }
 
 TEST_F(FreccetteTest, TheBoardAndTheDartShowAtEveryShape) {
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
         const Rect opzioni = OnScreen(*OptionsButton());

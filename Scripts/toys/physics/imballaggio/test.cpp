@@ -44,7 +44,7 @@ TEST_F(BubbleWrapTest, TheSheetIsAStaggeredGridWithinTheScreen) {
     EXPECT_FLOAT_EQ(dispari.x - pari.x, toy->distanzaX / 2);
     EXPECT_FLOAT_EQ(dispari.y - pari.y, toy->distanzaY);
     // Every bubble can be reached by a finger at every shape, clear of the counter.
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         SCOPED_TRACE(forma.x * 1000 + forma.y);
         Resize(forma);
         Step(2);

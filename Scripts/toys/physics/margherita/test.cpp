@@ -72,7 +72,9 @@ TEST_F(MargheritaTest, TwoFingersPluckTwoPetalsInOneFrameAndTheHeartPlucksNone) 
     Up(0);
     Up(1);
     for (size_t i = 0; i < fiore->petali.size(); ++i)
-        if (i != 2 && i != 8) EXPECT_FALSE(Strappato(i));
+        if (i != 2 && i != 8) {
+            EXPECT_FALSE(Strappato(i));
+        }
 }
 
 TEST_F(MargheritaTest, TheFlowerStaysWholeOnScreenAtEveryShape) {

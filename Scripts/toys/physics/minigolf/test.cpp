@@ -68,7 +68,7 @@ TEST_F(MinigolfTest, PowerGrowsWithThePullUpToItsCap) {
     struct Caso {
         float tiro, potenza;
     };
-    for (const Caso caso : {Caso{0, 5}, Caso{2.5f, 6.5f}, Caso{5, 8}, Caso{10, 8}})
+    for (const Caso& caso : {Caso{0, 5}, Caso{2.5f, 6.5f}, Caso{5, 8}, Caso{10, 8}})
         EXPECT_FLOAT_EQ(Minigolf::Potenza(caso.tiro), caso.potenza) << caso.tiro;
 }
 
@@ -102,7 +102,7 @@ TEST_F(MinigolfTest, EachHoledBallScoresAndTheHoleWalksItsSpotsRoundAgain) {
 }
 
 TEST_F(MinigolfTest, TheGreenAndTheTeeShowAtEveryShape) {
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
         const Rect opzioni = OnScreen(*OptionsButton());

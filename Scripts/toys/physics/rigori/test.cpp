@@ -135,14 +135,14 @@ TEST_F(RigoriTest, WithNoFreeBallTheSpotWaitsForOne) {
 
 TEST_F(RigoriTest, TheBallAndTheWholeGoalShowAtEveryShape) {
     const Handle<Object> palla = gioco->pallaCorrente->Owner();
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
         // Big enough to aim at: a narrow window must not push the spot into the distance.
         EXPECT_GT(OnScreen(*palla).Size().x, 0.1f * std::min(forma.x, forma.y))
             << forma.x << "x" << forma.y;
         const Rect opzioni = OnScreen(*OptionsButton());
-        for (const Rect cosa : {OnScreen(*palla), OnScreen(*Find("Porta"))}) {
+        for (const Rect& cosa : {OnScreen(*palla), OnScreen(*Find("Porta"))}) {
             EXPECT_TRUE(Within(cosa, Whole())) << forma.x << "x" << forma.y;
             EXPECT_FALSE(Overlap(cosa, opzioni)) << forma.x << "x" << forma.y;
         }

@@ -41,7 +41,9 @@ TEST_F(SimpleDimpleTest, EveryBubbleStandsUpAndAPressPushesItThroughOnce) {
     Up();
     EXPECT_TRUE(Su(*bolle[4], Direzione::Down));
     for (int i = 0; i < 9; ++i)
-        if (i != 4) EXPECT_TRUE(Su(*bolle[i], Direzione::Up)) << i;
+        if (i != 4) {
+            EXPECT_TRUE(Su(*bolle[i], Direzione::Up)) << i;
+        }
 
     // Already through: another press gives nothing.
     Tap(bolle[4]);

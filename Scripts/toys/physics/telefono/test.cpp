@@ -104,9 +104,9 @@ TEST_F(TelefonoTest, LiftingTheHandsetPlaysTheToneAndLayingItDownStopsIt) {
 }
 
 TEST_F(TelefonoTest, TheHandsetStaysInSightWhereverItIsDragged) {
-    for (const Int2 forma : {Shapes().front(), Shapes().back()}) {
+    for (const Int2& forma : {Shapes().front(), Shapes().back()}) {
         Resize(forma);
-        for (const Vec2 angolo : {Vec2(0.02f, 0.98f), Vec2(0.98f, 0.98f), Vec2(0.02f, 0.02f)}) {
+        for (const Vec2& angolo : {Vec2(0.02f, 0.98f), Vec2(0.98f, 0.98f), Vec2(0.02f, 0.02f)}) {
             SCOPED_TRACE(fmt::format("{}x{} at {} {}", forma.x, forma.y, angolo.x, angolo.y));
             Down(gioco->cornetta);
             Move(angolo, 0.5);

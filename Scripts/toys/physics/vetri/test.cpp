@@ -103,7 +103,7 @@ TEST_F(VetriTest, NoTwoObjectsShareAPlaceAndTooFewPlacesMakeASmallerSet) {
 }
 
 TEST_F(VetriTest, TheShelvesShowWholeAndClearOfTheButtonsAtEveryShape) {
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
         const Rect scaffale = OnScreen(*Find("Scaffale"));

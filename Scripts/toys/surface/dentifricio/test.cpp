@@ -37,7 +37,9 @@ TEST_F(DentifricioTest, StartsFullWithNothingOutAndOneSectionSqueezedAtATime) {
     EXPECT_NEAR(tubo->settori[2], 100 - mossa, 3);
     EXPECT_GT(tubo->mesh->BlendWeight(2), 25);
     for (int i = 0; i <= Ultimo(); ++i)
-        if (i != 2) EXPECT_EQ(tubo->settori[i], 100) << i;
+        if (i != 2) {
+            EXPECT_EQ(tubo->settori[i], 100) << i;
+        }
     EXPECT_NEAR(tubo->pastaUscita, mossa, 3);
     EXPECT_LT(tubo->materialeDentifricio->GetFloat("_CutOff"), 1);
     EXPECT_EQ(tubo->materialeOmbra->GetFloat("_CutOff"),
@@ -70,7 +72,9 @@ TEST_F(DentifricioTest, AFingerOnOneSectionSqueezesOnlyThatOneAndASecondFingerOf
     Down({0.9f, 0.05f}, 1);
     Wait(0.4);
     for (int i = 0; i <= Ultimo(); ++i)
-        if (i != 3) EXPECT_EQ(tubo->settori[i], 100) << i;
+        if (i != 3) {
+            EXPECT_EQ(tubo->settori[i], 100) << i;
+        }
     Up(1);
     // Slid off the tube, it squeezes nothing more.
     Move({0.95f, 0.5f}, 0.2, 0);

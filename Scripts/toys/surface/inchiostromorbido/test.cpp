@@ -131,10 +131,10 @@ TEST_F(InchiostroMorbidoTest, AStrokeEndsHoweverItsFingerLeaves) {
 
 TEST_F(InchiostroMorbidoTest, TheFingerReachesEveryCornerOfTheSheetAtEveryShape) {
     const Vec2 mezzo = dimensioniFoglio / 2.0f - 0.2f;
-    for (const Int2 forma : Shapes()) {
+    for (const Int2& forma : Shapes()) {
         SCOPED_TRACE(testing::Message() << forma.x << " x " << forma.y);
         Resize(forma);
-        for (const Vec2 angolo : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        for (const Vec2& angolo : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             const Vec2 da = angolo * mezzo, a = angolo * (mezzo - 0.6f);
             Drag(Sul(da.x, da.y), Sul(a.x, a.y), 0.2);
             EXPECT_LT(Vicinanza(gioco->OldScia(), Sul(da.x, da.y)), 0.25f);

@@ -82,7 +82,7 @@ TEST_F(MandalaTest, EveryVariantOfEveryRingIsClosedByItsLines) {
                         const auto inchiostro = [&](int i, int j) {
                             return disegno.linee.At(i, j).r;
                         };
-                        for (const Int2 vicino : {Int2(x + 1, y), Int2(x, y + 1)}) {
+                        for (const Int2& vicino : {Int2(x + 1, y), Int2(x, y + 1)}) {
                             if (regione(x, y) != regione(vicino.x, vicino.y) &&
                                 std::max(inchiostro(x, y), inchiostro(vicino.x, vicino.y)) < 128)
                                 ++aperti;
@@ -133,7 +133,7 @@ TEST_F(MandalaTest, ASlideKeepsPartOfTheSheetInView) {
     const Vec2 mezzo = Whole().Centre();
     for (float zoom : {1.0f, 2.0f}) {
         mandala->sliderScala->SetValue(zoom);
-        for (const Vec2 verso : {Vec2(0.02f, 0.5f), Vec2(0.98f, 0.98f), Vec2(0.5f, 0.02f)}) {
+        for (const Vec2& verso : {Vec2(0.02f, 0.5f), Vec2(0.98f, 0.98f), Vec2(0.5f, 0.02f)}) {
             for (int i = 0; i < 3; ++i) Flick({0.5f, 0.5f}, verso, 0.05);
             Wait(0.2);
             EXPECT_TRUE(OnScreen(*mandala->content).Contains(mezzo))
@@ -151,8 +151,9 @@ TEST_F(MandalaTest, TheUndoButtonStaysWholeAndClearAtEveryShape) {
         const Rect undo = OnScreen(*mandala->pulsanteUndo);
         EXPECT_TRUE(Within(undo, Whole()));
         for (const Handle<Object>& altro : ShownControls()) {
-            if (altro != mandala->pulsanteUndo)
+            if (altro != mandala->pulsanteUndo) {
                 EXPECT_FALSE(Overlap(undo, OnScreen(*altro))) << altro->name;
+            }
         }
         EXPECT_FALSE(Overlap(undo, OnScreen(*OptionsButton())));
     }

@@ -134,7 +134,7 @@ TEST_F(PennelloTest, TheWindowsFogWipesToTheViewBehindIt) {
 TEST_F(PennelloTest, TheButtonsStayOffTheCanvasAtEveryShape) {
     for (const bool vetro : {false, true}) {
         if (vetro) Tap(*Find("Modo"));
-        for (const Int2 forma : Shapes()) {
+        for (const Int2& forma : Shapes()) {
             Resize(forma);
             const Rect tela = OnScreen(*Find(vetro ? "Vetro" : "Ardesia"));
             for (const Handle<Object>& controllo : ShownControls())

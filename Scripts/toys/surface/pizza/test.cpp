@@ -170,8 +170,8 @@ TEST_F(PizzaTest, ADragBegunOnABowlsToppingsTakesOne) {
     int drag = 0;
     for (const Handle<Object>& bowl : {condimenti->ciotolaOlive, condimenti->ciotolaFunghetti,
                                        condimenti->ciotolaSalame, condimenti->ciotolaMozzarella}) {
-        for (const Vec2 spot : {Vec2(0), Vec2(0.45f, 0.1f), Vec2(-0.3f, -0.5f), Vec2(0.8f, 0),
-                                Vec2(-0.75f, 0.25f), Vec2(0.1f, 0.8f), Vec2(-0.2f, -0.8f)}) {
+        for (const Vec2& spot : {Vec2(0), Vec2(0.45f, 0.1f), Vec2(-0.3f, -0.5f), Vec2(0.8f, 0),
+                                 Vec2(-0.75f, 0.25f), Vec2(0.1f, 0.8f), Vec2(-0.2f, -0.8f)}) {
             SCOPED_TRACE(fmt::format("{} at {}, {}", bowl->name, spot.x, spot.y));
             const size_t before = onThePizza();
             const Vec3 heap = bowl->Position() + Vec3(spot.x, 0.45f, spot.y);
