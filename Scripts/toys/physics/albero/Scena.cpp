@@ -16,6 +16,8 @@ constexpr int layerPareti = Layers::firstFree + 1;
 /// Where the loose baubles lie, and the unseen plane that a held one follows the finger in.
 constexpr float zPalle = -2.6f;
 constexpr float zAlbero = 0.2f;
+/// Between two loose baubles at the start.
+constexpr float passoPalle = 0.6f;
 struct Palco {
     float raggio, altezza;
 };
@@ -108,6 +110,9 @@ Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore,
     urti.suoni = Sounds::Impact(Sounds::Glass, 0.15f);
     urti.sogliaRumore = 0.6f;
     urti.volumeMinimoImpatto = 0.2f;
+    // A bauble is small on a wide screen: a finger a little off it still takes it, though not one
+    // nearer to its neighbour.
+    palla.AddChild("Presa").SetLayer(layerPalle).Add<SphereCollider>(passoPalle / 2).SetTrigger();
     RendiToccabile(palla).eventiTocco.onPress.Bind(pino, &Pino::OnPress, Handle<Object>(palla));
 
     // Shiny glass, a little see-through at its rim, under a gold cap.
@@ -149,7 +154,7 @@ void Costruisci(Object& root) {
     const FormePalla forme;
     int posto = 0;
     for (const Color colore : colori) {
-        const float x = -1.8f + 0.6f * static_cast<float>(posto);
+        const float x = -1.8f + passoPalle * static_cast<float>(posto);
         pino.palleNatale.push_back(
             Palla(root, pino, {x, raggioPalla, zPalle}, colore, forme, scintille));
         ++posto;
