@@ -46,7 +46,8 @@ MeshData ModelloPalco(float raggio, float altezza, int seme) {
 
 MeshData ModelloLuci(float raggio, float altezza, int seme) {
     std::vector<MeshData> luci;
-    const MeshData lampadina = Sphere(0.045f, 0.4f);
+    // A bulb is a few pixels across, and there are sixty of them: a few steps round it.
+    const MeshData lampadina = Sphere(0.045f, 0.2f);
     const int quante = static_cast<int>(raggio * 9);
     for (int i = 0; i < quante; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(quante);

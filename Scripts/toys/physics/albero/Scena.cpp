@@ -16,6 +16,8 @@ constexpr int layerPareti = Layers::firstFree + 1;
 /// Where the loose baubles lie, and the unseen plane that a held one follows the finger in.
 constexpr float zPalle = -2.6f;
 constexpr float zAlbero = 0.2f;
+/// Between two loose baubles at the start.
+constexpr float passoPalle = 0.6f;
 struct Palco {
     float raggio, altezza;
 };
@@ -84,8 +86,20 @@ Handle<SpringBones> Albero(Object& root) {
     return ossa;
 }
 
-Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore, int seme,
-                          ParticleSystem& scintille) {
+/// The shapes that every bauble shares, whole and broken: one of each, so that the baubles are drawn
+/// together and so are the pieces of all that have broken.
+struct FormePalla {
+    MeshPtr intera = Mesh::Create(Shapes::Sections({ModelloPalla(), ModelloCappuccio()}));
+    std::vector<std::pair<MeshPtr, Vec3>> schegge;
+
+    FormePalla() {
+        for (auto& [forma, centro] : ModelliSchegge(0))
+            schegge.emplace_back(Mesh::Create(std::move(forma)), centro);
+    }
+};
+
+Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore,
+                          const FormePalla& forme, ParticleSystem& scintille) {
     Object& palla = root.AddChild("Palla", posto).SetLayer(layerPalle);
     palla.Add<SphereCollider>(raggioPalla).SetBounce(0.35f).SetFriction(0.5f);
     Body& corpo = palla.Add<Body>(0.1f);
@@ -96,20 +110,20 @@ Handle<PallaNatale> Palla(Object& root, Pino& pino, Vec3 posto, Color colore, in
     urti.suoni = Sounds::Impact(Sounds::Glass, 0.15f);
     urti.sogliaRumore = 0.6f;
     urti.volumeMinimoImpatto = 0.2f;
+    // A bauble is small on a wide screen: a finger a little off it still takes it, though not one
+    // nearer to its neighbour.
+    palla.AddChild("Presa").SetLayer(layerPalle).Add<SphereCollider>(passoPalle / 2).SetTrigger();
     RendiToccabile(palla).eventiTocco.onPress.Bind(pino, &Pino::OnPress, Handle<Object>(palla));
 
     // Shiny glass, a little see-through at its rim, under a gold cap.
     const MaterialPtr vetro = Material::Lit({.color = colore, .roughness = 0.08f, .metal = 0.35f});
     const MaterialPtr cappuccio = Materials::Metal(Color::Hex(0xE3C070));
     Object& intera = palla.AddChild("Intera");
-    intera
-        .Add<MeshRenderer>(Mesh::Create(Shapes::Sections({ModelloPalla(), ModelloCappuccio()})),
-                           vetro)
-        .materials = {vetro, cappuccio};
+    intera.Add<MeshRenderer>(forme.intera, vetro).materials = {vetro, cappuccio};
 
     Object& spezzata = root.AddChild("PallaSpezzata").SetLayer(layerPareti);
-    for (auto& [forma, centro] : ModelliSchegge(seme)) {
-        Object& scheggia = AddPart(spezzata, "Scheggia", std::move(forma), vetro, centro);
+    for (const auto& [forma, centro] : forme.schegge) {
+        Object& scheggia = AddPart(spezzata, "Scheggia", forma, vetro, centro);
         scheggia.Add<BoxCollider>(Vec3(0.08f, 0.02f, 0.08f)).SetBounce(0.2f).SetFriction(0.8f);
         Body& pezzo = scheggia.Add<Body>(0.01f);
         pezzo.angularDrag = 2;
@@ -137,12 +151,13 @@ void Costruisci(Object& root) {
     const Color colori[] = {Color::Hex(0xC8303A), Color::Hex(0xD9A935), Color::Hex(0x2F6FB3),
                             Color::Hex(0xC8303A), Color::Hex(0xB7C2C9), Color::Hex(0x7B3F9E),
                             Color::Hex(0xD9A935)};
-    int seme = 0;
+    const FormePalla forme;
+    int posto = 0;
     for (const Color colore : colori) {
-        const float x = -1.8f + 0.6f * static_cast<float>(seme);
+        const float x = -1.8f + passoPalle * static_cast<float>(posto);
         pino.palleNatale.push_back(
-            Palla(root, pino, {x, raggioPalla, zPalle}, colore, seme, scintille));
-        ++seme;
+            Palla(root, pino, {x, raggioPalla, zPalle}, colore, forme, scintille));
+        ++posto;
     }
 
     EventiTocco& dito = PianoDiTocco(root, {0, 0, zPalle}, Axis::back).eventiTocco;

@@ -34,7 +34,8 @@ MeshData Coclea() {
         spirale.push_back({Mix(-mezza + 0.1f, mezza - 0.1f, t), raggio + 0.32f * std::sin(giro),
                            centroCoclea.z + 0.1f + 0.32f * std::cos(giro)});
     }
-    Append(coclea, Painted(Tube(spirale, 0.045f), giallo));
+    // A few pixels thick, and half hidden in the drum: a few steps round it and along it.
+    Append(coclea, Painted(Tube(spirale, 0.045f, {.detail = 0.4f}), giallo));
     Append(coclea, Painted(Placed(Cylinder(0.07f, larghezzaCoclea - 0.1f, 0.02f, 0.5f),
                                   {0, raggio, centroCoclea.z + 0.1f}, {0, 0, 90}),
                            acciaio));
@@ -86,7 +87,7 @@ MeshData Manubrio() {
                           {lato * 0.5f, 1.3f, -1.3f},
                           {lato * 0.52f, 1.75f, -2.0f},
                           {lato * 0.5f, 1.85f, -2.15f}};
-        Append(manubrio, Painted(Tube(stanga, 0.045f), acciaio));
+        Append(manubrio, Painted(Tube(stanga, 0.045f, {.detail = 0.5f}), acciaio));
         Append(manubrio, Painted(Placed(Capsule(0.075f, 0.34f, 0.5f), {lato * 0.5f, 1.86f, -2.2f},
                                         {90, 0, 0}),
                                  nero));
@@ -99,7 +100,7 @@ MeshData Manubrio() {
         const Path leva{{lato * 0.5f, 1.82f, -2.0f},
                         {lato * 0.3f, 1.74f, -2.08f},
                         {lato * 0.12f, 1.76f, -2.12f}};
-        Append(manubrio, Painted(Tube(leva, 0.025f), nero));
+        Append(manubrio, Painted(Tube(leva, 0.025f, {.detail = 0.5f}), nero));
     }
     return manubrio;
 }

@@ -57,11 +57,18 @@ void Neve(Object& root, Spazzaneve& gioco) {
     ombra.Get<Renderer>()->receivesShadow = false;
 
     // The layers cover the yard to under the kerb; past it the snow is untouched, and one sheet of
-    // it at the height of the layer below the surface will do.
+    // it at the height of the layer below the surface will do. The mask never reaches it, so it has
+    // the snow's material without the mask: else every stroke would have the whole screen drawn
+    // again, where only the yard changes.
     const Vec2 sottoCordolo = cortile + 0.6f;
     const Shapes::Figure fuori{Shapes::RoundedRectangle(terreno, 0),
                                Shapes::RoundedRectangle(sottoCordolo, 0)};
-    AddPart(root, "NeveFuori", Shapes::Turned(Shapes::Fill(fuori), {90, 0, 0}), gioco.materialeNeve,
+    MaterialPtr neveFuori = Material::Lit({.roughness = 0.8f}, Shader::Lit("neve.glsl"));
+    neveFuori->Set(Property::cutoff, 0.5f)
+        .Set("_Cortile", Vec4(cortile, 0, 0))
+        .Set("_AltezzaNeve", altezzaNeve)
+        .Set("_Strati", static_cast<float>(gioco.stratiNeve));
+    AddPart(root, "NeveFuori", Shapes::Turned(Shapes::Fill(fuori), {90, 0, 0}), neveFuori,
             {0, 0.6f * altezzaNeve, 0})
         .Get<Renderer>()
         ->castsShadow = false;
