@@ -12,8 +12,10 @@ namespace {
 
 using namespace Shapes;
 
-/// Half the height of the view; its width follows the screen's shape.
-constexpr float mezzaVista = 8;
+/// Half the height of the view at the least, and half the width that must show whole: the rod's
+/// knobs and the curtains' outer hems, drawn fully open. A narrower window shows more wall above
+/// and below.
+constexpr float mezzaVista = 8, mezzaLarghezza = 5;
 /// The window's opening.
 constexpr float finestraX = 3.1f, finestraBasso = -4.1f, finestraAlto = 4.2f;
 constexpr Vec2 centroOrologio{0, 5.95f};
@@ -110,6 +112,8 @@ void Telecamera(Object& root) {
     camera.orthographic = true;
     camera.orthographicSize = mezzaVista;
     camera.background = intonaco;
+    camera.Owner().Add<CameraFit>().area = {{-mezzaLarghezza, -mezzaVista, -1},
+                                            {mezzaLarghezza, mezzaVista, 1}};
 }
 
 void Paesaggio(Object& root, ControllerTuscany& giorno) {
@@ -271,8 +275,8 @@ void Tenda(Object& root, float lato, Clips fruscio) {
     auto& script = tenda.Add<TendaTuscany>();
     script.limiteEsterno = root.AddChild("Esterno", {lato * (finestraX + 0.9f), 0, 0});
     script.limiteInterno = root.AddChild("Interno", {lato * 0.95f, 0, 0});
-    // Across a screen of the usual shape the curtain keeps under the finger.
-    script.modificatoreMovimento = 2 * mezzaVista * 9 / 16;
+    // Across any screen whose width sets the view, the curtain keeps under the finger.
+    script.modificatoreMovimento = 2 * mezzaLarghezza;
     script.sogliaRumore = 0.004f;
     script.suonoFruscio = std::move(fruscio);
     Touchable& tocco = RendiToccabile(tenda);

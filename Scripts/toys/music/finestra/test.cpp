@@ -130,5 +130,28 @@ TEST_F(FinestraTest, TheCupSipsOnceAPunchAndThePlayerTogglesItsMusic) {
     EXPECT_NEAR(giorno->schermoIPod->materials.front()->GetColor().a, 0, 0.01f);
 }
 
+TEST_F(FinestraTest, EverythingToTouchIsWholeAndACurtainKeepsUnderTheFingerAtEveryShape) {
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (const char* nome :
+             {"Bastone", "TendaSinistra", "TendaDestra", "Orologio", "Tazza", "Lettore"}) {
+            const Rect dove = OnScreen(*Find(nome));
+            EXPECT_TRUE(Within(dove, Whole())) << nome << " at " << forma.x << " x " << forma.y;
+            EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton())))
+                << nome << " at " << forma.x << " x " << forma.y;
+        }
+        // Where the width sets the view, a curtain goes as far as the finger that draws it.
+        if (forma.x * 16 > forma.y * 9) continue;
+        const Handle<Object> tenda = Find("TendaSinistra");
+        const Vec3 prima = tenda->Position();
+        Down(Spot(prima + Vec3(0, 0.5f, 0)));
+        for (int i = 1; i <= 20; ++i) Move(Spot(prima + Vec3(i * 0.1f, 0.5f, 0)), 1.0 / 60);
+        Up();
+        EXPECT_NEAR(tenda->Position().x - prima.x, 2, 0.05f) << forma.x << " x " << forma.y;
+        Drag(Spot(*tenda), Spot(*tenda) + Vec2(-0.6f, 0));
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Finestra

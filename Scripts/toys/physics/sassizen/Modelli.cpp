@@ -45,9 +45,27 @@ MeshData ModelloTavola() {
     return Art::Shapes::Moved(Art::Shapes::Cylinder(1.55f, 0.18f, 0.05f, 2), {0, 0.09f, 0});
 }
 
+MeshData ModelloSfondo(float lato) {
+    // Its copies at either side are mirrored, so that the hills run on without a seam and the sun
+    // shows once.
+    const MeshData quadro = MeshData::Quad(Vec2(lato));
+    MeshData sfondo = quadro;
+    for (const float lato : {-1.0f, 1.0f}) {
+        const auto primo = static_cast<uint32_t>(sfondo.vertices.size());
+        for (Vertex vertice : quadro.vertices) {
+            vertice.position.x += lato * quadro.CalculateBounds().Size().x;
+            vertice.uv.x = 1 - vertice.uv.x;
+            sfondo.vertices.push_back(vertice);
+        }
+        for (const uint32_t indice : quadro.indices) sfondo.indices.push_back(primo + indice);
+    }
+    return sfondo;
+}
+
 MeshData ModelloSabbia() {
-    // Reaching well in front of the board, which stands over its middle.
-    return Art::Shapes::HeightField({16, 22}, {120, 165}, [](Vec2 p) {
+    // Reaching well in front of the board, which stands over its middle, and far out to either
+    // side for a window twice as wide as it is high.
+    return Art::Shapes::HeightField({40, 22}, {300, 165}, [](Vec2 p) {
         // Rake lines that ring the board.
         const float r = Length(p + Vec2(0, -5));
         return 0.012f * std::sin(r * 14) * std::min(1.0f, std::max(0.0f, r - 1.7f));

@@ -28,6 +28,8 @@ MeshData ModelloSasso(const FormaSasso& forma, int dettaglio);
 std::vector<Vec3> PuntiSasso(const FormaSasso& forma);
 /// A low round wooden board with a bevelled rim.
 MeshData ModelloTavola();
+/// The misty hills behind, `lato` high and three times as wide.
+MeshData ModelloSfondo(float lato);
 /// A wide bed of raked sand.
 MeshData ModelloSabbia();
 

@@ -28,7 +28,7 @@ void Giardino(Object& root) {
 
     // Misty hills under a low sun, far beyond the sand.
     constexpr float latoSfondo = 22;
-    AddPart(root, "Sfondo", MeshData::Quad(Vec2(latoSfondo)),
+    AddPart(root, "Sfondo", ModelloSfondo(latoSfondo),
             Material::Unlit({}, Texture::Load("sfondo.svg"), Blend::Opaque),
             {0, latoSfondo * 0.5f - latoSfondo * 0.35f, 6})
         .Get<Renderer>()

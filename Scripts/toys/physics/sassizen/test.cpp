@@ -1,3 +1,5 @@
+#include "Engine/render/Camera.h"
+#include "Engine/render/Renderer.h"
 #include "Scripts/toys/physics/sassizen/SassiZen.h"
 #include "tests/support/ToyTest.h"
 
@@ -116,7 +118,14 @@ TEST_F(SassiZenTest, AShakeNudgesTheLooseStonesButNotTheHeldOne) {
     Up();
 }
 
-TEST_F(SassiZenTest, TheWaitingStoneAndTheBoardAreWholeAtEveryShape) {
+TEST_F(SassiZenTest, TheWaitingStoneAndTheBoardAreWholeAndTheSceneryFillsEveryShape) {
+    const Camera& camera = *Camera::Main();
+    // Where a thing's bounds meet the screen's sides, at the height of `y` and the depth of `z`.
+    const auto sides = [&](const Object& cosa, float y, float z) {
+        const Bounds bounds = cosa.Get<Renderer>()->WorldBounds();
+        return std::pair(camera.WorldToScreen({bounds.min.x, y, z}).x,
+                         camera.WorldToScreen({bounds.max.x, y, z}).x);
+    };
     for (const Int2& forma : Shapes()) {
         Resize(forma);
         Step(2);
@@ -127,6 +136,18 @@ TEST_F(SassiZenTest, TheWaitingStoneAndTheBoardAreWholeAtEveryShape) {
         const Rect sasso = OnScreen(Sasso(0));
         EXPECT_TRUE(Within(sasso, Whole())) << forma.x << " x " << forma.y;
         EXPECT_FALSE(Overlap(sasso, OnScreen(*OptionsButton()))) << forma.x << " x " << forma.y;
+
+        // The sky behind and the far edge of the sand run past both sides of the screen.
+        const Object& cielo = *Find("Sfondo");
+        const Bounds dietro = cielo.Get<Renderer>()->WorldBounds();
+        const auto [cieloSinistra, cieloDestra] = sides(cielo, dietro.Centre().y, dietro.max.z);
+        const Object& sabbia = *Find("Sabbia");
+        const auto [sabbiaSinistra, sabbiaDestra] =
+            sides(sabbia, 0, sabbia.Get<Renderer>()->WorldBounds().max.z);
+        for (const float lato : {cieloSinistra, sabbiaSinistra})
+            EXPECT_LT(lato, 0) << forma.x << " x " << forma.y;
+        for (const float lato : {cieloDestra, sabbiaDestra})
+            EXPECT_GT(lato, static_cast<float>(forma.x)) << forma.x << " x " << forma.y;
     }
 }
 
