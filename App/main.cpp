@@ -2,6 +2,7 @@
 
 #include "App/WarmUp.h"
 #include "Engine/platform/CommandLine.h"
+#include "Engine/platform/DriverCache.h"
 #include "Engine/platform/LinuxDevice.h"
 #include "Engine/platform/Runtime.h"
 #include "Engine/platform/Window.h"
@@ -28,9 +29,17 @@ The left mouse button is a finger, and with Ctrl it is two. The arrow keys or a 
 button tilt, S shakes, and Escape goes back.
 )";
 
+/// The driver keeps the app's programs in the app's cache, which a new home starts with those that
+/// came with the app.
+std::optional<Folders> UserFolders() {
+    std::optional<Folders> folders = Folders::OfUser("calmora");
+    if (folders && !DriverCache::IsChosen()) DriverCache::KeepIn(folders->cache / "driver");
+    return folders;
+}
+
 void PlayInWindow(Shell::Configurazione configuration, std::optional<Int2> size) {
+    const std::optional<Folders> folders = UserFolders();
     Window& window = Window::Open("Calmora", size);
-    const std::optional<Folders> folders = Folders::OfUser("calmora");
     Runtime runtime({
         .screenSize = window.PixelSize(),
         .seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
@@ -52,7 +61,7 @@ int Obey(CommandLine line) {
             if (!Shell::Catalogo::Trova(name))
                 throw UsageError(fmt::format("no toy is called \"{}\"", name));
         }
-        return App::WarmTheCache(Folders::OfUser("calmora"), names);
+        return App::WarmTheCache(UserFolders(), names);
     }
     const std::optional<std::string> file = line.Text("--config");
     const std::optional<Int2> size = line.Size("--size");

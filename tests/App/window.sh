@@ -103,8 +103,13 @@ if [ "$status" -ne 2 ]; then
 fi
 
 start
-# A new home's first start warms the driver's cache in a process of its own, which ends with the
-# app.
+# A new home starts with the programs that came with the app, where the build made them.
+seed=$work/installed/share/calmora/driver-cache
+if [ -d "$seed" ]; then
+    programs=$(find "$HOME/.cache/calmora/driver" -type f 2>/dev/null | wc -l)
+    [ "$programs" -ge "$(find "$seed" -type f | wc -l)" ] || fail "a new home has $programs programs"
+fi
+# Its first start warms the driver's cache in a process of its own, which ends with the app.
 warming=$(pgrep -P "$app" -f -- --warm-up) || fail "no warm-up began"
 # The hub at rest draws nothing new, and a hidden window runs nothing; the budget is 10% of a core.
 sleep 4

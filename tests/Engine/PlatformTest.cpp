@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 
+#include "Engine/platform/DriverCache.h"
 #include "Engine/platform/LinuxDevice.h"
 #include "Engine/platform/Settings.h"
 #include "Engine/platform/Web.h"
@@ -193,6 +194,31 @@ TEST_F(SettingsTest, TheDraftsOfKilledWritersAreSweptAndALiveOneIsKept) {
     EXPECT_FALSE(std::filesystem::exists(draft(1))) << "untouched for long";
     EXPECT_TRUE(std::filesystem::exists(draft(getppid()))) << "being written";
     EXPECT_TRUE(std::filesystem::exists(draft("x"))) << "not a draft";
+}
+
+TEST(DriverCacheTest, ANewFolderStartsWithTheSeedAndOneInUseIsKept) {
+    const char* before = std::getenv("MESA_SHADER_CACHE_DIR");
+    const std::optional<std::string> chosen =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    const TemporaryFolder work;
+    const std::filesystem::path seed = work.Path() / "seed", used = work.Path() / "used";
+    WriteFileAtomically(seed / "cache/ab/program", "seeded");
+    WriteFileAtomically(used / "cache/cd/program", "compiled here");
+
+    for (const auto& [folder, from, program, held] :
+         {std::tuple{work.Path() / "new", std::optional(seed), "cache/ab/program", "seeded"},
+          {used, std::optional(seed), "cache/cd/program", "compiled here"},
+          {work.Path() / "unseeded", std::optional<std::filesystem::path>(), "", ""},
+          {work.Path() / "no seed", std::optional(work.Path() / "missing"), "", ""}}) {
+        DriverCache::KeepIn(folder, from);
+        EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DIR"), folder.c_str());
+        EXPECT_EQ(ReadFile(folder / program).value_or(""), held) << folder;
+        EXPECT_FALSE(std::filesystem::exists(folder.string() + ".new"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(used / "cache/ab")) << "the seed mixed into a used cache";
+    EXPECT_FALSE(std::filesystem::exists(work.Path() / "unseeded"));
+    chosen ? setenv("MESA_SHADER_CACHE_DIR", chosen->c_str(), 1)
+           : unsetenv("MESA_SHADER_CACHE_DIR");
 }
 
 TEST_F(SettingsTest, AKilledWriterLeavesTheOldValueOrTheNew) {

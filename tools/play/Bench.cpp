@@ -1,20 +1,18 @@
 #include "tools/play/Bench.h"
 
 #include <sched.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 
+#include "Engine/platform/DriverCache.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Light.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/scene/Scene.h"
 #include "tools/play/Player.h"
-
-extern char** environ;
 
 namespace Headless {
 namespace {
@@ -40,8 +38,8 @@ constexpr Column columns[] = {{"median ms", "frame_ms_p50"},
                               {"worst ms", "frame_ms_max", 50},
                               {"no drawing p99 ms", "sim_ms_p99", 4},
                               {"load ms", "load_ms", 200},
-                              {"first load ms", "warmed_load_ms", 300},
-                              {"first load, no warm-up ms", "cold_load_ms"},
+                              {"first load ms", "first_load_ms", 300},
+                              {"first load, no programs ms", "cold_load_ms"},
                               {"draw calls", "draw_calls_max"},
                               {"peak MB", "peak_rss_mb", 300},
                               {"at rest % of a core", "rest_cpu_pct"},
@@ -117,12 +115,6 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-/// Has the driver keep the shaders that it compiles in `folder`, which the process must do before
-/// it draws.
-void KeepShadersIn(const TemporaryFolder& folder) {
-    setenv("MESA_SHADER_CACHE_DIR", folder.Path().c_str(), true);
-}
-
 /// Opens the toy as the first thing after the hub, as in a new home.
 Report ColdLoad(const std::string& name) {
     const ErrorCounter errors;
@@ -130,42 +122,6 @@ Report ColdLoad(const std::string& name) {
     player.drawsEveryFrame = true;
     player.Open(name);
     return {{"cold_load_ms", player.Measured().load}, {"errors", errors.Count()}};
-}
-
-/// Has the app beside this program warm the driver's cache in `shaders` for `names`, as it does for
-/// every toy at its first start in a new home. The seconds that took; none if the app is not there
-/// or failed.
-std::optional<double> WarmUp(const TemporaryFolder& shaders, std::vector<std::string> names) {
-    const std::filesystem::path app =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "calmora";
-    if (!std::filesystem::exists(app)) return std::nullopt;
-    const TemporaryFolder home;
-    std::vector<std::string> settings{"MESA_SHADER_CACHE_DIR=" + shaders.Path().string(),
-                                      "HOME=" + home.Path().string()};
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text(*variable);
-        if (!text.starts_with("MESA_SHADER_CACHE_DIR=") && !text.starts_with("HOME=") &&
-            !text.starts_with("XDG_CACHE_HOME=") && !text.starts_with("XDG_DATA_HOME="))
-            settings.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& setting : settings) environment.push_back(setting.data());
-    environment.push_back(nullptr);
-    std::string program = app.string(), flag = "--warm-up";
-    std::erase(names, Player::hub);
-    std::vector<char*> arguments{program.data(), flag.data()};
-    for (std::string& name : names) arguments.push_back(name.data());
-    arguments.push_back(nullptr);
-
-    const auto began = std::chrono::steady_clock::now();
-    pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(),
-                    environment.data()) != 0)
-        return std::nullopt;
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 /// One visit of the tour. False if the toy has a fault.
@@ -229,37 +185,40 @@ Outcome Bench(const std::vector<std::string>& names) {
                screenCpuMs);
     PrintHeadings();
 
-    // As after the app's first start in a new home, once it has warmed the cache.
-    const TemporaryFolder warmed;
-    const std::optional<double> warming = WarmUp(warmed, names);
-    if (!warming) fmt::print("The app's warm-up could not be run.\n\n");
+    if (std::error_code error; !std::filesystem::exists(DriverCache::Seed(), error))
+        fmt::print(
+            "The app has no programs of its own to give a new home: first loads compile "
+            "them all.\n\n");
 
     Outcome outcome = passed;
     std::vector<float> medians;
     int overBudget = 0;
     for (const std::string& name : names) {
         const Script demo = Script::DemoOf(name);
+        // In a new home, which the app gives the programs that came with it.
         const std::optional<Report> first = InOwnProcess([&] {
-            KeepShadersIn(warmed);
+            const TemporaryFolder home;
+            DriverCache::KeepIn(home.Path() / "driver");
             return ColdLoad(name);
         });
-        // The driver's cache of shaders starts empty for each toy, and the first open fills it.
+        // With nothing in the driver's cache, as for graphics other than the build's.
         const TemporaryFolder shaders;
         const std::optional<Report> cold = InOwnProcess([&] {
-            KeepShadersIn(shaders);
+            DriverCache::KeepIn(shaders.Path(), std::nullopt);
             return ColdLoad(name);
         });
         // And what the demo draws later on: every frame, since each new state of a draw is
         // compiled when it is first drawn.
         InOwnProcess([&] {
-            KeepShadersIn(shaders);
+            DriverCache::KeepIn(shaders.Path(), std::nullopt);
             return Run(name, demo, {});
         });
         std::optional<Report> report = InOwnProcess([&] {
-            KeepShadersIn(shaders);
+            DriverCache::KeepIn(shaders.Path(), std::nullopt);
             return Run(name, demo, {.restSeconds = restSeconds});
         });
-        if (!cold || !report || report->at("errors") != 0 || cold->at("errors") != 0) {
+        if (!first || !cold || !report || report->at("errors") != 0 || first->at("errors") != 0 ||
+            cold->at("errors") != 0) {
             fmt::print("| {:<24} | failed |\n", name);
             outcome = failed;
             continue;
@@ -268,7 +227,7 @@ Outcome Bench(const std::vector<std::string>& names) {
         const float screensPerSecond = report->at("rest_screens_per_s");
         (*report)["rest_budget_pct"] =
             stillRestBudget + restScreenFloors * screenCpuMs / 1000 * screensPerSecond * 100;
-        (*report)["warmed_load_ms"] = first && warming ? first->at("cold_load_ms").get<float>() : 0;
+        (*report)["first_load_ms"] = first->at("cold_load_ms");
         overBudget += !PrintRow(name, *report);
         if (name != Player::hub) medians.push_back(report->at("frame_ms_p50"));
     }
@@ -279,7 +238,6 @@ Outcome Bench(const std::vector<std::string>& names) {
         "that.\n",
         floorMs, median, floors, floors > medianFloorsBudget ? "!" : "");
     fmt::print("{} of {} rows are over a budget, marked \"!\".\n", overBudget, names.size());
-    if (warming) fmt::print("The app's warm-up of these toys took {:.0f} s.\n", *warming);
     return outcome;
 }
 
