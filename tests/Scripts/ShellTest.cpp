@@ -300,6 +300,11 @@ TEST_F(ShellTest, TheKeyHintShowsForAWhileAndOnlyWithoutASensor) {
     EXPECT_TRUE(IsShown("Pillola"));
     Wait(6);
     EXPECT_FALSE(IsShown("Pillola"));
+    // In a wide window it keeps to the corner, clear of the toy in the middle.
+    Press(Key::Back), Resize({1024, 768}), TapOn("Tilted");
+    const Rect pill = OnScreen(*Find("Pillola"));
+    EXPECT_LT(pill.max.x, 1024 * 0.25f);
+    EXPECT_LT(pill.max.y, 768 * 0.2f);
     Press(Key::Back), Tilt({0, -1, 0}), TapOn("Tilted");
     EXPECT_FALSE(IsShown("Pillola"));
 }
