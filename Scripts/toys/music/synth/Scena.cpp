@@ -15,8 +15,11 @@ constexpr Color notte = Color::Hex(0x0E1530), pannello = Color::Hex(0x141D40);
 constexpr std::array<Color, Synth::colonne> colori{
     Color::Hex(0xFF5F7E), Color::Hex(0xFF8A4C), Color::Hex(0xFFC247), Color::Hex(0xB8E05A),
     Color::Hex(0x46D8A0), Color::Hex(0x3EC6F0), Color::Hex(0x7C8CFF), Color::Hex(0xC77DFF)};
-/// Between two columns, in canvas units.
+/// Between two columns, and between them and the screen's edges, in canvas units.
 constexpr float fessura = 10;
+/// The band along the top that the options button takes, with a finger's gap below it, so that
+/// every column can be played up to its top.
+constexpr float sottoOpzioni = 90;
 /// The voices' own note, which the third column plays: A below middle C.
 constexpr int notaBase = 57;
 
@@ -27,21 +30,25 @@ void Telecamera(Object& root) {
     camera.vignette = 0.3f;
 }
 
-/// The whole screen's width, one eighth to a column, from the bottom up.
+/// The screen's whole width and its height below the options button, where the columns stand.
+UiRect& Campo(Object& schermo) {
+    return Ui::AddRect(
+        schermo, "Campo",
+        {{0, -fessura - sottoOpzioni}, {0, fessura}, {0, 0}, {1, 1}, UiAnchor::bottom});
+}
+
+/// One eighth of the field's width, from its foot up.
 UiLayout Colonna(int indice, float altezza) {
     const float sinistra = static_cast<float>(indice) / Synth::colonne;
     const float destra = static_cast<float>(indice + 1) / Synth::colonne;
-    return {{-fessura, altezza}, {0, fessura}, {sinistra, 0}, {destra, 0}, UiAnchor::bottom};
+    return {{-fessura, altezza}, {}, {sinistra, 0}, {destra, 0}, UiAnchor::bottom};
 }
 
-/// A faint groove the height of the screen, so that every column shows before it is played.
-void Solco(Object& schermo, int indice) {
-    const UiLayout tutta{{-fessura, -2 * fessura},
-                         {},
-                         {Colonna(indice, 0).anchorMin.x, 0},
-                         {Colonna(indice, 0).anchorMax.x, 1},
-                         UiAnchor::centre};
-    UiImage& solco = Ui::AddPanel(schermo, "Solco", tutta, colori[indice].WithAlpha(0.06f), 16);
+/// A faint groove the height of the field, so that every column shows before it is played.
+void Solco(Object& campo, int indice) {
+    const Vec2 piede = Colonna(indice, 0).anchorMin, testa = Colonna(indice, 0).anchorMax;
+    const UiLayout tutta{{-fessura, 0}, {}, piede, {testa.x, 1}, UiAnchor::centre};
+    UiImage& solco = Ui::AddPanel(campo, "Solco", tutta, colori[indice].WithAlpha(0.06f), 16);
     UiImage& bordo =
         Ui::AddPanel(solco.Owner(), "Bordo", UiLayout::Fill(), colori[indice].WithAlpha(0.22f), 16);
     bordo.outline = 2;
@@ -53,10 +60,9 @@ void Solco(Object& schermo, int indice) {
 }
 
 /// Rises from the foot of its column and glows in its colour; a bright cap marks its top.
-UiRect& Barra(Object& schermo, int indice) {
+UiRect& Barra(Object& campo, int indice) {
     const Color colore = colori[indice];
-    UiImage& barra =
-        Ui::AddPanel(schermo, "Barra", Colonna(indice, 0), colore.WithAlpha(0.92f), 16);
+    UiImage& barra = Ui::AddPanel(campo, "Barra", Colonna(indice, 0), colore.WithAlpha(0.92f), 16);
     barra.shadow = {colore.WithAlpha(0.7f), {}, 40};
     // A narrow gleam down its left side, as on lit glass.
     Ui::AddPanel(barra.Owner(), "Luce",
@@ -79,10 +85,12 @@ void Costruisci(Object& root) {
     synth.velocitaFadeIn = 0.15f;
     synth.velocitaFadeOutRettangoli = 700;
     synth.velocitaFadeInRettangoli = 0.35f;
+    synth.altezzaMinima = 16;
+    synth.campo = Campo(schermo);
     const ClipPtr voce = Sounds::Pad(notaBase);
     for (int i = 0; i < Synth::colonne; ++i) {
-        Solco(schermo, i);
-        synth.rettangoli.emplace_back(Barra(schermo, i));
+        Solco(synth.campo->Owner(), i);
+        synth.rettangoli.emplace_back(Barra(synth.campo->Owner(), i));
         synth.speaker.emplace_back(
             root.AddChild("Voce").Add<SoundSource>(SoundSource::Looping(voce)));
     }

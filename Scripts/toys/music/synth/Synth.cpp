@@ -19,16 +19,17 @@ float AltezzaBarra(const UiRect& barra) {
     return barra.Layout().extraSize.y;
 }
 
-void SetAltezzaBarra(UiRect& barra, float altezza) {
+}  // namespace
+
+void Synth::SetAltezzaBarra(UiRect& barra, float altezza) const {
+    if (campo) altezza = std::min(altezza, campo->Size().y);
     UiLayout layout = barra.Layout();
     layout.extraSize.y = altezza;
     barra.SetLayout(layout);
     // A bar that has sunk away is not drawn, so that nothing of it shows below the column.
-    const bool mostrata = altezza > 0;
+    const bool mostrata = altezza > std::max(altezzaMinima, 0.0f);
     if (barra.Owner().IsActiveSelf() != mostrata) barra.Owner().SetActive(mostrata);
 }
-
-}  // namespace
 
 int Synth::Colonna(float x, float larghezza) const {
     const int colonna = static_cast<int>(std::floor(x / larghezza * colonne));

@@ -26,8 +26,13 @@ public:
     /// Looping, one per bar.
     std::vector<Handle<SoundSource>> speaker;
     /// At least one, left to right; a bar's height is its layout's height, and it shows while above
-    /// 0.
+    /// `altezzaMinima`.
     std::vector<Handle<UiRect>> rettangoli;
+    /// Canvas units that a bar's rounded ends and cap need, below which it is not drawn;
+    /// usually 16.
+    float altezzaMinima = 0;
+    /// What the bars rise in, from its foot; a bar stops at its top. None lets them rise unbounded.
+    Handle<UiRect> campo;
 
     std::vector<float> volume;
     std::vector<float> wantedVolume;
@@ -41,6 +46,7 @@ public:
 
 private:
     void OnStart() override;
+    void SetAltezzaBarra(UiRect& barra, float altezza) const;
     void OnFrame() override;
 };
 

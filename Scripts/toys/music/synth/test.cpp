@@ -85,5 +85,34 @@ TEST_F(SynthTest, ColumnsSpreadOverTheWidthAndEachHasItsNote) {
     for (const auto& voce : synth->speaker) EXPECT_TRUE(voce->IsPlaying());
 }
 
+TEST_F(SynthTest, EveryColumnPlaysUpToItsTopClearOfTheOptionsButtonAtEveryShape) {
+    std::vector<Handle<Object>> solchi;
+    for (const Handle<UiRect>& rettangolo : FindAll<UiRect>())
+        if (rettangolo->Owner().name == "Solco") solchi.push_back(rettangolo->Owner());
+    ASSERT_EQ(solchi.size(), size_t{Synth::colonne});
+    for (const Int2& forma : Shapes()) {
+        Resize(forma);
+        Step(2);
+        for (int colonna = 0; colonna < Synth::colonne; ++colonna) {
+            const Rect solco = OnScreen(*solchi[colonna]);
+            EXPECT_FALSE(Overlap(solco, OnScreen(*OptionsButton())))
+                << forma.x << " x " << forma.y << ", column " << colonna;
+            // A finger at the top of the groove plays its note, and opens nothing.
+            const Vec2 cima((solco.min.x + solco.max.x) / 2, solco.max.y - 6);
+            Down(cima / Vec2(forma));
+            Wait(0.5);
+            EXPECT_FLOAT_EQ(Pitch(0), Synth::Intonazione(colonna))
+                << forma.x << " x " << forma.y << ", column " << colonna;
+            // Its bar rises to the finger, and no higher than the groove.
+            EXPECT_LE(OnScreen(synth->rettangoli[colonna]->Owner()).max.y, solco.max.y + 1)
+                << forma.x << " x " << forma.y << ", column " << colonna;
+            Up();
+            Wait(0.3);
+            EXPECT_FALSE(Scene::Find("Striscia")->IsActive())
+                << forma.x << " x " << forma.y << ", column " << colonna;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Toys::Synth

@@ -4,6 +4,7 @@
 #include "Engine/physics/Body.h"
 #include "MirvoFramework/input/Draggable.h"
 #include "Scripts/toykit/SuoniImpatto.h"
+#include "Scripts/toys/physics/peluche/LimitiVista.h"
 #include "Scripts/toys/physics/peluche/Modelli.h"
 #include "Scripts/toys/physics/peluche/Peluche.h"
 
@@ -14,7 +15,9 @@ constexpr int layerPavimento = Layers::firstFree;
 constexpr int layerPareti = Layers::firstFree + 1;
 constexpr float mezzaStanza = 1.2f;
 constexpr float soffitto = 3.8f;
-constexpr float zParete = 1.3f, zDavanti = -1.4f;
+/// The front wall stands inside the play area by as much as the feet reach past the body, so that
+/// a bear thrown towards the camera never comes to lie below the area, under the controls.
+constexpr float zParete = 1.3f, zDavanti = -0.75f;
 constexpr Vec3 postoOrso{0, centro, 0};
 
 void Stanza(Object& root) {
@@ -39,14 +42,23 @@ void Stanza(Object& root) {
         .SetFriction(0.8f)
         .SetBounce(0.25f);
     Object& pareti = root.AddChild("Pareti").SetLayer(layerPareti);
-    const auto muro = [&](Vec3 punto, Vec3 fuori) {
-        pareti.Add<BoxCollider>(Vec3(lato), punto + fuori * (lato / 2)).SetBounce(0.35f);
+    const auto muro = [&](Vec3 punto, Vec3 fuori) -> BoxCollider& {
+        auto& box = pareti.Add<BoxCollider>(Vec3(lato), punto + fuori * (lato / 2));
+        box.SetBounce(0.35f);
+        return box;
     };
-    muro({0, soffitto, 0}, Axis::up);
-    muro({-mezzaStanza, 0, 0}, Axis::left);
-    muro({mezzaStanza, 0, 0}, Axis::right);
     muro({0, 0, zParete}, Axis::forward);
     muro({0, 0, zDavanti}, Axis::back);
+    // The ceiling and the side walls close in on the view where the window is wide or narrow.
+    auto& vista = pareti.Add<LimitiVista>();
+    vista.telecamera = stage.camera;
+    vista.soffitto = muro({0, soffitto, 0}, Axis::up);
+    vista.sinistra = muro({-mezzaStanza, 0, 0}, Axis::left);
+    vista.destra = muro({mezzaStanza, 0, 0}, Axis::right);
+    vista.zVicino = zDavanti;
+    vista.sporgenza = 0.22f;
+    vista.altezzaMassima = soffitto;
+    vista.mezzaLarghezzaMassima = mezzaStanza;
 }
 
 MaterialPtr Pelo(Color colore) {

@@ -1,3 +1,4 @@
+#include "Engine/render/Camera.h"
 #include "Engine/ui/UiButton.h"
 #include "Scripts/toys/physics/peluche/Modelli.h"
 #include "Scripts/toys/physics/peluche/Peluche.h"
@@ -18,6 +19,18 @@ struct PelucheTest : Testing::ToyTest {
     Vec3 Dove() const { return orso->Owner().Position(); }
     /// The belly, which every look has.
     Vec3 Pancia() const { return Dove() + Vec3(0, 0.55f - centro, -0.4f); }
+    /// Where the bear shows on the screen, to the pixel, in every look.
+    Rect Disegnato() const {
+        Rect dove{Vec2(infinity), Vec2(-infinity)};
+        for (const Handle<MeshRenderer>& parte : orso->modello->GetAllInChildren<MeshRenderer>()) {
+            for (const Vertex& vertice : parte->mesh->Data().vertices) {
+                const Vec2 punto(
+                    Camera::Main()->WorldToScreen(parte->Owner().PointToWorld(vertice.position)));
+                dove = {glm::min(dove.min, punto), glm::max(dove.max, punto)};
+            }
+        }
+        return dove;
+    }
     bool Seduto() const { return orso->myRigid->Speed() < 0.01f && Dove().y < 2 * centro; }
 };
 
@@ -127,6 +140,39 @@ TEST_F(PelucheTest, TheBearAndTheButtonAreWholeAtEveryShape) {
         EXPECT_FALSE(Overlap(dove, OnScreen(*OptionsButton()))) << forma.x << " x " << forma.y;
         EXPECT_FALSE(Overlap(dove, OnScreen(Find<UiButton>()->Owner())))
             << forma.x << " x " << forma.y;
+    }
+}
+
+TEST_F(PelucheTest, LiftedHighOrPulledAsideItStaysWholeAtEveryShape) {
+    for (const Int2& forma : {Int2(1024, 768), Int2(1280, 600), Int2(400, 900), Int2(540, 960)}) {
+        Resize(forma);
+        Wait(2);
+        Down(Pancia());
+        // Up to the top edge, then along it to either side, and down the side to the floor.
+        for (const Vec2& meta : {Vec2(0.5f, 1), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0.3f)}) {
+            Move(meta, 0.4);
+            Wait(0.8);
+            EXPECT_TRUE(Within(Disegnato(), Whole()))
+                << forma.x << " x " << forma.y << " to " << meta.x << ", " << meta.y;
+        }
+        Up();
+    }
+}
+
+TEST_F(PelucheTest, ThrownTowardsTheCameraItComesToRestClearOfTheButtonAndIsTakenAgain) {
+    Resize({1024, 768});
+    Wait(2);
+    const Rect bottone = OnScreen(Find<UiButton>()->Owner());
+    const Vec2 mete[]{{0.5f, 0.02f}, {0.2f, 0.02f}, {0.8f, 0.02f}, {0.5f, 0.1f}, {0.3f, 0.05f}};
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const Vec2& meta : mete) {
+            Flick(Pancia(), meta, 0.06 + 0.03 * giro);
+            Wait(3.5);
+            EXPECT_FALSE(Overlap(Disegnato(), bottone)) << meta.x << ", " << meta.y;
+            Down(Dove());
+            EXPECT_TRUE(orso->preso) << meta.x << ", " << meta.y;
+            Up();
+        }
     }
 }
 
