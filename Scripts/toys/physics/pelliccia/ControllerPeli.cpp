@@ -71,10 +71,13 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
         Dice caso(static_cast<uint64_t>(std::llround(radice.x * 100) * 100003 +
                                         std::llround(radice.y * 100) + 7));
         const float piega = caso.Range(-17.0f, 17.0f);
-        const float crescita = caso.Range(0.85f, 1.15f);
+        const float crescita = caso.Range(0.78f, 1.22f);
         const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto, caso.Range(-0.5f, 0.5f) * scarto,
                                0);
-        const Color tono = pelo->colore * caso.Range(0.92f, 1.08f);
+        // Patches a shade lighter or darker run across the pelt, as it grows.
+        const float macchie = (0.9f + 0.16f * Noise(radice.x * 0.35f, radice.y * 0.35f)) *
+                              (0.86f + 0.28f * Noise(radice.x * 0.16f + 3, radice.y * 0.16f));
+        const Color tono = pelo->colore * (caso.Range(0.92f, 1.08f) * macchie);
         const Quat giro = pelo->mesh->Rotation() * AngleAxis(piega, Axis::up);
         const Vec3 origine = radice + spostamento;
         // Its own hairs, each the length and shade of its own: the shader tells them apart by u.

@@ -1,5 +1,15 @@
 // Fur: each lock a few fine hairs, close together by the roots and parting towards their own
 // tips; deep in colour down in the pelt, lighter and silky at the tips.
+
+// The pelt covers a cushion that fills the screen: flat in the middle, it rolls away at the
+// edges, towards the light on one side and into shade on the other.
+void Cuscino(inout Surface s) {
+    vec2 dalCentro = gl_FragCoord.xy * uScreen.xy * 2.0 - 1.0;
+    vec2 bordo = dalCentro * dalCentro * dalCentro * dalCentro * dalCentro;
+    s.normal = normalize(s.normal + vec3(bordo * vec2(0.9, 0.6), 0.0));
+    s.occlusion *= 1.0 - 0.2 * max(bordo.x * bordo.x, bordo.y * bordo.y);
+}
+
 void Shade(inout Surface s) {
     float lungo = s.uv.y;
     // A lock's hairs bend together, a little to one side.
@@ -24,14 +34,11 @@ void Shade(inout Surface s) {
     vec3 punta = mix(s.color, vec3(1.0), 0.12);
     s.color = mix(radice, punta, smoothstep(0.1, 0.85, lungo));
     s.color *= (0.86 + 0.14 * rotondo) * (0.9 + 0.2 * altro);
-    // Patches a shade lighter or darker run across the pelt, as it grows.
-    // The pelt swells and dips a little, as over something soft, and takes the light so.
-    s.color *= 0.9 + 0.16 * Noise(s.position.xy * 0.35).x;
-    s.color *= 0.86 + 0.28 * Clouds(s.position.xy * 0.16 + 3.0);
     // Like velvet, fur is brightest where it lies with the nap, down and a little to the right,
     // and darker wherever it has been turned; a hair's normal leans against the way it lies.
     float pelo = dot(normalize(s.normal.xy + vec2(0.0, 1e-4)), normalize(vec2(-0.35, 1.0)));
     s.color *= 0.87 + 0.13 * pelo;
     s.occlusion *= 0.75 + 0.25 * rotondo;
     s.roughness = 0.58;
+    Cuscino(s);
 }
