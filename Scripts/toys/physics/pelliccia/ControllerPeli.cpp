@@ -1,5 +1,7 @@
 #include "Scripts/toys/physics/pelliccia/ControllerPeli.h"
 
+#include <ranges>
+
 #include "Engine/input/Input.h"
 #include "Engine/math/Random.h"
 #include "Engine/physics/Body.h"
@@ -64,7 +66,9 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
     MeshData& dati = chiazza.vista->mesh->Edit();
     dati.vertices.clear();
     dati.indices.clear();
-    for (const Handle<Pelo>& pelo : chiazza.peli) {
+    // The tufts higher up the screen lie over those below them, and go first, so that the hairs
+    // that they hide are never lit.
+    for (const Handle<Pelo>& pelo : chiazza.peli | std::views::reverse) {
         if (!pelo) continue;
         const Vec3 radice = pelo->mesh->Position();
         // The same tuft is given the same quirks wherever and whenever it is drawn.

@@ -4,7 +4,7 @@ namespace Toys::Pelliccia {
 namespace {
 
 /// Along each lock.
-constexpr int tratti = 4;
+constexpr int tratti = 3;
 
 /// One lock of hairs, turned `gradi` about the root from straight ahead: a strip that rises off
 /// the skin and bends over, on which the shader draws the hairs, across u and along v.
@@ -47,11 +47,10 @@ MeshData ModelloCiuffo(float lunghezza) {
         /// The turn from straight ahead.
         float gradi;
     };
-    // The shorter locks stand higher, so that the tuft is round on top.
-    constexpr Forma ciocche[]{{1, 0.42f, 0.5f, 0, 0},
-                              {0.86f, 0.38f, 0.6f, -0.16f, -14},
-                              {0.9f, 0.38f, 0.56f, 0.15f, 12},
-                              {0.7f, 0.32f, 0.68f, 0.02f, -4}};
+    // The shorter locks stand higher, so that the tuft is round on top. The highest go first, so
+    // that what they hide of the others is never lit.
+    constexpr Forma ciocche[]{
+        {0.84f, 0.4f, 0.62f, -0.15f, -13}, {0.9f, 0.4f, 0.57f, 0.15f, 12}, {1, 0.44f, 0.5f, 0, -1}};
     for (const Forma& c : ciocche)
         Ciocca(ciuffo, c.lungo * lunghezza, c.largo * lunghezza, c.alto * lunghezza, c.gradi,
                c.fianco * lunghezza);

@@ -32,7 +32,7 @@ Camera& Telecamera(Object& root) {
 Manto& Pelliccia(Object& root) {
     auto& manto = root.AddChild("Pelliccia").Add<Manto>();
     manto.ciuffo = ModelloCiuffo(lunghezzaPelo);
-    manto.materiale = Material::Lit({Colors::white, 0.45f}, Shader::Lit("pelo.glsl"));
+    manto.materiale = Material::Lit({Colors::white, 0.8f}, Shader::Lit("pelo.glsl"));
     // Where the hairs part, the pelt behind them shows.
     manto.materiale->Set(Property::cutoff, 0.5f);
     manto.latoChiazza = 4 * passo;
@@ -60,7 +60,7 @@ void Sottopelo(Object& root, Camera& telecamera) {
     const Vec2 misure(4 * mezzoCampo + 1, 2 * mezzaPelliccia.y + 1);
     Object& pelle =
         AddPart(root, "Sottopelo", MeshData::Quad(misure),
-                Material::Lit({Colors::white, 0.8f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
+                Material::Lit({Colors::white, 0.9f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
     NoShadow(pelle);
     auto& sottopelo = pelle.Add<Pelliccia::Sottopelo>();
     sottopelo.telecamera = telecamera;

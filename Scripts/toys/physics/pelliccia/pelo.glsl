@@ -27,6 +27,8 @@ void Shade(inout Surface s) {
     // They rise out of the underfur each at its own place, so that a lock has no edge at its root.
     float inizio = 0.3 * Hash(vec2(filo, 9.1));
     s.alpha = 0.5 + min(min(1.0 - resto, mezzo - abs(dentro)), (lungo - inizio) * 4.0);
+    // Most of a lock is the gaps between its hairs, which need no light.
+    if (s.alpha < 0.5) return;
 
     // Round hairs: brighter along their middles, darker where they meet.
     float rotondo = 1.0 - dentro * dentro * Saturate(resto * 1.5);
@@ -37,8 +39,11 @@ void Shade(inout Surface s) {
     // Like velvet, fur is brightest where it lies with the nap, down and a little to the right,
     // and darker wherever it has been turned; a hair's normal leans against the way it lies.
     float pelo = dot(normalize(s.normal.xy + vec2(0.0, 1e-4)), normalize(vec2(-0.35, 1.0)));
-    s.color *= 0.87 + 0.13 * pelo;
+    s.color *= 0.82 + 0.18 * pelo;
     s.occlusion *= 0.75 + 0.25 * rotondo;
-    s.roughness = 0.58;
     Cuscino(s);
+    // The soft sheen of fur, along the tips that face the window; the rest is matte.
+    float lucido = Saturate(dot(normalize(uToLight.xyz + s.toEye), s.normal));
+    lucido *= lucido;
+    s.emission = mix(s.color, vec3(1.0), 0.4) * (0.3 * lucido * lucido * lungo * rotondo);
 }

@@ -4,5 +4,4 @@ void Shade(inout Surface s) {
     float fili = Noise(vec2(p.x * 26.0, p.y * 2.2)).x;
     float fini = Noise(vec2(p.x * 61.0 + 3.0, p.y * 5.0)).y;
     s.color *= 0.72 + 0.3 * fili + 0.2 * fini;
-    s.roughness = 0.9;
 }
