@@ -74,7 +74,9 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
         // The same tuft is given the same quirks wherever and whenever it is drawn.
         Dice caso(static_cast<uint64_t>(std::llround(radice.x * 100) * 100003 +
                                         std::llround(radice.y * 100) + 7));
-        const float piega = caso.Range(-17.0f, 17.0f);
+        // Across the pelt the hair swirls a little, in broad waves that the light picks out.
+        const float onda = 36 * (Noise(radice.x * 0.2f + 7, radice.y * 0.2f) - 0.5f);
+        const float piega = caso.Range(-15.0f, 15.0f) + onda;
         const float crescita = caso.Range(0.78f, 1.22f);
         const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto, caso.Range(-0.5f, 0.5f) * scarto,
                                0);

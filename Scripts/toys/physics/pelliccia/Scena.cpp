@@ -65,7 +65,7 @@ void Sottopelo(Object& root, Camera& telecamera) {
     auto& sottopelo = pelle.Add<Pelliccia::Sottopelo>();
     sottopelo.telecamera = telecamera;
     sottopelo.vista = pelle.Get<MeshRenderer>();
-    sottopelo.ombra = 0.2f;
+    sottopelo.ombra = 0.27f;
 }
 
 Object& Dito(Object& root) {
