@@ -14,7 +14,7 @@ void Shade(inout Surface s) {
     float lungo = s.uv.y;
     // A lock's hairs bend together, a little to one side.
     float curva = Hash(vec2(floor(s.uv.x), 2.3)) - 0.5;
-    float fili = s.uv.x * 5.0 + 2.2 * curva * lungo * lungo;
+    float fili = s.uv.x * 7.0 + 4.0 * curva * lungo * lungo;
     float filo = floor(fili);
     float dentro = fract(fili) * 2.0 - 1.0;
     float caso = Hash(vec2(filo, 1.7)), altro = Hash(vec2(filo, 5.3));
@@ -33,7 +33,7 @@ void Shade(inout Surface s) {
     // Round hairs: brighter along their middles, darker where they meet.
     float rotondo = 1.0 - dentro * dentro * Saturate(resto * 1.5);
     vec3 radice = s.color * 0.8;
-    vec3 punta = mix(s.color, vec3(1.0), 0.12);
+    vec3 punta = mix(s.color, vec3(1.0), 0.2);
     s.color = mix(radice, punta, smoothstep(0.1, 0.85, lungo));
     s.color *= (0.86 + 0.14 * rotondo) * (0.9 + 0.2 * altro);
     // Like velvet, fur is brightest where it lies with the nap, down and a little to the right,
