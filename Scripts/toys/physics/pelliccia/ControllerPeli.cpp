@@ -86,7 +86,8 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
         const Color tono = pelo->colore * (caso.Range(0.92f, 1.08f) * macchie);
         const Quat giro = pelo->mesh->Rotation() * AngleAxis(piega, Axis::up);
         const Vec3 origine = radice + spostamento;
-        // Its own hairs, each the length and shade of its own: the shader tells them apart by u.
+        // Its hairs differ from its neighbours' in length and shade: the shader tells them apart by
+        // u.
         const float gruppo = std::floor(caso.Range(0.0f, 64.0f));
         const uint32_t primo = static_cast<uint32_t>(dati.vertices.size());
         for (Vertex vertice : ciuffo.vertices) {

@@ -12,13 +12,13 @@ void Ciocca(MeshData& ciuffo, float lunghezza, float larghezza, float alzata, fl
             float fianco) {
     const Quat giro = AngleAxis(gradi, Axis::up);
     const uint32_t primo = static_cast<uint32_t>(ciuffo.vertices.size());
+    // Leant back alike all along, so that the light falls on the fur as it falls on velvet: a
+    // shade brighter or darker by the way the hairs lie, and never black.
+    const Vec3 normale = Normalized(Vec3(0, 1, -0.45f));
     for (int i = 0; i <= tratti; ++i) {
         const float t = float(i) / tratti;
         // It rises steeply from the skin and bends over towards its tip.
         const float y = alzata * (1 - (1 - t) * (1 - t));
-        // Leant back alike all along, so that the light falls on the fur as it falls on velvet: a
-        // shade brighter or darker by the way the hairs lie, and never black.
-        const Vec3 normale = Normalized(Vec3(0, 1, -0.45f));
         // A lock fans out a little from its root, and its hairs end in their own tips.
         const float mezza = 0.5f * larghezza * (0.75f + 0.35f * t);
         for (const float lato : {-1.0f, 1.0f}) {
