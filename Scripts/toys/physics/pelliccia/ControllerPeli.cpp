@@ -1,5 +1,7 @@
 #include "Scripts/toys/physics/pelliccia/ControllerPeli.h"
 
+#include <ranges>
+
 #include "Engine/input/Input.h"
 #include "Engine/math/Random.h"
 #include "Engine/physics/Body.h"
@@ -64,24 +66,35 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
     MeshData& dati = chiazza.vista->mesh->Edit();
     dati.vertices.clear();
     dati.indices.clear();
-    for (const Handle<Pelo>& pelo : chiazza.peli) {
+    // The tufts higher up the screen lie over those below them, and go first, so that the hairs
+    // that they hide are never lit.
+    for (const Handle<Pelo>& pelo : chiazza.peli | std::views::reverse) {
         if (!pelo) continue;
         const Vec3 radice = pelo->mesh->Position();
         // The same tuft is given the same quirks wherever and whenever it is drawn.
         Dice caso(static_cast<uint64_t>(std::llround(radice.x * 100) * 100003 +
                                         std::llround(radice.y * 100) + 7));
-        const float piega = caso.Range(-17.0f, 17.0f);
-        const float crescita = caso.Range(0.85f, 1.15f);
+        // Across the pelt the hair swirls a little, in broad waves that the light picks out.
+        const float onda = 36 * (Noise(radice.x * 0.2f + 7, radice.y * 0.2f) - 0.5f);
+        const float piega = caso.Range(-15.0f, 15.0f) + onda;
+        const float crescita = caso.Range(0.78f, 1.22f);
         const Vec3 spostamento(caso.Range(-0.5f, 0.5f) * scarto, caso.Range(-0.5f, 0.5f) * scarto,
                                0);
-        const Color tono = pelo->colore * caso.Range(0.92f, 1.08f);
+        // Patches a shade lighter or darker run across the pelt, as it grows.
+        const float macchie = (0.9f + 0.16f * Noise(radice.x * 0.35f, radice.y * 0.35f)) *
+                              (0.86f + 0.28f * Noise(radice.x * 0.16f + 3, radice.y * 0.16f));
+        const Color tono = pelo->colore * (caso.Range(0.92f, 1.08f) * macchie);
         const Quat giro = pelo->mesh->Rotation() * AngleAxis(piega, Axis::up);
         const Vec3 origine = radice + spostamento;
+        // Its hairs differ from its neighbours' in length and shade: the shader tells them apart by
+        // u.
+        const float gruppo = std::floor(caso.Range(0.0f, 64.0f));
         const uint32_t primo = static_cast<uint32_t>(dati.vertices.size());
         for (Vertex vertice : ciuffo.vertices) {
             vertice.position = origine + giro * (vertice.position * crescita);
             vertice.normal = giro * vertice.normal;
             vertice.color = vertice.color * tono.WithAlpha(1);
+            vertice.uv.x += gruppo;
             dati.vertices.push_back(vertice);
         }
         for (const uint32_t indice : ciuffo.indices) dati.indices.push_back(primo + indice);

@@ -3,29 +3,30 @@
 namespace Toys::Pelliccia {
 namespace {
 
-/// Along each hair.
+/// Along each lock.
 constexpr int tratti = 3;
 
-/// One hair, turned `gradi` about the root from straight ahead: a strip whose edges are shaded as
-/// if it were round.
-void Pelo(MeshData& ciuffo, float lunghezza, float larghezza, float alzata, float gradi) {
+/// One lock of hairs, turned `gradi` about the root from straight ahead: a strip that rises off
+/// the skin and bends over, on which the shader draws the hairs, across u and along v.
+void Ciocca(MeshData& ciuffo, float lunghezza, float larghezza, float alzata, float gradi,
+            float fianco) {
     const Quat giro = AngleAxis(gradi, Axis::up);
     const uint32_t primo = static_cast<uint32_t>(ciuffo.vertices.size());
+    // Leant back alike all along, so that the light falls on the fur as it falls on velvet: a
+    // shade brighter or darker by the way the hairs lie, and never black.
+    const Vec3 normale = Normalized(Vec3(0, 1, -0.45f));
     for (int i = 0; i <= tratti; ++i) {
         const float t = float(i) / tratti;
         // It rises steeply from the skin and bends over towards its tip.
         const float y = alzata * (1 - (1 - t) * (1 - t));
-        // Leant back all along, more than its shape says, so that the light falls on the fur as
-        // it falls on velvet: brighter or darker by the way the hairs lie.
-        const float pendenza = 2 * alzata * (1 - t);
-        const Vec3 normale = Normalized(Vec3(0, lunghezza, -std::max(pendenza, 0.9f * lunghezza)));
-        const float mezza = 0.5f * larghezza * (1 - 0.9f * t);
-        const Color colore = Colors::white.Darker(0.22f * (1 - t) * (1 - t));
+        // A lock fans out a little from its root, and its hairs end in their own tips.
+        const float mezza = 0.5f * larghezza * (0.75f + 0.35f * t);
         for (const float lato : {-1.0f, 1.0f}) {
             Vertex vertice;
-            vertice.position = giro * Vec3(lato * mezza, y, t * lunghezza);
-            vertice.normal = giro * Normalized(normale + Vec3(0.6f * lato, 0, 0));
-            vertice.color = colore;
+            vertice.position = giro * Vec3(lato * mezza, y, t * lunghezza) + Vec3(fianco, 0, 0);
+            vertice.normal = giro * Normalized(normale + Vec3(0.35f * lato, 0, 0));
+            vertice.uv = Vec2(0.5f + 0.5f * lato, t);
+            // Deep in the pelt, by the roots, little of the room's light arrives.
             vertice.occlusion = 0.7f + 0.3f * t;
             ciuffo.vertices.push_back(vertice);
         }
@@ -40,13 +41,19 @@ void Pelo(MeshData& ciuffo, float lunghezza, float larghezza, float alzata, floa
 
 MeshData ModelloCiuffo(float lunghezza) {
     MeshData ciuffo;
-    // For each unit of `lunghezza`: length, width and rise; then the turn from straight ahead.
-    constexpr Vec4 peli[]{{1, 0.14f, 0.62f, 0},      {0.84f, 0.13f, 0.7f, -24},
-                          {0.92f, 0.13f, 0.66f, 21}, {0.72f, 0.12f, 0.76f, -11},
-                          {0.8f, 0.12f, 0.72f, 9},   {0.66f, 0.11f, 0.8f, 34},
-                          {0.7f, 0.11f, 0.78f, -36}, {0.95f, 0.12f, 0.64f, -4}};
-    for (const Vec4& pelo : peli)
-        Pelo(ciuffo, pelo.x * lunghezza, pelo.y * lunghezza, pelo.z * lunghezza, pelo.w);
+    struct Forma {
+        /// For each unit of `lunghezza`: length, width, rise and how far aside the root stands.
+        float lungo, largo, alto, fianco;
+        /// The turn from straight ahead.
+        float gradi;
+    };
+    // The shorter locks stand higher, so that the tuft is round on top. The highest go first, so
+    // that what they hide of the others is never lit.
+    constexpr Forma ciocche[]{
+        {0.84f, 0.4f, 0.62f, -0.15f, -13}, {0.9f, 0.4f, 0.57f, 0.15f, 12}, {1, 0.44f, 0.5f, 0, -1}};
+    for (const Forma& c : ciocche)
+        Ciocca(ciuffo, c.lungo * lunghezza, c.largo * lunghezza, c.alto * lunghezza, c.gradi,
+               c.fianco * lunghezza);
     return ciuffo;
 }
 

@@ -7,7 +7,7 @@ namespace Toys::Pelliccia {
 
 using namespace Engine;
 
-/// A few tapered hairs from one root, each `lunghezza` long, shaded darker towards the root.
+/// A few locks of hairs from one root, the longest `lunghezza` long; the shader draws the hairs.
 MeshData ModelloCiuffo(float lunghezza);
 
 }  // namespace Toys::Pelliccia

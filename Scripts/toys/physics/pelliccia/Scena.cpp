@@ -9,7 +9,7 @@ namespace Toys::Pelliccia {
 namespace {
 
 /// The grid's step, and how far a tuft reaches over the next.
-constexpr float passo = 0.38f;
+constexpr float passo = 0.3f;
 constexpr float lunghezzaPelo = 2.3f * passo;
 /// What the camera must always show; the fur reaches beyond it as far as a window of any shape
 /// from 9:21 to 4:3 shows, and a wider one shows the bare skin, of the same colour, at its sides.
@@ -32,9 +32,11 @@ Camera& Telecamera(Object& root) {
 Manto& Pelliccia(Object& root) {
     auto& manto = root.AddChild("Pelliccia").Add<Manto>();
     manto.ciuffo = ModelloCiuffo(lunghezzaPelo);
-    manto.materiale = Material::Lit({Colors::white, 0.55f}, Shader::Lit("pelo.glsl"));
-    manto.latoChiazza = 3 * passo;
-    manto.scarto = 0.7f * passo;
+    manto.materiale = Material::Lit({Colors::white, 0.8f}, Shader::Lit("pelo.glsl"));
+    // Where the hairs part, the pelt behind them shows.
+    manto.materiale->Set(Property::cutoff, 0.5f);
+    manto.latoChiazza = 4 * passo;
+    manto.scarto = passo;
     return manto;
 }
 
@@ -58,12 +60,12 @@ void Sottopelo(Object& root, Camera& telecamera) {
     const Vec2 misure(4 * mezzoCampo + 1, 2 * mezzaPelliccia.y + 1);
     Object& pelle =
         AddPart(root, "Sottopelo", MeshData::Quad(misure),
-                Material::Lit({Colors::white, 0.8f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
+                Material::Lit({Colors::white, 0.9f}, Shader::Lit("sottopelo.glsl")), {0, 0, 0.4f});
     NoShadow(pelle);
     auto& sottopelo = pelle.Add<Pelliccia::Sottopelo>();
     sottopelo.telecamera = telecamera;
     sottopelo.vista = pelle.Get<MeshRenderer>();
-    sottopelo.ombra = 0.22f;
+    sottopelo.ombra = 0.27f;
 }
 
 Object& Dito(Object& root) {
