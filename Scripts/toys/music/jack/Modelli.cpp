@@ -152,13 +152,10 @@ MeshData ModelloTestaManopola() {
         const float rilievo = 1 + 0.035f * std::cos(28 * std::atan2(p.z, p.x));
         return Vec3(p.x * rilievo, p.y, p.z * rilievo);
     });
-    testa = Subdivided(Painted(std::move(testa), Palette::white), 0.07f);
-    testa = Patched(
-        testa,
-        [](Vec3 p) {
-            return std::max({std::abs(p.x) - 0.07f, p.z - 0.6f, -p.z - 0.05f, 0.7f - p.y});
-        },
-        Palette::ink);
+    const MeshData linea =
+        Painted(Placed(RoundedBox({0.12f, 0.1f, 0.46f}, 0.04f, 0.4f), {0, 0.99f, 0.3f}, {8, 0, 0}),
+                Palette::ink);
+    testa = Combine({Painted(std::move(testa), Palette::white), linea});
     return Turned(std::move(testa), {-90, 0, 0});
 }
 
@@ -214,7 +211,7 @@ MeshData ModelloAttacchiManiglia(float larghezza) {
 }
 
 MeshData ModelloMarchio() {
-    return Extrude(Letters("calmora", 0.6f), 0.08f, 0.03f);
+    return Fill(Letters("calmora", 0.6f, 0.6f));
 }
 
 MeshData ModelloTarga() {

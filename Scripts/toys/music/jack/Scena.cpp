@@ -161,12 +161,11 @@ void Cassa(Object& root) {
         vinile, {0, (altezzaCassa + altezzaPiedi) / 2, zCassa});
     const Vec2 apertura{2 * mezzaApertura, yAperturaAlto - yAperturaBasso};
     const MaterialPtr cordone = Materials::Plastic(crema);
-    AddPart(root, "Cordone", ModelloCordone(apertura, 0.45f, 0.2f), cordone,
-            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
-    AddPart(
-        root, "Divisorio",
+    const MeshData divisorio = Moved(
         Tube({{-mezzaApertura, 0, 0}, {mezzaApertura, 0, 0}}, 0.17f, {.cap = 0.3f, .detail = 0.6f}),
-        cordone, {0, yPannello, zFaccia - 0.06f});
+        {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
+    AddPart(root, "Cordone", Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio}), cordone,
+            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
 
     // Chrome caps guard the front corners, and the cabinet stands on rubber feet.
     const MeshPtr angolo = Mesh::Create(Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f}));
@@ -202,10 +201,12 @@ void Altoparlante(Object& root, Controller& gioco) {
             ModelloGriglia({2 * mezzaApertura, yAperturaAlto - yPannello},
                            Vec2(centroAltoparlante) - Vec2(0, yGriglia), raggioAltoparlante + 0.1f),
             stoffa, {0, yGriglia, zFaccia});
-    const Vec3 targa{mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f};
-    AddPart(root, "Targa", ModelloTarga(), Materials::Plastic(crema), targa);
-    AddPart(root, "Marchio", ModelloMarchio(), Materials::Plastic(corallo.Darker(0.1f)),
-            targa + Vec3(0, -0.05f, -0.09f));
+    // The maker's name on a cream plate in the corner of the cloth.
+    const MeshData targa =
+        Combine({Painted(ModelloTarga(), crema),
+                 Painted(Moved(ModelloMarchio(), {0, -0.05f, -0.085f}), corallo.Darker(0.1f))});
+    AddPart(root, "Targa", targa, Materials::Plastic(),
+            {mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f});
 
     Object& altoparlante = root.AddChild("Altoparlante", centroAltoparlante);
     AddPart(altoparlante, "Bordo", Turned(Torus(raggioAltoparlante, 0.3f), {90, 0, 0}),
