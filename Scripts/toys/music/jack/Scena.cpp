@@ -372,7 +372,7 @@ Object& Cavetto(Object& root, Controller& gioco) {
 void Costruisci(Object& root) {
     Strati();
     const Stage stage =
-        AddStage(root, {.area = {{-mezzaCassa, 0, -5}, {mezzaCassa, altezzaCassa + 1.5f, zCassa}},
+        AddStage(root, {.area = {{-mezzaCassa, 0, -5}, {mezzaCassa, altezzaCassa + 2, zCassa}},
                         .pitch = 30,
                         .fieldOfView = 30,
                         .fill = {0.94f, 0.9f}});
