@@ -155,17 +155,24 @@ void Cassa(Object& root) {
     using namespace Shapes;
     const MaterialPtr vinile = Material::Lit({corallo, 0.42f}, Shader::Lit("tolex.glsl"));
     vinile->Set("_Scale", 1.0f);
-    AddPart(
-        root, "Cassa",
-        ModelloCassa({2 * mezzaCassa, altezzaCassa - altezzaPiedi}, bordoCassa, profonditaCassa),
-        vinile, {0, (altezzaCassa + altezzaPiedi) / 2, zCassa});
+    AddPart(root, "Cassa",
+            Kept("cassa",
+                 [] {
+                     return ModelloCassa({2 * mezzaCassa, altezzaCassa - altezzaPiedi}, bordoCassa,
+                                         profonditaCassa);
+                 }),
+            vinile, {0, (altezzaCassa + altezzaPiedi) / 2, zCassa});
     const Vec2 apertura{2 * mezzaApertura, yAperturaAlto - yAperturaBasso};
     const MaterialPtr cordone = Materials::Plastic(crema);
     const MeshData divisorio = Moved(
         Tube({{-mezzaApertura, 0, 0}, {mezzaApertura, 0, 0}}, 0.17f, {.cap = 0.3f, .detail = 0.6f}),
         {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
-    AddPart(root, "Cordone", Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio}), cordone,
-            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
+    AddPart(root, "Cordone",
+            Kept("cordone",
+                 [&] {
+                     return Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio});
+                 }),
+            cordone, {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
 
     // Chrome caps guard the front corners, and the cabinet stands on rubber feet.
     const MeshPtr angolo = Mesh::Create(Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f}));
@@ -186,8 +193,8 @@ void Cassa(Object& root) {
     const MaterialPtr cuoio =
         Material::Lit({Color::Hex(0x8A5A3A), 0.45f}, Shader::Lit("tolex.glsl"));
     cuoio->Set("_Scale", 0.7f);
-    AddPart(root, "Maniglia", ModelloManiglia(larghezzaManiglia), cuoio,
-            {0, altezzaCassa + 0.05f, zCassa});
+    AddPart(root, "Maniglia", Kept("maniglia", [] { return ModelloManiglia(larghezzaManiglia); }),
+            cuoio, {0, altezzaCassa + 0.05f, zCassa});
     AddPart(root, "Attacchi", ModelloAttacchiManiglia(larghezzaManiglia), cromo,
             {0, altezzaCassa + 0.1f, zCassa});
 }
@@ -198,13 +205,19 @@ void Altoparlante(Object& root, Controller& gioco) {
     stoffa->Set("_Scale", 1.0f);
     const float yGriglia = (yAperturaAlto + yPannello) / 2;
     AddPart(root, "Griglia",
-            ModelloGriglia({2 * mezzaApertura, yAperturaAlto - yPannello},
-                           Vec2(centroAltoparlante) - Vec2(0, yGriglia), raggioAltoparlante + 0.1f),
+            Kept("griglia",
+                 [&] {
+                     return ModelloGriglia({2 * mezzaApertura, yAperturaAlto - yPannello},
+                                           Vec2(centroAltoparlante) - Vec2(0, yGriglia),
+                                           raggioAltoparlante + 0.1f);
+                 }),
             stoffa, {0, yGriglia, zFaccia});
     // The maker's name on a cream plate in the corner of the cloth.
-    const MeshData targa =
-        Combine({Painted(ModelloTarga(), crema),
-                 Painted(Moved(ModelloMarchio(), {0, -0.05f, -0.085f}), corallo.Darker(0.1f))});
+    const MeshData targa = Kept("targa", [] {
+        return Combine(
+            {Painted(ModelloTarga(), crema),
+             Painted(Moved(ModelloMarchio(), {0, -0.05f, -0.085f}), corallo.Darker(0.1f))});
+    });
     AddPart(root, "Targa", targa, Materials::Plastic(),
             {mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f});
 
@@ -233,12 +246,18 @@ void Pannello(Object& root, Controller& gioco) {
     using namespace Shapes;
     const MaterialPtr alluminio =
         Material::Lit({Color::Hex(0xE4DED2), 0.34f, 0.85f}, Shader::Lit("spazzolato.glsl"));
-    AddPart(root, "Pannello", ModelloPannello({2 * mezzaApertura, yPannello - yAperturaBasso}),
+    AddPart(root, "Pannello",
+            Kept("pannello",
+                 [] {
+                     return ModelloPannello({2 * mezzaApertura, yPannello - yAperturaBasso});
+                 }),
             alluminio, {0, (yPannello + yAperturaBasso) / 2, zFaccia});
 
     // Knobs over the first sockets, each left at its own setting, and the pilot lamp over the last.
-    const MeshPtr gonna = Mesh::Create(Scaled(ModelloGonnaManopola(), 0.85f)),
-                  testa = Mesh::Create(Scaled(ModelloTestaManopola(), 0.85f));
+    const MeshPtr gonna = Mesh::Create(
+                      Kept("gonna", [] { return Scaled(ModelloGonnaManopola(), 0.85f); })),
+                  testa = Mesh::Create(
+                      Kept("testa", [] { return Scaled(ModelloTestaManopola(), 0.85f); }));
     const MaterialPtr cromo = Materials::Chrome(), crema = Materials::Plastic(Palette::white);
     constexpr float regolazioni[]{-70, 35, -20, 95, 10};
     std::vector<Vec2> centri;
@@ -249,8 +268,8 @@ void Pannello(Object& root, Controller& gioco) {
         AddPart(manopola, "Testa", testa, crema);
         centri.push_back(Vec2(posto));
     }
-    AddPart(root, "Tacche", ModelloTacche(centri), Materials::Matte(Palette::ink),
-            {0, 0, zFaccia - 0.01f});
+    AddPart(root, "Tacche", Kept("tacche", [&] { return ModelloTacche(centri); }),
+            Materials::Matte(Palette::ink), {0, 0, zFaccia - 0.01f});
 
     const Vec3 spia{xPrimo + passoCavi * (numeroCavi - 1), yManopole, zFaccia};
     AddPart(root, "GhieraSpia", ModelloGhieraSpia(), cromo, spia);
