@@ -285,6 +285,11 @@ void Pannello(Object& root, Controller& gioco) {
     acceso.AddChild("Alone", {0, 0, -0.8f})
         .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(4.2f)},
                              Palette::apricot.WithAlpha(0.55f), Material::Additive());
+    // And the valves inside warm the cloth from behind.
+    const Vec3 centroGriglia{0, (yAperturaAlto + yPannello) / 2, zFaccia - 0.05f};
+    acceso.AddChild("Valvole", centroGriglia - spia)
+        .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2 * mezzaApertura + 4, 13)},
+                             Palette::apricot.WithAlpha(0.12f), Material::Additive());
     acceso.SetActive(false);
     gioco.overlay = acceso;
 }
