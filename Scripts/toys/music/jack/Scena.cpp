@@ -163,16 +163,16 @@ void Cassa(Object& root) {
                  }),
             vinile, {0, (altezzaCassa + altezzaPiedi) / 2, zCassa});
     const Vec2 apertura{2 * mezzaApertura, yAperturaAlto - yAperturaBasso};
-    const MaterialPtr cordone = Materials::Plastic(crema);
-    const MeshData divisorio = Moved(
-        Tube({{-mezzaApertura, 0, 0}, {mezzaApertura, 0, 0}}, 0.17f, {.cap = 0.3f, .detail = 0.6f}),
-        {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
-    AddPart(root, "Cordone",
-            Kept("cordone",
-                 [&] {
-                     return Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio});
-                 }),
-            cordone, {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
+    // Round the opening, and across it where the grille meets the panel.
+    const MeshData cordone = Kept("cordone", [&] {
+        const MeshData divisorio =
+            Moved(Tube({{-mezzaApertura, 0, 0}, {mezzaApertura, 0, 0}}, 0.17f,
+                       {.cap = 0.3f, .detail = 0.6f}),
+                  {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
+        return Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio});
+    });
+    AddPart(root, "Cordone", cordone, Materials::Plastic(crema),
+            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
 
     // Chrome caps guard the front corners, and the cabinet stands on rubber feet.
     const MeshPtr angolo = Mesh::Create(Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f}));
@@ -199,6 +199,7 @@ void Cassa(Object& root) {
             {0, altezzaCassa + 0.1f, zCassa});
 }
 
+/// The speaker in a round of grille cloth; its cone pulses while the board plays.
 void Altoparlante(Object& root, Controller& gioco) {
     using namespace Shapes;
     const MaterialPtr stoffa = Material::Lit({tela, 0.9f}, Shader::Lit("griglia.glsl"));
@@ -258,14 +259,14 @@ void Pannello(Object& root, Controller& gioco) {
                       Kept("gonna", [] { return Scaled(ModelloGonnaManopola(), 0.85f); })),
                   testa = Mesh::Create(
                       Kept("testa", [] { return Scaled(ModelloTestaManopola(), 0.85f); }));
-    const MaterialPtr cromo = Materials::Chrome(), crema = Materials::Plastic(Palette::white);
+    const MaterialPtr cromo = Materials::Chrome(), plastica = Materials::Plastic(Palette::white);
     constexpr float regolazioni[]{-70, 35, -20, 95, 10};
     std::vector<Vec2> centri;
     for (int i = 0; i < numeroCavi - 1; ++i) {
         const Vec3 posto{xPrimo + passoCavi * i, yManopole, zFaccia};
         Object& manopola = root.AddChild("Manopola", posto).SetLocalEuler({0, 0, regolazioni[i]});
         AddPart(manopola, "Gonna", gonna, cromo);
-        AddPart(manopola, "Testa", testa, crema);
+        AddPart(manopola, "Testa", testa, plastica);
         centri.push_back(Vec2(posto));
     }
     AddPart(root, "Tacche", Kept("tacche", [&] { return ModelloTacche(centri); }),
@@ -294,7 +295,7 @@ void Pannello(Object& root, Controller& gioco) {
     gioco.overlay = acceso;
 }
 
-/// A small amplifier: in the front of its cabinet a speaker behind grille cloth, and below it a
+/// A small amplifier: in the front of its cabinet a speaker set in grille cloth, and below it a
 /// brushed plate with the sockets, a row of knobs and a pilot lamp.
 void Amplificatore(Object& root, Controller& gioco) {
     Cassa(root);
