@@ -88,11 +88,11 @@ MeshData ModelloMembrana(float raggio) {
     });
     return Painted(std::move(membrana), [=](Vec3 p) {
         const float r = Length(Vec2(p));
-        const Color carta = Color::Hex(0x3B4148);
-        if (r < cupola) return carta.Lighter(0.12f);
-        // Faint pressed rings in the paper.
+        const Color carta = Color::Hex(0x3E3B3A);
+        if (r < cupola) return carta.Lighter(0.2f);
+        // Pressed rings in the paper.
         const float anelli = 0.5f + 0.5f * std::cos(r / raggio * 60);
-        return r > cono ? carta.Darker(0.15f) : carta.Darker(0.06f * anelli);
+        return r > cono ? carta.Darker(0.2f) : carta.Lighter(0.08f * anelli);
     });
 }
 
@@ -100,9 +100,122 @@ MeshData ModelloFilo(const std::vector<Vec3>& percorso) {
     return Tube(percorso, raggioFilo, {.smooth = false, .cap = 0.3f, .detail = 0.5f});
 }
 
-MeshData ModelloFrontale(Vec2 misure, Vec2 centroForo, float raggioForo, float spessore) {
-    const Figure frontale{RoundedRectangle(misure, 0.4f), Circle(raggioForo, centroForo)};
-    return Moved(Extrude(frontale, spessore, 0.12f), {0, 0, spessore / 2});
+MeshData ModelloCassa(Vec2 misure, float bordo, float profondo) {
+    const Figure guscio{RoundedRectangle(misure, 1.3f),
+                        RoundedRectangle(misure - Vec2(2 * bordo), 0.45f)};
+    return Extrude(guscio, profondo, 0.4f);
+}
+
+MeshData ModelloCordone(Vec2 misure, float raggioAngoli, float raggio) {
+    Path percorso;
+    for (const Vec2& punto : RoundedRectangle(misure, raggioAngoli))
+        percorso.push_back(Vec3(punto, 0));
+    return Tube(percorso, raggio, {.ends = Ends::Closed, .detail = 0.6f});
+}
+
+MeshData ModelloGriglia(Vec2 misure, Vec2 centroForo, float raggioForo) {
+    const Figure griglia{RoundedRectangle(misure, 0.3f), Circle(raggioForo, centroForo)};
+    return Moved(Extrude(griglia, 0.3f, 0.08f), {0, 0, 0.15f});
+}
+
+MeshData ModelloPannello(Vec2 misure) {
+    return Moved(Extrude(RoundedRectangle(misure, 0.3f), 0.3f, 0.1f), {0, 0, 0.15f});
+}
+
+MeshData ModelloGonnaManopola() {
+    // A fluted metal skirt, and the dark line of the cap's seat on it.
+    const MeshData gonna = Lathe({{0, 0},
+                                  {1.0f, 0},
+                                  {1.0f, 0},
+                                  {1.0f, 0.12f},
+                                  {0.92f, 0.22f},
+                                  {0.74f, 0.24f},
+                                  {0.74f, 0.24f},
+                                  {0, 0.24f}},
+                                 0.7f);
+    return Turned(gonna, {-90, 0, 0});
+}
+
+MeshData ModelloTestaManopola() {
+    // Knurled round its side so that fingers hold it, and domed, with a line that points.
+    MeshData testa = Lathe({{0, 0.2f},
+                            {0.7f, 0.2f},
+                            {0.7f, 0.2f},
+                            {0.68f, 0.8f},
+                            {0.6f, 0.95f},
+                            {0.3f, 1.02f},
+                            {0, 1.04f}},
+                           0.8f);
+    testa = Deformed(std::move(testa), [](Vec3 p) {
+        const float r = Length(Vec2(p.x, p.z));
+        if (r < 0.55f || p.y > 0.85f) return p;
+        const float rilievo = 1 + 0.035f * std::cos(28 * std::atan2(p.z, p.x));
+        return Vec3(p.x * rilievo, p.y, p.z * rilievo);
+    });
+    const MeshData linea =
+        Painted(Placed(RoundedBox({0.12f, 0.1f, 0.46f}, 0.04f, 0.4f), {0, 0.99f, 0.3f}, {8, 0, 0}),
+                Palette::ink);
+    testa = Combine({Painted(std::move(testa), Palette::white), linea});
+    return Turned(std::move(testa), {-90, 0, 0});
+}
+
+MeshData ModelloTacche(const std::vector<Vec2>& centri) {
+    // Eleven marks over three quarters of a turn, the first and last a little larger.
+    std::vector<MeshData> tacche;
+    for (const Vec2& centro : centri) {
+        for (int i = 0; i <= 10; ++i) {
+            const float angolo = (225 - 27.0f * i) * pi / 180;
+            const float raggio = i == 0 || i == 10 ? 0.11f : 0.07f;
+            tacche.push_back(Fill(
+                Circle(raggio, centro + 1.3f * Vec2(std::cos(angolo), std::sin(angolo)), 0.3f)));
+        }
+    }
+    return Combine(tacche);
+}
+
+MeshData ModelloGhieraSpia() {
+    return Turned(Lathe({{0.5f, 0},
+                         {0.85f, 0},
+                         {0.85f, 0},
+                         {0.85f, 0.18f},
+                         {0.72f, 0.3f},
+                         {0.55f, 0.3f},
+                         {0.55f, 0.3f},
+                         {0.5f, 0.2f}},
+                        0.6f),
+                  {-90, 0, 0});
+}
+
+MeshData ModelloGemmaSpia() {
+    // Cut in facets, so that it glints even unlit.
+    MeshData gemma =
+        Revolve({{0, 0}, {0.58f, 0}, {0.58f, 0.2f}, {0.4f, 0.52f}, {0, 0.6f}}, 0.02f, 0.25f);
+    return Turned(std::move(gemma), {-90, 0, 0});
+}
+
+MeshData ModelloManiglia(float larghezza) {
+    const float mezzo = larghezza / 2;
+    const Path arco = Spline3({{-mezzo, 0, 0},
+                               {-mezzo + 0.5f, 0.9f, 0},
+                               {-mezzo + 1.8f, 1.45f, 0},
+                               {mezzo - 1.8f, 1.45f, 0},
+                               {mezzo - 0.5f, 0.9f, 0},
+                               {mezzo, 0, 0}});
+    // A flat strap: a tube pressed thin, and wide along the cabinet's depth.
+    return Scaled(Tube(arco, 0.36f, {.cap = 0.3f}), {1, 0.8f, 2.4f});
+}
+
+MeshData ModelloAttacchiManiglia(float larghezza) {
+    const MeshData attacco = RoundedBox({1.1f, 0.45f, 2.1f}, 0.2f, 0.6f);
+    return Combine({Moved(attacco, {-larghezza / 2, 0, 0}), Moved(attacco, {larghezza / 2, 0, 0})});
+}
+
+MeshData ModelloMarchio() {
+    return Fill(Letters("calmora", 0.6f, 0.6f));
+}
+
+MeshData ModelloTarga() {
+    return Extrude(RoundedRectangle({3.9f, 1.15f}, 0.575f), 0.16f, 0.06f);
 }
 
 Clips SuonoInserimento() {

@@ -32,8 +32,30 @@ MeshData ModelloGhiera();
 MeshData ModelloMembrana(float raggio);
 /// A cable along the points.
 MeshData ModelloFilo(const std::vector<Vec3>& percorso);
-/// The board's front, with a hole for the speaker.
-MeshData ModelloFrontale(Vec2 misure, Vec2 centroForo, float raggioForo, float spessore);
+
+/// The cabinet's shell, open at the front within a border `bordo` wide, `profondo` deep about
+/// z = 0.
+MeshData ModelloCassa(Vec2 misure, float bordo, float profondo);
+/// A round welt along the inside of a rounded rectangle, at z = 0.
+MeshData ModelloCordone(Vec2 misure, float raggioAngoli, float raggio);
+/// The grille cloth's board, with a hole for the speaker, its front at z = 0.
+MeshData ModelloGriglia(Vec2 misure, Vec2 centroForo, float raggioForo);
+/// The metal plate that holds the sockets and knobs, its front at z = 0.
+MeshData ModelloPannello(Vec2 misure);
+/// A knob's metal skirt and its cream cap, standing out along -z from z = 0; its pointer is up.
+MeshData ModelloGonnaManopola();
+MeshData ModelloTestaManopola();
+/// The scale printed round each knob.
+MeshData ModelloTacche(const std::vector<Vec2>& centri);
+/// The pilot lamp: its bezel, and the jewel in it.
+MeshData ModelloGhieraSpia();
+MeshData ModelloGemmaSpia();
+/// The carrying strap over the top, along x, and the plates that hold its ends.
+MeshData ModelloManiglia(float larghezza);
+MeshData ModelloAttacchiManiglia(float larghezza);
+/// The maker's name, facing -z, and the plate it stands on.
+MeshData ModelloMarchio();
+MeshData ModelloTarga();
 
 /// A plug's sleeve going home in a socket, and coming out.
 Clips SuonoInserimento();

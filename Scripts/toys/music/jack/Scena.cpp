@@ -1,6 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
 #include <future>
+#include <optional>
 
 #include "Art/Controls.h"
 #include "Art/Pictures.h"
@@ -24,14 +25,28 @@ constexpr float passoCavi = 3;
 constexpr float xPrimo = -passoCavi * (numeroCavi - 1) / 2;
 /// The plane that held plugs move in, and where they lie on the table.
 constexpr float zPiano = 2;
-/// The front of the board, which faces the player, and the sockets' height on it.
+/// The face of the control panel and the grille, which looks at the player, and the sockets'
+/// height on it.
 constexpr float zFaccia = 6;
 constexpr float yPrese = 5.4f;
 constexpr float mezzaCassa = 10.4f;
-constexpr float altezzaCassa = 20;
-constexpr float spessoreFrontale = 0.5f;
-constexpr Vec3 centroAltoparlante{0, 13.2f, zFaccia};
-constexpr float raggioAltoparlante = 4.6f;
+/// The cabinet stands on feet this tall, and its top is at `altezzaCassa`.
+constexpr float altezzaPiedi = 0.6f;
+constexpr float altezzaCassa = 21;
+constexpr float profonditaCassa = 7;
+/// The cabinet's covered border round its front, and how far the front lies back within it.
+constexpr float bordoCassa = 1.1f;
+constexpr float incasso = 0.4f;
+constexpr float zCassa = zFaccia - incasso + profonditaCassa / 2;
+/// The opening within the border, and the line across it where the grille meets the panel.
+constexpr float mezzaApertura = mezzaCassa - bordoCassa;
+constexpr float yAperturaBasso = altezzaPiedi + bordoCassa,
+                yAperturaAlto = altezzaCassa - bordoCassa;
+constexpr float yPannello = 10;
+/// The row of knobs and the pilot lamp, one above each socket.
+constexpr float yManopole = 8.55f;
+constexpr Vec3 centroAltoparlante{0, 15.05f, zFaccia};
+constexpr float raggioAltoparlante = 4.1f;
 /// A cable's far end lies out of sight, under the camera.
 constexpr float zFine = -46;
 /// How far a finger's ray reaches, in world units: in a narrow window the camera stands back
@@ -47,12 +62,18 @@ constexpr int layerTavolo = Layers::firstFree + 2;
 constexpr Color tinte[numeroColori]{
     Color::Hex(0x30353C), Color::Hex(0x3F78C8), Color::Hex(0xE0574B), Color::Hex(0x58B36C),
     Color::Hex(0xF5F2EA), Color::Hex(0xF2C84B), Color::Hex(0x9670D2), Color::Hex(0x23898F)};
+/// The vinyl that covers the cabinet, the cloth over its speaker and the cream of its trim.
+constexpr Color corallo = Color::Hex(0xE0695E);
+constexpr Color tela = Color::Hex(0xE9D9BC);
+constexpr Color crema = Color::Hex(0xF6EEDC);
 
 /// Remakes a cable along its handles whenever its plug has moved.
 class FiloJack : public Component {
 public:
     Handle<TestaJackAudio> testa;
     Handle<Object> fine;
+    /// In the order of `ColoreCavetto`: each cable is sheathed in its plug's colour.
+    std::vector<MaterialPtr> guaine;
 
 private:
     // Each copy of the cable bends its own mesh.
@@ -63,6 +84,10 @@ private:
         const Vec3 maniglia = testa->manigliaTesta->Position();
         const Vec3 dietro = testa->manigliaIndietro->Position();
         const Vec3 a = fine->Position();
+        if (testa->coloreCavetto != colore) {
+            colore = testa->coloreCavetto;
+            Owner().Get<MeshRenderer>()->materials = {guaine[static_cast<size_t>(*colore)]};
+        }
         if (da == ultimo && maniglia == ultimaManiglia) return;
         ultimo = da;
         ultimaManiglia = maniglia;
@@ -81,7 +106,22 @@ private:
     }
 
     Vec3 ultimo{infinity}, ultimaManiglia;
+    std::optional<ColoreCavetto> colore;
 };
+
+/// The desk stands against a wall of painted boards, which fills the view above the amplifier at
+/// any shape, and darkens a little where it meets the desk.
+void Parete(Object& root) {
+    using namespace Shapes;
+    const Color verde = Palette::sage.Lighter(0.35f);
+    MeshData parete = Painted(Moved(Grid({160, 80}, {1, 20}), {0, 40, 0}), [&](Vec3 p) {
+        return Mix(verde.Darker(0.14f), verde, SmoothStep(0, 14, p.y));
+    });
+    const MaterialPtr perline = Material::Lit({Colors::white, 0.62f}, Shader::Lit("perline.glsl"));
+    perline->Set("_Boards", 3.2f);
+    NoShadow(AddPart(root, "Parete", std::move(parete), perline,
+                     {0, 0, zFaccia - incasso + profonditaCassa + 1.6f}));
+}
 
 void Strati() {
     for (int strato = 0; strato < 32; ++strato) {
@@ -109,27 +149,86 @@ void Tavolo(Object& root, Controller& gioco) {
     gioco.rotazioneMassimaCavetto = root.AddChild("RotazioneMassima").SetLocalEuler({-22, 0, 0});
 }
 
-/// A cabinet of wood with a cream front, a speaker in its top and the sockets along the bottom.
-void Amplificatore(Object& root, Controller& gioco) {
+/// The cabinet, covered in coral vinyl and trimmed with cream piping, on four feet with a strap on
+/// top.
+void Cassa(Object& root) {
     using namespace Shapes;
-    const float profondo = 4;
+    const MaterialPtr vinile = Material::Lit({corallo, 0.42f}, Shader::Lit("tolex.glsl"));
+    vinile->Set("_Scale", 1.0f);
     AddPart(root, "Cassa",
-            Moved(RoundedBox({2 * mezzaCassa, altezzaCassa, profondo}, 0.7f),
-                  {0, altezzaCassa / 2, zFaccia + spessoreFrontale + profondo / 2}),
-            Materials::Wood({.color = Materials::walnut.Lighter(0.35f), .along = Axis::right}));
-    const Vec2 misure{2 * mezzaCassa - 1.1f, altezzaCassa - 1.1f};
-    AddPart(root, "Frontale",
-            ModelloFrontale(misure, Vec2(centroAltoparlante) - Vec2(0, altezzaCassa / 2),
-                            raggioAltoparlante + 0.1f, spessoreFrontale),
-            Materials::Plastic(Color::Hex(0xEFE6D6)), {0, altezzaCassa / 2, zFaccia});
+            Kept("cassa",
+                 [] {
+                     return ModelloCassa({2 * mezzaCassa, altezzaCassa - altezzaPiedi}, bordoCassa,
+                                         profonditaCassa);
+                 }),
+            vinile, {0, (altezzaCassa + altezzaPiedi) / 2, zCassa});
+    const Vec2 apertura{2 * mezzaApertura, yAperturaAlto - yAperturaBasso};
+    // Round the opening, and across it where the grille meets the panel.
+    const MeshData cordone = Kept("cordone", [&] {
+        const MeshData divisorio =
+            Moved(Tube({{-mezzaApertura, 0, 0}, {mezzaApertura, 0, 0}}, 0.17f,
+                       {.cap = 0.3f, .detail = 0.6f}),
+                  {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
+        return Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio});
+    });
+    AddPart(root, "Cordone", cordone, Materials::Plastic(crema),
+            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
+
+    // Chrome caps guard the front corners, and the cabinet stands on rubber feet.
+    const MeshPtr angolo = Mesh::Create(Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f}));
+    const MaterialPtr cromo = Materials::Chrome();
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {altezzaPiedi + 0.45f, altezzaCassa - 0.45f})
+            AddPart(root, "Angolo", angolo, cromo,
+                    {x * (mezzaCassa - 0.45f), y, zFaccia - incasso + 0.25f});
+    }
+    const MeshPtr piede = Mesh::Create(Cylinder(0.65f, altezzaPiedi + 0.1f, 0.2f, 0.5f));
+    const MaterialPtr gomma = Materials::Rubber(Palette::ink.Darker(0.3f));
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {zFaccia + 0.6f, zFaccia + profonditaCassa - 1.6f})
+            AddPart(root, "Piede", piede, gomma, {x * (mezzaCassa - 1.6f), altezzaPiedi / 2, z});
+    }
+
+    constexpr float larghezzaManiglia = 8;
+    const MaterialPtr cuoio =
+        Material::Lit({Color::Hex(0x8A5A3A), 0.45f}, Shader::Lit("tolex.glsl"));
+    cuoio->Set("_Scale", 0.7f);
+    AddPart(root, "Maniglia", Kept("maniglia", [] { return ModelloManiglia(larghezzaManiglia); }),
+            cuoio, {0, altezzaCassa + 0.05f, zCassa});
+    AddPart(root, "Attacchi", ModelloAttacchiManiglia(larghezzaManiglia), cromo,
+            {0, altezzaCassa + 0.1f, zCassa});
+}
+
+/// The speaker in a round of grille cloth; its cone pulses while the board plays.
+void Altoparlante(Object& root, Controller& gioco) {
+    using namespace Shapes;
+    const MaterialPtr stoffa = Material::Lit({tela, 0.9f}, Shader::Lit("griglia.glsl"));
+    stoffa->Set("_Scale", 1.0f);
+    const float yGriglia = (yAperturaAlto + yPannello) / 2;
+    AddPart(root, "Griglia",
+            Kept("griglia",
+                 [&] {
+                     return ModelloGriglia({2 * mezzaApertura, yAperturaAlto - yPannello},
+                                           Vec2(centroAltoparlante) - Vec2(0, yGriglia),
+                                           raggioAltoparlante + 0.1f);
+                 }),
+            stoffa, {0, yGriglia, zFaccia});
+    // The maker's name on a cream plate in the corner of the cloth.
+    const MeshData targa = Kept("targa", [] {
+        return Combine(
+            {Painted(ModelloTarga(), crema),
+             Painted(Moved(ModelloMarchio(), {0, -0.05f, -0.085f}), corallo.Darker(0.1f))});
+    });
+    AddPart(root, "Targa", targa, Materials::Plastic(),
+            {mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f});
 
     Object& altoparlante = root.AddChild("Altoparlante", centroAltoparlante);
-    AddPart(altoparlante, "Bordo", Turned(Torus(raggioAltoparlante, 0.28f), {90, 0, 0}),
+    AddPart(altoparlante, "Bordo", Turned(Torus(raggioAltoparlante, 0.3f), {90, 0, 0}),
             Materials::Chrome());
     Object& membrana = AddPart(altoparlante, "Membrana", ModelloMembrana(raggioAltoparlante - 0.1f),
-                               Materials::Matte(), {0, 0, 0.02f});
+                               Material::Lit({Colors::white, 0.72f}), {0, 0, 0.02f});
     AddPart(altoparlante, "Cestello", Fill(Circle(raggioAltoparlante + 0.1f)),
-            Materials::Matte(Palette::ink.Darker(0.5f)), {0, 0, spessoreFrontale - 0.03f});
+            Materials::Matte(Palette::ink.Darker(0.5f)), {0, 0, 0.5f});
     auto& pulsa = membrana.Add<Scala>();
     pulsa.tipoScala = Scala::TipoScala::Relativa;
     // Flattening, the cone comes out at the player.
@@ -141,30 +240,67 @@ void Amplificatore(Object& root, Controller& gioco) {
     musica.loop = true;
     gioco.musica = musica;
     gioco.musicaInArrivo = std::async(std::launch::async, [] { return Sounds::Music(); }).share();
+}
 
-    // Four screws hold the front on.
-    const MeshPtr vite = Mesh::Create(Scaled(Sphere(0.32f, 0.4f), {1, 1, 0.45f}));
-    for (const float x : {-1.0f, 1.0f}) {
-        for (const float y : {0.9f, altezzaCassa - 0.9f})
-            AddPart(root, "Vite", vite, Materials::Chrome(),
-                    {x * (mezzaCassa - 0.95f), y, zFaccia - 0.02f});
+/// The plate below the grille; the sockets are set in it on their own.
+void Pannello(Object& root, Controller& gioco) {
+    using namespace Shapes;
+    const MaterialPtr alluminio =
+        Material::Lit({Color::Hex(0xE4DED2), 0.34f, 0.85f}, Shader::Lit("spazzolato.glsl"));
+    AddPart(root, "Pannello",
+            Kept("pannello",
+                 [] {
+                     return ModelloPannello({2 * mezzaApertura, yPannello - yAperturaBasso});
+                 }),
+            alluminio, {0, (yPannello + yAperturaBasso) / 2, zFaccia});
+
+    // Knobs over the first sockets, each left at its own setting, and the pilot lamp over the last.
+    const MeshPtr gonna = Mesh::Create(
+                      Kept("gonna", [] { return Scaled(ModelloGonnaManopola(), 0.85f); })),
+                  testa = Mesh::Create(
+                      Kept("testa", [] { return Scaled(ModelloTestaManopola(), 0.85f); }));
+    const MaterialPtr cromo = Materials::Chrome(), plastica = Materials::Plastic(Palette::white);
+    constexpr float regolazioni[]{-70, 35, -20, 95, 10};
+    std::vector<Vec2> centri;
+    for (int i = 0; i < numeroCavi - 1; ++i) {
+        const Vec3 posto{xPrimo + passoCavi * i, yManopole, zFaccia};
+        Object& manopola = root.AddChild("Manopola", posto).SetLocalEuler({0, 0, regolazioni[i]});
+        AddPart(manopola, "Gonna", gonna, cromo);
+        AddPart(manopola, "Testa", testa, plastica);
+        centri.push_back(Vec2(posto));
     }
+    AddPart(root, "Tacche", Kept("tacche", [&] { return ModelloTacche(centri); }),
+            Materials::Matte(Palette::ink), {0, 0, zFaccia - 0.01f});
 
-    // A strip of frosted glass above the sockets, which lights while the board plays.
-    const Vec3 posto{0, yPrese + 2.3f, zFaccia - 0.04f};
-    const MeshData striscia = Extrude(RoundedRectangle({2 * mezzaCassa - 5, 0.42f}, 0.21f), 0.1f);
-    AddPart(root, "Spia", striscia, Materials::Glass(Palette::ink.WithAlpha(0.5f)), posto);
-    Object& acceso = root.AddChild("Acceso", posto + Vec3(0, 0, -0.02f));
-    AddPart(acceso, "Luce", striscia,
+    const Vec3 spia{xPrimo + passoCavi * (numeroCavi - 1), yManopole, zFaccia};
+    AddPart(root, "GhieraSpia", ModelloGhieraSpia(), cromo, spia);
+    const MeshPtr gemma = Mesh::Create(ModelloGemmaSpia());
+    const Color rubino = Color::Hex(0xD8443A);
+    AddPart(root, "Gemma", gemma, Material::Lit({rubino.Darker(0.25f), 0.12f}), spia);
+    // While the board plays the lamp glows.
+    Object& acceso = root.AddChild("Acceso", spia);
+    AddPart(acceso, "Luce", gemma,
             Material::Lit(
-                {.color = Palette::apricot, .roughness = 0.3f, .emission = Palette::apricot}));
-    for (const float x : {-5.0f, 0.0f, 5.0f}) {
-        acceso.AddChild("Alone", {x, 0, -0.2f})
-            .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(7, 2.2f)},
-                                 Palette::apricot.WithAlpha(0.45f), Material::Additive());
-    }
+                {.color = rubino, .roughness = 0.12f, .emission = Palette::coral.Lighter(0.2f)}),
+            {0, 0, -0.01f});
+    acceso.AddChild("Alone", {0, 0, -0.8f})
+        .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(4.2f)},
+                             Palette::apricot.WithAlpha(0.55f), Material::Additive());
+    // And the valves inside warm the cloth from behind.
+    const Vec3 centroGriglia{0, (yAperturaAlto + yPannello) / 2, zFaccia - 0.05f};
+    acceso.AddChild("Valvole", centroGriglia - spia)
+        .Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2 * mezzaApertura + 4, 13)},
+                             Palette::apricot.WithAlpha(0.12f), Material::Additive());
     acceso.SetActive(false);
     gioco.overlay = acceso;
+}
+
+/// A small amplifier: in the front of its cabinet a speaker set in grille cloth, and below it a
+/// brushed plate with the sockets, a row of knobs and a pilot lamp.
+void Amplificatore(Object& root, Controller& gioco) {
+    Cassa(root);
+    Altoparlante(root, gioco);
+    Pannello(root, gioco);
 }
 
 void Incavi(Object& root, Controller& gioco) {
@@ -248,9 +384,9 @@ Object& Cavetto(Object& root, Controller& gioco) {
         [suoni = Sounds::Rustle(0.12f)] { Play(suoni, 1.3f, 0.1f, 0.35f); });
     spina.draggable = presa;
 
-    Object& filo =
-        AddPart(cavetto, "Filo", Mesh::Create(), Materials::Rubber(Color::Hex(0x3A3F46)));
+    Object& filo = AddPart(cavetto, "Filo", Mesh::Create(), Materials::Rubber());
     auto& forma = filo.Add<FiloJack>();
+    for (const Color tinta : tinte) forma.guaine.push_back(Materials::Rubber(tinta.Darker(0.1f)));
     forma.testa = spina;
     forma.fine = cavetto.AddChild("Fine", {0, raggioFilo, zFine});
 
@@ -261,17 +397,13 @@ Object& Cavetto(Object& root, Controller& gioco) {
 void Costruisci(Object& root) {
     Strati();
     const Stage stage =
-        AddStage(root, {.area = {{-mezzaCassa, 0, -5}, {mezzaCassa, altezzaCassa, 8}},
+        AddStage(root, {.area = {{-mezzaCassa, 0, -5}, {mezzaCassa, altezzaCassa + 2, zCassa}},
                         .pitch = 30,
                         .fieldOfView = 30,
-                        .fill = {0.94f, 0.9f},
-                        .color = Palette::sky.Lighter(0.4f)});
+                        .fill = {0.94f, 0.9f}});
     stage.backdrop->materials = {Materials::Wood(
-        {.color = Materials::maple, .scale = 6, .grain = 0.6f, .boards = 6, .roughness = 0.45f})};
-
-    // The desk stands against a wall, which fills the view above the board at any shape.
-    AddPart(root, "Parete", Shapes::Moved(MeshData::Quad({160, 80}), {0, 40, zFaccia + 9}),
-            Materials::Matte(Color::Hex(0xC9DCE0)));
+        {.color = Materials::oak, .scale = 5, .grain = 0.8f, .boards = 7, .roughness = 0.4f})};
+    Parete(root);
 
     auto& gioco = root.Add<Controller>();
     gioco.velocitaSnap = 0.3f;
