@@ -169,8 +169,9 @@ constexpr int layerPennello = Layers::firstFree + 1;
 
 MeshData ModelloSequin(float raggio) {
     // A shallow cup, its rim a little behind its middle: a face up and a face down, each a fan of
-    // rings, as thin as foil.
-    constexpr int spicchi = 20, anelli = 3;
+    // rings, as thin as foil. Hundreds of them cover the screen, each some forty pixels across:
+    // sixteen steps round keep the rim round, and the shader draws the rings.
+    constexpr int spicchi = 16, anelli = 2;
     MeshData mesh;
     for (const float lato : {1.0f, -1.0f}) {
         const uint32_t primo = uint32_t(mesh.vertices.size());
