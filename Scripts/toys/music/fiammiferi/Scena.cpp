@@ -132,12 +132,11 @@ void Scatola(Object& root) {
     AddPart(root, "Scatola", std::move(manica), Materials::Paper(Palette::white, 0.8f), centro);
     AddPart(root, "Etichetta", Etichetta(fronte), Materials::Paper(Palette::white, 0.5f));
     AddPart(root, "Vassoio", Vassoio(), Material::Lit({.roughness = 0.6f}));
-    AddPart(root, "Striscia",
-            Painted(Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.012f,
-                              0.025f, 3),
-                    Color::Hex(0x76503E)),
-            Material::Lit({.roughness = 0.9f}),
-            {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
+    AddPart(
+        root, "Striscia",
+        Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.012f, 0.025f, 3),
+        Materials::Stone(Color::Hex(0x7A5442), 0.12f),
+        {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
 
     Object& striscia =
         root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
@@ -152,6 +151,25 @@ MeshData ModelloFiammifero() {
     const MeshData testa =
         Roughened(Moved(Ellipsoid({0.2f, 0.2f, 0.31f}), {0, 0, -0.08f}), 0.01f, 0.06f, 5);
     return Combine({Painted(bastoncino, legnoFiammifero), Painted(testa, rossoCapocchia)});
+}
+
+/// Hot specks struck from the head, streaking away and falling as they cool from gold to red.
+ParticleSystem& Scintille(Object& testa) {
+    auto& scintille =
+        testa.AddChild("Scintille").Add<ParticleSystem>(Material::Additive({}, Pictures::Disc()));
+    scintille.playsWhenEnabled = scintille.loops = true;
+    scintille.source = {.size = Vec3(0.12f), .direction = Axis::up, .spread = 80};
+    scintille.facing = ParticleSystem::Facing::Motion;
+    scintille.stretch = 0.035f;
+    scintille.lifetime = {0.25f, 0.7f};
+    scintille.speed = {1.5f, 4.5f};
+    scintille.drag = 2;
+    scintille.gravity = Axis::down * 6.0f;
+    scintille.size = {0.035f, 0.075f};
+    scintille.colorOverLife = {
+        {{0, Color::Hex(0xFFF2C0)}, {0.35f, Color::Hex(0xFFB347)}, {1, Color::Hex(0xE2502A, 0)}}};
+    scintille.sortingOrder = SopraIlBuio;
+    return scintille;
 }
 
 Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
@@ -203,12 +221,7 @@ Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
     capocchia.modificatoreVelocitaSfregamento = 60;
     capocchia.randomSfregamento = {35, 70};
     capocchia.suonoSfregamento = testa.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0));
-    ParticleSystem& scintille = Effects::Sparkles(testa, 0.5f, Color::Hex(0xFFC15A));
-    scintille.bursts.clear();
-    scintille.loops = scintille.playsWhenEnabled = true;
-    scintille.gravity = Axis::down * 3.0f;
-    scintille.materials.front()->state.blend = Blend::Additive;
-    scintille.sortingOrder = SopraIlBuio;
+    ParticleSystem& scintille = Scintille(testa);
     capocchia.particelle = scintille;
     fiammifero.testa = capocchia;
 
