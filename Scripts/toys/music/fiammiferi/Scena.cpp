@@ -48,9 +48,9 @@ constexpr Color legnoFiammifero = Color::Hex(0xF2DBB0), rossoCapocchia = Color::
 /// The printed face of the sleeve: a cream label with a flame on a red sun, and a word.
 MeshData Etichetta(float fronte) {
     const Vec2 centro{0, yFondoScatola + 1.25f};
+    // Printed flat, each colour a hair above the last.
     const auto stampa = [&](const Figure& figura, float z, Color colore) {
-        return Painted(Moved(Extrude(figura, 0.01f, 0.004f), {centro.x, centro.y, fronte - z}),
-                       colore);
+        return Painted(Moved(Fill(figura), {centro.x, centro.y, fronte - z}), colore);
     };
     const Outline goccia = Spline({{0, -0.4f},
                                    {0.28f, -0.17f},
@@ -107,10 +107,10 @@ MeshData Vassoio() {
             const float z = fondo - 0.16f - 0.26f * strato;
             const float dy = y + 0.05f * std::sin(i * 2.3f + strato);
             Append(vassoio,
-                   Painted(Moved(RoundedBox({0.13f, 0.6f, 0.12f}, 0.02f, 0.5f), {x, dy + 0.4f, z}),
+                   Painted(Moved(RoundedBox({0.13f, 0.6f, 0.12f}, 0.01f, 0.1f), {x, dy + 0.4f, z}),
                            legnoFiammifero));
             Append(vassoio,
-                   Painted(Moved(Ellipsoid({0.14f, 0.22f, 0.13f}, 0.6f), {x, dy + 0.02f, z}),
+                   Painted(Moved(Ellipsoid({0.14f, 0.22f, 0.13f}, 0.3f), {x, dy + 0.02f, z}),
                            i % 5 == 2 ? rossoCapocchia.Darker(0.12f) : rossoCapocchia));
         }
     }
@@ -129,7 +129,7 @@ void Scatola(Object& root) {
                Painted(Moved(RoundedBox({latoScatola.x - 0.3f, 0.06f, 0.02f}, 0.01f),
                              {0, verso * (latoScatola.y / 2 - 0.12f), -latoScatola.z / 2 - 0.004f}),
                        Color::Hex(0xF0C35A)));
-    AddPart(root, "Scatola", std::move(manica), Materials::Paper(Palette::white, 0.8f), centro);
+    AddPart(root, "Scatola", std::move(manica), Material::Lit({.roughness = 0.75f}), centro);
     AddPart(root, "Etichetta", Etichetta(fronte), Materials::Paper(Palette::white, 0.5f));
     AddPart(root, "Vassoio", Vassoio(), Material::Lit({.roughness = 0.6f}));
     AddPart(
