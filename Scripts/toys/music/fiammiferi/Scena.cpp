@@ -249,7 +249,7 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     disegno.sortingOrder = SopraIlBuio;
     Object& alone = fiamma.AddChild("Alone", {0, 0.35f, -0.1f});
     auto& bagliore =
-        alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(3.2f)}, Color::Hex(0xFF9A3C, 0.5f),
+        alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)}, Color::Hex(0xFF9A3C, 0.5f),
                                   Material::Additive({}, Pictures::Glow()));
     bagliore.sortingOrder = SopraIlBuio;
     auto& luce = alone.Add<LuceFiammiferi>();
