@@ -20,7 +20,6 @@ constexpr float zTavolo = 0;
 constexpr float zFiammifero = -1.1f;
 /// The striking strip along the top of the matchbox: its middle and size.
 constexpr Vec2 centroStriscia{0, -1.55f}, latoStriscia{3.9f, 0.55f};
-constexpr Vec2 centroScatola{0, -2.9f};
 constexpr float lunghezzaFiammifero = 3.6f;
 /// Where a fresh match waits, by its head, and where a burnt one leaves to.
 constexpr Vec3 testaInAttesa{1.1f, 1.6f, zFiammifero}, testaFuori{8.5f, 1.6f, zFiammifero};
@@ -40,33 +39,104 @@ void Strati() {
     Physics::SetLayersCollide(layerTesta, layerStriscia, true);
 }
 
+/// The matchbox: a sleeve of red card, and below it the tray drawn a little out, full of matches.
+constexpr Vec3 latoScatola{4.4f, 3.0f, 0.9f};
+constexpr float yFondoScatola = centroStriscia.y + latoStriscia.y / 2 + 0.18f - latoScatola.y;
+constexpr float vassoioFuori = 0.62f;
+constexpr Color legnoFiammifero = Color::Hex(0xF2DBB0), rossoCapocchia = Color::Hex(0xC41E22);
+
+/// The printed face of the sleeve: a cream label with a flame on a red sun, and a word.
+MeshData Etichetta(float fronte) {
+    const Vec2 centro{0, yFondoScatola + 1.25f};
+    // Printed flat, each colour a hair above the last.
+    const auto stampa = [&](const Figure& figura, float z, Color colore) {
+        return Painted(Moved(Fill(figura), {centro.x, centro.y, fronte - z}), colore);
+    };
+    const Outline goccia = Spline({{0, -0.4f},
+                                   {0.28f, -0.17f},
+                                   {0.19f, 0.15f},
+                                   {0, 0.53f},
+                                   {-0.19f, 0.15f},
+                                   {-0.28f, -0.17f}});
+    const Outline cuore = Spline({{0, -0.26f},
+                                  {0.13f, -0.1f},
+                                  {0.07f, 0.08f},
+                                  {0, 0.24f},
+                                  {-0.07f, 0.08f},
+                                  {-0.13f, -0.1f}});
+    MeshData etichetta = Combine({
+        stampa({RoundedRectangle({3.7f, 1.95f}, 0.2f)}, 0.005f, Color::Hex(0xF4E9D2)),
+        stampa({RoundedRectangle({3.5f, 1.75f}, 0.14f)}, 0.012f, Color::Hex(0xE9D6B4)),
+        stampa({RoundedRectangle({3.42f, 1.67f}, 0.11f)}, 0.019f, Color::Hex(0xF7EEDB)),
+        stampa({Circle(0.6f, {-1.05f, 0.0f})}, 0.026f, Color::Hex(0xD9442B)),
+        stampa({Placed(goccia, {-1.05f, 0.02f})}, 0.033f, Color::Hex(0xF6B73C)),
+        stampa({Placed(cuore, {-1.05f, -0.06f})}, 0.04f, Color::Hex(0xFCE7A6)),
+    });
+    Figure parola = Letters("MATCHES", 0.27f);
+    for (Outline& contorno : parola) contorno = Placed(contorno, {0.62f, 0.13f});
+    Append(etichetta, stampa(parola, 0.026f, Color::Hex(0x9C2A24)));
+    Figure riga = Letters("safety", 0.2f);
+    for (Outline& contorno : riga) contorno = Placed(contorno, {0.62f, -0.33f});
+    Append(etichetta, stampa(riga, 0.026f, Color::Hex(0x6F5A48)));
+    return etichetta;
+}
+
+/// The tray's front, and the heads of the matches lying in it side by side.
+MeshData Vassoio() {
+    const float y = yFondoScatola - vassoioFuori / 2, fondo = zTavolo - 0.08f;
+    const float larghezza = latoScatola.x - 0.22f, altezza = latoScatola.z - 0.12f;
+    const Color cartone = Color::Hex(0xE6D4B2);
+    const auto parete = [&](Vec3 lato, Vec3 centro) {
+        return Painted(Moved(RoundedBox(lato, 0.04f), centro), cartone);
+    };
+    const float lungo = vassoioFuori + 0.3f;
+    MeshData vassoio = Combine({
+        Painted(Moved(RoundedBox({larghezza, lungo, 0.08f}, 0.03f), {0, y + 0.15f, fondo + 0.04f}),
+                cartone.Darker(0.06f)),
+        parete({larghezza, 0.1f, altezza}, {0, y - vassoioFuori / 2 + 0.05f, -altezza / 2}),
+        parete({0.1f, lungo, altezza}, {-larghezza / 2 + 0.05f, y + 0.15f, -altezza / 2}),
+        parete({0.1f, lungo, altezza}, {larghezza / 2 - 0.05f, y + 0.15f, -altezza / 2}),
+    });
+    // Two layers of matches, the upper one lying between the lower ones, their sticks running on
+    // under the sleeve.
+    constexpr int fila = 13;
+    const float primo = -(larghezza - 0.4f) / 2, passo = (larghezza - 0.4f) / (fila - 1);
+    for (int strato = 0; strato < 2; ++strato) {
+        for (int i = 0; i < fila - strato; ++i) {
+            const float x = primo + passo * (i + 0.5f * strato);
+            const float z = fondo - 0.16f - 0.26f * strato;
+            const float dy = y + 0.05f * std::sin(i * 2.3f + strato);
+            Append(vassoio,
+                   Painted(Moved(RoundedBox({0.13f, 0.6f, 0.12f}, 0.01f, 0.1f), {x, dy + 0.4f, z}),
+                           legnoFiammifero));
+            Append(vassoio,
+                   Painted(Moved(Ellipsoid({0.14f, 0.22f, 0.13f}, 0.3f), {x, dy + 0.02f, z}),
+                           i % 5 == 2 ? rossoCapocchia.Darker(0.12f) : rossoCapocchia));
+        }
+    }
+    return vassoio;
+}
+
 void Scatola(Object& root) {
-    // A closed matchbox lying on the table: a red sleeve with a cream label, and the brown strip
-    // of rough striking paper across its top.
-    const Vec3 lato{4.4f, 3.6f, 0.9f};
-    const Vec3 centro{centroScatola.x, centroScatola.y, zTavolo - lato.z / 2};
-    AddPart(root, "Scatola", Painted(RoundedBox(lato, 0.08f), Color::Hex(0xA8262A)),
-            Material::Lit({.roughness = 0.7f}), centro);
-    const float fronte = zTavolo - lato.z - 0.005f;
-    AddPart(root, "Etichetta",
-            Painted(Extrude(RoundedRectangle({3.5f, 1.9f}, 0.18f), 0.01f, 0.004f),
-                    Color::Hex(0xF1E6CC)),
-            Material::Lit({.roughness = 0.8f}), {centroScatola.x, centroScatola.y - 0.45f, fronte});
-    AddPart(root, "Sole", Painted(Cylinder(0.55f, 0.01f, 0.004f), Color::Hex(0xD9442B)),
-            Material::Lit({.roughness = 0.8f}),
-            {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.012f})
-        .SetLocalEuler({90, 0, 0});
-    // A flame printed on the label, its point upwards.
-    const Outline goccia = Spline(
-        {{0, -0.42f}, {0.3f, -0.18f}, {0.2f, 0.16f}, {0, 0.56f}, {-0.2f, 0.16f}, {-0.3f, -0.18f}});
-    AddPart(root, "Fiammella", Painted(Extrude(goccia, 0.01f, 0.004f), Color::Hex(0xF4B63A)),
-            Material::Lit({.roughness = 0.5f}),
-            {centroScatola.x, centroScatola.y - 0.45f, fronte - 0.03f});
-    AddPart(root, "Striscia",
-            Painted(Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.006f,
-                              0.03f, 3),
-                    Color::Hex(0x4A3326)),
-            Material::Lit({.roughness = 1}), {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
+    // A matchbox lying on the table: a red sleeve with a cream label, the brown strip of rough
+    // striking paper across its top, and the tray drawn out a little at the bottom.
+    const Vec3 centro{0, yFondoScatola + latoScatola.y / 2, zTavolo - latoScatola.z / 2};
+    const float fronte = zTavolo - latoScatola.z - 0.005f;
+    // A gold rule along each long edge of the sleeve's face.
+    MeshData manica = Painted(RoundedBox(latoScatola, 0.16f), Color::Hex(0xB52A2C));
+    for (const float verso : {-1, 1})
+        Append(manica,
+               Painted(Moved(RoundedBox({latoScatola.x - 0.3f, 0.06f, 0.02f}, 0.01f),
+                             {0, verso * (latoScatola.y / 2 - 0.12f), -latoScatola.z / 2 - 0.004f}),
+                       Color::Hex(0xF0C35A)));
+    AddPart(root, "Scatola", std::move(manica), Material::Lit({.roughness = 0.75f}), centro);
+    AddPart(root, "Etichetta", Etichetta(fronte), Materials::Paper(Palette::white, 0.5f));
+    AddPart(root, "Vassoio", Vassoio(), Material::Lit({.roughness = 0.6f}));
+    AddPart(
+        root, "Striscia",
+        Roughened(RoundedBox({latoStriscia.x, latoStriscia.y, 0.04f}, 0.015f), 0.012f, 0.025f, 3),
+        Materials::Stone(Color::Hex(0x7A5442), 0.12f),
+        {centroStriscia.x, centroStriscia.y, fronte - 0.01f});
 
     Object& striscia =
         root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
@@ -74,14 +144,32 @@ void Scatola(Object& root) {
     striscia.Add<BoxCollider2D>(latoStriscia).SetTrigger();
 }
 
-/// A square stick of pale wood with a round red head at its top, along -z from the head.
+/// A square stick of pale wood with a plump red head at its top, along -z from the head.
 MeshData ModelloFiammifero() {
-    const MeshData bastoncino = Moved(RoundedBox({0.15f, 0.15f, lunghezzaFiammifero}, 0.02f),
+    const MeshData bastoncino = Moved(RoundedBox({0.17f, 0.17f, lunghezzaFiammifero}, 0.03f),
                                       {0, 0, -lunghezzaFiammifero / 2});
     const MeshData testa =
-        Roughened(Moved(Ellipsoid({0.15f, 0.15f, 0.27f}), {0, 0, -0.1f}), 0.012f, 0.05f, 5);
-    return Combine(
-        {Painted(bastoncino, Color::Hex(0xE8CFA0)), Painted(testa, Color::Hex(0xB3161C))});
+        Roughened(Moved(Ellipsoid({0.2f, 0.2f, 0.31f}), {0, 0, -0.08f}), 0.01f, 0.06f, 5);
+    return Combine({Painted(bastoncino, legnoFiammifero), Painted(testa, rossoCapocchia)});
+}
+
+/// Hot specks struck from the head, streaking away and falling as they cool from gold to red.
+ParticleSystem& Scintille(Object& testa) {
+    auto& scintille =
+        testa.AddChild("Scintille").Add<ParticleSystem>(Material::Additive({}, Pictures::Disc()));
+    scintille.playsWhenEnabled = scintille.loops = true;
+    scintille.source = {.size = Vec3(0.12f), .direction = Axis::up, .spread = 80};
+    scintille.facing = ParticleSystem::Facing::Motion;
+    scintille.stretch = 0.035f;
+    scintille.lifetime = {0.25f, 0.7f};
+    scintille.speed = {1.5f, 4.5f};
+    scintille.drag = 2;
+    scintille.gravity = Axis::down * 6.0f;
+    scintille.size = {0.035f, 0.075f};
+    scintille.colorOverLife = {
+        {{0, Color::Hex(0xFFF2C0)}, {0.35f, Color::Hex(0xFFB347)}, {1, Color::Hex(0xE2502A, 0)}}};
+    scintille.sortingOrder = SopraIlBuio;
+    return scintille;
 }
 
 Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
@@ -133,12 +221,7 @@ Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
     capocchia.modificatoreVelocitaSfregamento = 60;
     capocchia.randomSfregamento = {35, 70};
     capocchia.suonoSfregamento = testa.Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0));
-    ParticleSystem& scintille = Effects::Sparkles(testa, 0.35f, Color::Hex(0xFFB347));
-    scintille.bursts.clear();
-    scintille.loops = scintille.playsWhenEnabled = true;
-    scintille.gravity = Axis::down * 3.0f;
-    scintille.materials.front()->state.blend = Blend::Additive;
-    scintille.sortingOrder = SopraIlBuio;
+    ParticleSystem& scintille = Scintille(testa);
     capocchia.particelle = scintille;
     fiammifero.testa = capocchia;
 
@@ -159,14 +242,14 @@ Fiammifero& Fiammifero_(Object& root, ControllerFiammiferi& controller,
 void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     Object& fiamma = root.AddChild("Fiamma", {0, 0, zFiammifero - 0.2f});
     // In front of the stick, wrapping the head or the burning wood, and rising well above it.
-    Object& lingua = fiamma.AddChild("Lingua", {0, 0.42f, -0.2f});
+    Object& lingua = fiamma.AddChild("Lingua", {0, 0.5f, -0.2f});
     auto& disegno =
-        lingua.Add<SpriteRenderer>(Sprite{{}, {0.62f, 1.35f}}, Palette::white,
+        lingua.Add<SpriteRenderer>(Sprite{{}, {0.74f, 1.6f}}, Palette::white,
                                    Material::Create(Shader::Unlit("fiamma.glsl"), Blend::Additive));
     disegno.sortingOrder = SopraIlBuio;
     Object& alone = fiamma.AddChild("Alone", {0, 0.35f, -0.1f});
     auto& bagliore =
-        alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)}, Color::Hex(0xFF9A3C, 0.45f),
+        alone.Add<SpriteRenderer>(Sprite{Pictures::Glow(), Vec2(2.6f)}, Color::Hex(0xFF9A3C, 0.5f),
                                   Material::Additive({}, Pictures::Glow()));
     bagliore.sortingOrder = SopraIlBuio;
     auto& luce = alone.Add<LuceFiammiferi>();
@@ -204,7 +287,9 @@ void Costruisci(Object& root) {
     const MaterialPtr materialeBuio = Material::Create(Shader::Unlit("buio.glsl"), Blend::Alpha);
     Object& velo = root.AddChild("Buio", {0, 0, zFiammifero - 0.6f});
     auto& buio =
-        velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x04050A, 0.82f), materialeBuio);
+        velo.Add<SpriteRenderer>(Sprite{{}, Vec2(80)}, Color::Hex(0x0B1224, 0.62f), materialeBuio);
+    // Unlit, the room is not black: a little night comes in, and lies softest on the box.
+    materialeBuio->Set("_Pozza", Vec4(0.3f, -1.6f, 6.0f, 0.4f));
     buio.sortingOrder = Buio;
     controller.buio = buio;
 

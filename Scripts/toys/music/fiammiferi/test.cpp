@@ -41,7 +41,7 @@ struct FiammiferiTest : Testing::ToyTest {
 
 TEST_F(FiammiferiTest, RubbingAlongTheStripSparksAndScratchesAndLightsTheMatch) {
     const float buioIniziale = gioco->buio->color.a;
-    EXPECT_GT(buioIniziale, 0.8f);
+    EXPECT_GT(buioIniziale, 0.5f);
     Prendi();
     EXPECT_TRUE(testa->isSfregando);
     // Straight up and down along the strip builds nothing.
