@@ -57,7 +57,8 @@ public:
     };
 
     Strumento strumento = Strumento::Erba;
-    /// The wind over its phase, -1..1; it must repeat both ways.
+    /// The wind over its phase, -1..1; it must repeat both ways. The shaders sway the blades by it
+    /// and take five keys, each a turning point, the first at 0 and the last closing the loop.
     Curve curvaVento;
     /// Between neighbouring blades, in world units; about 0.2.
     float distanzaOggetti = 0;
