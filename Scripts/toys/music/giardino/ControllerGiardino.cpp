@@ -16,6 +16,9 @@ constexpr int canaleTocco = 4;
 constexpr int canaleForbici = 5;
 /// A lower blade is smaller than a pixel, and is not drawn.
 constexpr float altezzaVisibile = 0.02f;
+/// A lean or a press smaller than this, as a share of the farthest, is a ten-thousandth of a
+/// blade's height: nothing to see.
+constexpr float quasiNulla = 1e-4f;
 
 void VibraPiano() {
     VibrationManager::Instance()->VibraLight(true, pausaVibrazione);
@@ -33,26 +36,40 @@ void ControllerGiardino::Oggetto::ImpostaValoreScala(float voluto, float velocit
         velocita < 0 ? voluto : Lerp(valoreScala, (1 - influenzaToccoScala) * voluto, velocita);
 }
 
-void ControllerGiardino::Oggetto::Update(float vento) {
+void ControllerGiardino::Oggetto::Update(float mezzaPiega, float piegaVento) {
+    if (valoreScala == scalaMostrata && influenzaTocco == toccoMostrato) return;
+    scalaMostrata = valoreScala;
+    toccoMostrato = influenzaTocco;
     const float larghezza = Clamp01(2 * valoreScala);
     const Vec3 scala(larghezza, valoreScala, larghezza);
     const bool visibile = valoreScala > altezzaVisibile;
-    const float t = Remap(vento, -1, 1, 0, 1) + influenzaTocco;
-    filoErba->SetRotation(Lerp(rotazioneFiloDestra, rotazioneFiloSinistra, t))
+    filoErba->SetRotation(Lerp(rotazioneFiloDestra, rotazioneFiloSinistra, 0.5f + influenzaTocco))
         .SetLocalScale(scala)
         .SetActive(visibile);
     ombra->SetLocalScale(scala).SetActive(visibile);
     fiore->SetLocalScale(scala * misuraFiore);
+    if (!visibile) return;
     // Straight down in the world, whatever the blade's lean.
-    if (visibile) {
-        const Vec3 posto = filoErba->PointToWorld(postoFiore) + Vec3(0, abbassamentoFiore, 0);
-        fiore->SetLocalPosition(filoErba->PointToLocal(posto));
-    }
+    const Vec3 posto = filoErba->PointToWorld(postoFiore) + Vec3(0, abbassamentoFiore, 0);
+    fiore->SetLocalPosition(filoErba->PointToLocal(posto));
+
+    const float fase = 2 * percentualeX - 1, tocco = 2 * mezzaPiega * influenzaTocco;
+    const Vec3 forma = lama->Owner().LocalScale();
+    lama->custom = {larghezza * forma.x / (valoreScala * forma.y), tocco, fase, 0};
+    const Vec3 gambo = fiore->Position() - filoErba->Position();
+    spriteFiore->custom = {gambo.x, gambo.y, fase, tocco};
+    // In the flower's own units, which its scale, twice over, makes small.
+    const float minima = std::min(larghezza, valoreScala);
+    spriteFiore->vertexReach =
+        Length(Vec2(gambo)) * piegaVento / (minima * minima * misuraFiore) + 0.01f;
 }
 
 void ControllerGiardino::OnStart() {
     rotazioneSinistraErba = rotazioneSinistraErbaTransform->Rotation();
     rotazioneDestraErba = rotazioneDestraErbaTransform->Rotation();
+    mezzaPiega = Radians(Angle(rotazioneDestraErba, rotazioneSinistraErba)) / 2;
+    piegaVento = mezzaPiega * potenzaVento;
+    Soffia();
     Vec3 punto = verticeAltoSinistra->Position();
     const float minX = punto.x, maxX = verticeBassoDestra->Position().x;
     bool filaAllineata = true;
@@ -78,6 +95,7 @@ ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
                     .filoErba = filo,
                     .fiore = fiore,
                     .ombra = copia.Child(1),
+                    .lama = lama->Get<MeshRenderer>(),
                     .spriteFiore = fiore->Get<SpriteRenderer>(),
                     .rotazioneFiloDestra = rotazioneDestraErba,
                     .rotazioneFiloSinistra = rotazioneSinistraErba,
@@ -90,7 +108,7 @@ ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
     const Vec3 sole = filo->Position();
     const float soleggiato =
         std::sin(sole.x * 1.3f + sole.z * 0.7f) * std::sin(sole.z * 1.1f - sole.x * 0.4f);
-    MeshRenderer& ciuffo = *lama->Get<MeshRenderer>();
+    MeshRenderer& ciuffo = *oggetto.lama;
     const float verde = indole.z + 0.4f * soleggiato;
     ciuffo.tint = {0.84f + 0.2f * verde, 0.93f + 0.1f * verde, 1 - 0.06f * verde};
     lama->SetLocalScale(
@@ -102,7 +120,7 @@ ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
     const float tipo = std::floor(indole.x * 2.999f);
     figura.uv = {{tipo / 3, 0}, {(tipo + 1) / 3, 1}};
     oggetto.ImpostaValoreScala(0, -1, false, false, false);
-    oggetto.Update(0);
+    oggetto.Update(mezzaPiega, piegaVento);
     return oggetto;
 }
 
@@ -115,14 +133,30 @@ void ControllerGiardino::OnFrame() {
     framePari = !framePari;
 }
 
+void ControllerGiardino::Soffia() {
+    // The shaders give each blade the lean of `curvaVento` at (2 x `percentualeX` - 1 +
+    // `rotazione`) x `potenzaVento`, as the phase runs on with the clock from now.
+    const std::vector<Curve::Key>& chiavi = curvaVento.keys;
+    const Vec4 tempi(chiavi[1].time, chiavi[2].time, chiavi[3].time, chiavi[4].time);
+    const Vec4 valori(chiavi[0].value, chiavi[1].value, chiavi[2].value, chiavi[3].value);
+    const Vec4 vento(potenzaVento, velocitaVento, Time::Now() - rotazione / velocitaVento,
+                     mezzaPiega);
+    for (const MaterialPtr& materiale : {materialeFili, materialeFiori})
+        materiale->Set("_Vento", vento).Set("_Tempi", tempi).Set("_Valori", valori);
+}
+
 void ControllerGiardino::MuoviFili() {
     const float ritorno = Time::Delta() * velocitaRitornoTocco;
     for (Oggetto& oggetto : listaOggetti) {
-        oggetto.Update(curvaVento.Evaluate(2 * oggetto.percentualeX - 1 + rotazione) *
-                       potenzaVento);
-        oggetto.influenzaTocco = Lerp(oggetto.influenzaTocco, 0, ritorno);
+        oggetto.Update(mezzaPiega, piegaVento);
+        // A lean too small to see ends, so that the blade stands still.
+        oggetto.influenzaTocco = std::abs(oggetto.influenzaTocco) < quasiNulla
+                                     ? 0
+                                     : Lerp(oggetto.influenzaTocco, 0, ritorno);
         if (oggetto.influenzaToccoScala == 0 || oggetto.isToccato) continue;
-        oggetto.influenzaToccoScala = Lerp(oggetto.influenzaToccoScala, 0, ritorno);
+        oggetto.influenzaToccoScala = oggetto.influenzaToccoScala < quasiNulla
+                                          ? 0
+                                          : Lerp(oggetto.influenzaToccoScala, 0, ritorno);
         oggetto.ImpostaValoreScala(oggetto.valoreScalaWanted, ritorno, false, false, true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/audio/SoundSource.h"
+#include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/ui/UiGraphic.h"
@@ -22,6 +23,7 @@ public:
         Handle<Object> filoErba;
         Handle<Object> fiore;
         Handle<Object> ombra;
+        Handle<MeshRenderer> lama;
         Handle<SpriteRenderer> spriteFiore;
         Quat rotazioneFiloDestra;
         Quat rotazioneFiloSinistra;
@@ -32,6 +34,8 @@ public:
         float misuraFiore = 1;
         /// Across the lawn, 0..1.
         float percentualeX = 0;
+        /// The height and the finger's lean that its objects show: only a change moves them.
+        float scalaMostrata = -1, toccoMostrato = 0;
         /// The finger's lean, added to the wind's; positive is to the left.
         float influenzaTocco = 0;
         /// The share of its height by which the finger presses it down.
@@ -46,12 +50,15 @@ public:
                                 bool ignoraFiore);
         void Colora(Color colore) { spriteFiore->color = colore; }
         void Taglia() { valoreScala = valoreScalaWanted = 0; }
-        /// Shows the height and the lean: -1 leans fully to the right and 1 to the left.
-        void Update(float vento);
+        /// Shows the height and the finger's lean, and tells the shaders, which add the wind's, how
+        /// the blade stands. `mezzaPiega` is half the angle between the farthest leans, and
+        /// `piegaVento` the most that the wind adds, in radians.
+        void Update(float mezzaPiega, float piegaVento);
     };
 
     Strumento strumento = Strumento::Erba;
-    /// The wind over its phase, -1..1; it must repeat both ways.
+    /// The wind over its phase, -1..1; it must repeat both ways. The shaders sway the blades by it
+    /// and take five keys, each a turning point, the first at 0 and the last closing the loop.
     Curve curvaVento;
     /// Between neighbouring blades, in world units; about 0.2.
     float distanzaOggetti = 0;
@@ -84,6 +91,8 @@ public:
     Handle<Object> verticeAltoSinistra, verticeBassoDestra;
     /// Its children are the blade, which carries the flower, and the shadow.
     Handle<Object> prefabOggetto;
+    /// The blades' and the flowers' materials, whose shaders sway them in the wind.
+    MaterialPtr materialeFili, materialeFiori;
     Handle<Object> containerOggetti;
     /// Marks the button of the tool in use.
     Handle<Object> selettore;
@@ -117,6 +126,8 @@ private:
 
     Oggetto Pianta(Vec3 posizione) const;
     void MuoviFili();
+    /// Tells the shaders the wind.
+    void Soffia();
     void Semina(Vec3 dito, bool mosso);
     void FaiFiorire(Vec3 dito, bool mosso);
     void Accarezza(Vec3 dito, bool mosso);
@@ -128,6 +139,9 @@ private:
     void MostraSelettoreColori(bool aperto);
 
     Quat rotazioneSinistraErba, rotazioneDestraErba;
+    /// Half the angle between the two leans, and the most that the wind adds to the finger's, in
+    /// radians.
+    float mezzaPiega = 0, piegaVento = 0;
     bool isCrescendoErba = false;
     bool isCrescendoFiori = false;
     /// The wind's phase.

@@ -58,18 +58,28 @@ void Sfondo(Object& root) {
         .SetLocalEuler({0, -12, 0});
 }
 
-Object& Piantina(Object& root) {
+/// A shader of this folder, after the wind that it sways by.
+ShaderPtr AlVento(const Asset& sorgente) {
+    return Shader::FromText(Shader::Kind::Unlit, Asset("vento.glsl").Read() + sorgente.Read());
+}
+
+Object& Piantina(Object& root, ControllerGiardino& giardino) {
     Object& piantina = root.AddChild("Piantina");
-    const MaterialPtr erba = Material::Unlit(Colors::white, {}, Blend::Opaque);
+    const MaterialPtr erba = Material::Create(AlVento("erba.glsl"), Blend::Opaque);
     erba->state.twoSided = true;
+    giardino.materialeFili = erba;
     // The blade's pose and height; its own shape, which differs from plant to plant, sits on a
     // child, so that the flower does not take it on.
     Object& filo = piantina.AddChild("Filo");
-    AddPart(filo, "Lama", Modelli::Ciuffo(), erba).Get<MeshRenderer>()->castsShadow = false;
+    auto& lama = *AddPart(filo, "Lama", Modelli::Ciuffo(), erba).Get<MeshRenderer>();
+    lama.castsShadow = false;
+    // The most that the wind moves a point of the blade, in its own units.
+    lama.vertexReach = 0.22f;
 
+    giardino.materialeFiori = Material::Create(AlVento("fiore.glsl"), Blend::Alpha);
     filo.AddChild("Fiore", {0, Modelli::altezzaFilo + 0.05f, 0})
         .Add<SpriteRenderer>(Sprite{Texture::Load("fiori.svg"), Vec2(0.42f)}, Colors::white,
-                             Material::Create(Shader::Unlit("fiore.glsl"), Blend::Alpha));
+                             giardino.materialeFiori);
 
     // Side by side, the shadows close into the dark of a thick lawn. Opaque ones cost far less.
     const MaterialPtr ombra = Material::Unlit(Color::Hex(0x3F7048), {}, Blend::Opaque);
@@ -86,7 +96,7 @@ void Prato(Object& root, ControllerGiardino& giardino) {
     giardino.verticeBassoDestra = root.AddChild("BassoDestra", {angolo.x, altezzaTerra, -angolo.y});
     giardino.rotazioneSinistraErbaTransform = root.AddChild("Sinistra").SetLocalEuler({0, 0, 58});
     giardino.rotazioneDestraErbaTransform = root.AddChild("Destra").SetLocalEuler({0, 0, -58});
-    giardino.prefabOggetto = Piantina(root);
+    giardino.prefabOggetto = Piantina(root, giardino);
     giardino.containerOggetti = root.AddChild("Prato");
     giardino.distanzaOggetti = distanzaFili;
 

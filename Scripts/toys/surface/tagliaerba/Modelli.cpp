@@ -125,11 +125,13 @@ MeshData ModelloCiuffo() {
         const float alto = altezzaErba * (0.62f + 0.38f * std::fmod(i * 0.618f, 1.0f));
         const float piega = 0.12f + 0.16f * std::fmod(i * 0.382f + 0.2f, 1.0f);
         const float largo = 0.04f + 0.014f * std::fmod(i * 0.73f, 1.0f);
-        // Two steps bend a blade as smoothly as three at the size that a tuft is seen.
+        // Two steps bend a blade as smoothly as three at the size that a tuft is seen. It ends in
+        // a point, a tenth of a pixel from the blunt tip that it tapers to, so that its top step
+        // is one triangle: a thousand tufts of thin triangles are most of a lawn's drawing.
         MeshData filo = Surface({1, 2}, [&](Vec2 uv) {
             const float t = uv.y;
             const Vec3 asse = radice + Axis::up * (alto * t) + fuori * (piega * t * t);
-            return asse + fianco * ((uv.x - 0.5f) * largo * (1 - t * 0.92f));
+            return asse + fianco * ((uv.x - 0.5f) * largo * (t < 1 ? 1 - t * 0.92f : 0));
         });
         Append(ciuffo, Painted(filo, [&](Vec3 p) {
                    const float t = Clamp01(p.y / altezzaErba);

@@ -18,6 +18,8 @@ constexpr float pitchTaglio = 1.4f;
 constexpr float durataTaglio = 0.5f;
 constexpr float intervalloVibrazione = 0.25f;
 constexpr int filiPerFrame = 50;
+/// How often the grass's stir is shown, in frames.
+constexpr int fotogrammiPerPasso = 3;
 /// Where the lawn waits, out of sight below the ground, before it grows back.
 constexpr float profonditaRicrescita = -1.25f;
 
@@ -158,6 +160,10 @@ void TagliaErba::Brezza() {
     if (vento <= 0) return;
     vento = std::max(vento - deltaTime * 0.6f, 0.0f);
     tempoVento += deltaTime;
+    // The tips drift by a few pixels a second, so a step every few frames is under half a pixel,
+    // and the whole lawn is drawn again that much less often while the mower drives.
+    if (++fotogrammiVento < fotogrammiPerPasso && vento > 0) return;
+    fotogrammiVento = 0;
     materialeErba->Set("_Vento", Vec4(vento * vento * (3 - 2 * vento), tempoVento, 0, 0));
 }
 

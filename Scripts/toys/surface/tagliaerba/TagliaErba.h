@@ -72,6 +72,8 @@ private:
     float deltaTime = 0;
     /// How hard the grass stirs, 0..1, and its own clock, which runs only while it does.
     float vento = 0, tempoVento = 0;
+    /// Since the stir was last shown.
+    int fotogrammiVento = 0;
 };
 
 /// The mower's cutting volume, a trigger under its deck: every blade that enters it is cut.
