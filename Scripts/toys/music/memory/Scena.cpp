@@ -17,6 +17,9 @@ constexpr Vec3 misuraTessera{4.3f, 0.3f, 4.3f};
 constexpr float spazio = 0.6f;
 constexpr float raggioAngolo = 0.5f;
 constexpr float smusso = 0.1f;
+/// The cloth that the cards are laid on: its border round them, and its thickness.
+constexpr float margineTovaglia = 1.1f;
+constexpr float spessoreTovaglia = 0.08f;
 /// How high a turning card hops, with its thickness.
 constexpr float altezzaSalto = 3 + misuraTessera.y;
 /// The flat of each side, which its print covers.
@@ -51,11 +54,32 @@ std::vector<Sprite> Facce() {
     return facce;
 }
 
+/// A linen mat under the cards with a ribbon sewn round its edge, for a tall window: a wide one
+/// turns it.
+Object& Tovaglia(Object& root) {
+    using namespace Shapes;
+    const Vec2 misura =
+        Vec2(corte, lunghe) * (misuraTessera.x + spazio) - spazio + 2 * margineTovaglia;
+    const auto lastra = [](const Figure& figura, float spessore, float smusso, float yFondo) {
+        return Placed(Extrude(figura, spessore, smusso), {0, yFondo + spessore / 2, 0}, {90, 0, 0});
+    };
+    Object& tovaglia =
+        AddPart(root, "Tovaglia",
+                lastra({RoundedRectangle(misura, 0.5f)}, spessoreTovaglia, spessoreTovaglia / 2, 0),
+                Materials::Cloth(Color::Hex(0xC9DDD2), 0.5f));
+    const Figure nastro{RoundedRectangle(misura - 0.5f, 0.3f),
+                        RoundedRectangle(misura - 0.86f, 0.12f)};
+    NoShadow(AddPart(tovaglia, "Nastro", lastra(nastro, 0.03f, 0.012f, spessoreTovaglia - 0.01f),
+                     Materials::Cloth(Palette::coral, 0.3f)));
+    return tovaglia;
+}
+
 /// Lays the cards three across in a tall window and six across in a wide one.
 class Disposizione : public Component {
 public:
     Handle<ControllerMemory> gioco;
     Handle<CameraFit> inquadratura;
+    Handle<Object> tovaglia;
 
 private:
     void OnFrame() override {
@@ -66,10 +90,14 @@ private:
         const int colonne = largo ? lunghe : corte, righe = largo ? corte : lunghe;
         for (int i = 0; i < std::ssize(gioco->tessere); ++i)
             gioco->tessere[i]->Owner().SetLocalPosition(
-                {(i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio), 0,
+                {(i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio),
+                 spessoreTovaglia,
                  ((righe - 1) / 2.0f - i / colonne) * (misuraTessera.z + spazio)});
-        const Vec2 meta(colonne * (misuraTessera.x + spazio) / 2,
-                        righe * (misuraTessera.z + spazio) / 2);
+        tovaglia->SetLocalEuler({0, largo ? 90.0f : 0.0f, 0});
+        const Vec2 meta = Vec2(colonne * (misuraTessera.x + spazio) - spazio,
+                               righe * (misuraTessera.z + spazio) - spazio) /
+                              2.0f +
+                          margineTovaglia;
         // As high as a card hops when it turns, so that none rises under the counter.
         inquadratura->area = {{-meta.x, 0, -meta.y}, {meta.x, altezzaSalto, meta.y}};
         inquadratura->Fit();
@@ -148,6 +176,7 @@ void Costruisci(Object& root) {
     Disposizione& disposizione = root.Add<Disposizione>();
     disposizione.gioco = gioco;
     disposizione.inquadratura = stage.camera.Owner().Get<CameraFit>();
+    disposizione.tovaglia = Tovaglia(root);
 }
 
 const Giocattolo giocattolo(
