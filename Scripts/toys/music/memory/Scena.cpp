@@ -22,22 +22,30 @@ constexpr float margineTovaglia = 1.1f;
 constexpr float spessoreTovaglia = 0.08f;
 /// How high a turning card hops, with its thickness.
 constexpr float altezzaSalto = 3 + misuraTessera.y;
+/// The roughness of the cards' laminated prints.
+constexpr float lucido = 0.38f;
 /// The flat of each side, which its print covers.
 constexpr float latoStampa = misuraTessera.x - 2 * smusso;
 
-/// A card's board, with rounded corners and softened edges, lying flat about its middle.
+/// A card's board, with rounded corners and softened edges, lying flat about its middle: its upper
+/// half one section and its lower half, which carries the back's print, another.
 MeshData Cartoncino() {
     using namespace Shapes;
-    return Turned(Extrude(RoundedRectangle({misuraTessera.x, misuraTessera.z}, raggioAngolo),
-                          misuraTessera.y, smusso),
-                  {90, 0, 0});
+    const MeshData lastra =
+        Turned(Extrude(RoundedRectangle({misuraTessera.x, misuraTessera.z}, raggioAngolo),
+                       misuraTessera.y, smusso),
+               {90, 0, 0});
+    const MeshData sopra = Clipped(lastra, [](Vec3 p) { return -p.y; });
+    const MeshData sotto = Mapped(Clipped(lastra, [](Vec3 p) { return p.y; }), [](Vec3 p) {
+        return Vec2(p.x / misuraTessera.x, p.z / misuraTessera.z) + 0.5f;
+    });
+    return Occluded(Sections({sopra, sotto}));
 }
 
-/// A print on the board: lit as the board is, with the sheen of a laminated card.
+/// The fruit's print on a card's face: lit as the board is, with the sheen of a laminated card.
 MaterialPtr Stampa() {
-    MaterialPtr stampa = Material::Lit({Colors::white, 0.38f});
+    MaterialPtr stampa = Material::Lit({Colors::white, lucido});
     stampa->state.blend = Blend::Alpha;
-    stampa->state.twoSided = true;
     stampa->state.decal = true;
     return stampa;
 }
@@ -63,10 +71,11 @@ Object& Tovaglia(Object& root) {
     const auto lastra = [](const Figure& figura, float spessore, float smusso, float yFondo) {
         return Placed(Extrude(figura, spessore, smusso), {0, yFondo + spessore / 2, 0}, {90, 0, 0});
     };
-    Object& tovaglia =
+    // It is too thin to cast a shadow worth drawing.
+    Object& tovaglia = NoShadow(
         AddPart(root, "Tovaglia",
                 lastra({RoundedRectangle(misura, 0.5f)}, spessoreTovaglia, spessoreTovaglia / 2, 0),
-                Materials::Cloth(Color::Hex(0xC9DDD2), 0.5f));
+                Materials::Cloth(Color::Hex(0xC9DDD2), 0.5f)));
     const Figure nastro{RoundedRectangle(misura - 0.5f, 0.3f),
                         RoundedRectangle(misura - 0.86f, 0.12f)};
     NoShadow(AddPart(tovaglia, "Nastro", lastra(nastro, 0.03f, 0.012f, spessoreTovaglia - 0.01f),
@@ -108,10 +117,12 @@ private:
 };
 
 void Tessere(ControllerMemory& gioco) {
-    const MeshPtr corpo = Mesh::Create(Shapes::Occluded(Cartoncino()));
-    const MaterialPtr cartone = Materials::Paper(Color::Hex(0xF6EBDA), 0.6f);
+    const MeshPtr corpo = Mesh::Create(Cartoncino());
+    const std::vector<MaterialPtr> cartone = {
+        Material::Lit({Color::Hex(0xFFF9EF), lucido}),
+        Material::Lit(
+            {.color = Colors::white, .roughness = lucido, .texture = Texture::Load("dorso.svg")})};
     const MaterialPtr stampa = Stampa();
-    const Sprite dorso = Sprite::Load("dorso.svg", latoStampa);
     const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.25f);
     for (int i = 0; i < corte * lunghe; ++i) {
         // Laid by hand, each a little askew.
@@ -127,7 +138,8 @@ void Tessere(ControllerMemory& gioco) {
         tessera.ombraTessera = macchia;
 
         Object& mesh =
-            AddPart(oggetto, "Mesh", corpo, cartone, {0, misuraTessera.y / 2 + 0.03f, 0});
+            AddPart(oggetto, "Mesh", corpo, cartone.front(), {0, misuraTessera.y / 2 + 0.03f, 0});
+        mesh.Get<MeshRenderer>()->materials = cartone;
         mesh.SetLocalEuler({0, 0, 180});
         tessera.meshTessera = mesh;
         Object& faccia = mesh.AddChild("Frutto")
@@ -135,10 +147,6 @@ void Tessere(ControllerMemory& gioco) {
                              .SetLocalPosition({0, misuraTessera.y / 2 + 0.002f, 0});
         tessera.spriteImmagine = faccia.Add<SpriteRenderer>(Sprite{}, Colors::white, stampa);
         tessera.spriteImmagine->castsShadow = false;
-        Object& retro = mesh.AddChild("Dorso")
-                            .SetLocalEuler({-90, 0, 0})
-                            .SetLocalPosition({0, -misuraTessera.y / 2 - 0.002f, 0});
-        retro.Add<SpriteRenderer>(dorso, Colors::white, stampa).castsShadow = false;
 
         oggetto.Add<BoxCollider>(misuraTessera + Vec3(spazio * 0.8f, 1, spazio * 0.8f),
                                  Vec3(0, 0.5f, 0));
