@@ -117,7 +117,7 @@ private:
 };
 
 void Tessere(ControllerMemory& gioco) {
-    const MeshPtr corpo = Mesh::Create(Cartoncino());
+    const MeshPtr corpo = Mesh::Create(Shapes::Kept("cartoncino", Cartoncino));
     const std::vector<MaterialPtr> cartone = {
         Material::Lit({Color::Hex(0xFFF9EF), lucido}),
         Material::Lit(
