@@ -71,11 +71,14 @@ Object& Tovaglia(Object& root) {
     const auto lastra = [](const Figure& figura, float spessore, float smusso, float yFondo) {
         return Placed(Extrude(figura, spessore, smusso), {0, yFondo + spessore / 2, 0}, {90, 0, 0});
     };
+    // A woven picture and not a patterned material: the mat takes half of the screen.
+    MaterialPtr lino = Material::Lit(
+        {.color = Color::Hex(0xC9DDD2), .roughness = 1, .texture = Pictures::Weave()});
+    lino->Set(Property::tiling, Vec4(misura / 1.1f, 0, 0));
     // It is too thin to cast a shadow worth drawing.
-    Object& tovaglia = NoShadow(
-        AddPart(root, "Tovaglia",
-                lastra({RoundedRectangle(misura, 0.5f)}, spessoreTovaglia, spessoreTovaglia / 2, 0),
-                Materials::Cloth(Color::Hex(0xC9DDD2), 0.5f)));
+    Object& tovaglia = NoShadow(AddPart(
+        root, "Tovaglia",
+        lastra({RoundedRectangle(misura, 0.5f)}, spessoreTovaglia, spessoreTovaglia / 2, 0), lino));
     const Figure nastro{RoundedRectangle(misura - 0.5f, 0.3f),
                         RoundedRectangle(misura - 0.86f, 0.12f)};
     NoShadow(AddPart(tovaglia, "Nastro", lastra(nastro, 0.03f, 0.012f, spessoreTovaglia - 0.01f),
