@@ -1,7 +1,5 @@
 #include "Scripts/toys/Scena.h"
 
-#include <functional>
-
 #include "Art/Controls.h"
 #include "Art/Pictures.h"
 #include "Engine/render/SpriteRenderer.h"
@@ -14,185 +12,78 @@ namespace {
 /// Across the short side of the window, and along its long side.
 constexpr int corte = 3;
 constexpr int lunghe = 6;
-constexpr Vec3 misuraTessera{4, 0.3f, 4.6f};
-constexpr float spazio = 0.7f;
-constexpr int lato = 192;
+/// Square cards of thick board, as the game is sold.
+constexpr Vec3 misuraTessera{4.3f, 0.3f, 4.3f};
+constexpr float spazio = 0.6f;
+constexpr float raggioAngolo = 0.5f;
+constexpr float smusso = 0.1f;
+/// The cloth that the cards are laid on: its border round them, and its thickness.
+constexpr float margineTovaglia = 1.1f;
+constexpr float spessoreTovaglia = 0.08f;
+/// How high a turning card hops, with its thickness.
+constexpr float altezzaSalto = 3 + misuraTessera.y;
+/// The roughness of the cards' laminated prints.
+constexpr float lucido = 0.38f;
+/// The flat of each side, which its print covers.
+constexpr float latoStampa = misuraTessera.x - 2 * smusso;
 
-/// How far a point lies outside a shape; below 0, inside.
-using Forma = std::function<float(Vec2)>;
-
-float Cerchio(Vec2 p, Vec2 centro, float raggio) {
-    return Length(p - centro) - raggio;
-}
-float Ellisse(Vec2 p, Vec2 centro, Vec2 raggi) {
-    const Vec2 q = (p - centro) / raggi;
-    return (Length(q) - 1) * std::min(raggi.x, raggi.y);
-}
-
-/// A picture painted shape over shape, each lit from the upper left.
-class Tela {
-public:
-    Image image{Int2(lato), Pixel::From(Colors::white.WithAlpha(0))};
-
-    void Stendi(Color colore, const Forma& forma, float rilievo = 0.35f) {
-        for (int y = 0; y < lato; ++y)
-            for (int x = 0; x < lato; ++x) {
-                const Vec2 p = Vec2(x, y) * (2.0f / (lato - 1)) - 1.0f;
-                const float d = forma(p);
-                const float coperto = Clamp01(0.5f - d * lato / 2);
-                if (coperto <= 0) continue;
-                const float luce = Clamp01(-d * 6) * (0.5f - 0.6f * Dot(p, Vec2(0.6f, 0.8f)));
-                const Color tinta =
-                    luce > 0 ? colore.Lighter(rilievo * luce) : colore.Darker(-rilievo * luce);
-                Pixel& pixel = image.At(x, lato - 1 - y);
-                const Color sotto = pixel.ToColor();
-                const float a = coperto + sotto.a * (1 - coperto);
-                Color sopra = Mix(sotto, tinta, coperto);
-                pixel = Pixel::From(sopra.WithAlpha(a));
-            }
-    }
-    Sprite Fine(float larghezza) {
-        return Sprite::Of(Texture::Create(std::move(image)), larghezza);
-    }
-};
-
-const Color verdeFoglia = Color::Hex(0x4CAF50);
-const Color marrone = Color::Hex(0x7A5230);
-
-void Foglia(Tela& tela, Vec2 base, float angolo) {
-    const Vec2 asse(std::cos(angolo), std::sin(angolo));
-    tela.Stendi(verdeFoglia, [=](Vec2 p) {
-        const Vec2 q = p - base - asse * 0.17f;
-        const Vec2 r(Dot(q, asse), Dot(q, Vec2(-asse.y, asse.x)));
-        return Ellisse(r, {}, {0.18f, 0.08f});
+/// A card's board, with rounded corners and softened edges, lying flat about its middle: its upper
+/// half one section and its lower half, which carries the back's print, another.
+MeshData Cartoncino() {
+    using namespace Shapes;
+    const MeshData lastra =
+        Turned(Extrude(RoundedRectangle({misuraTessera.x, misuraTessera.z}, raggioAngolo),
+                       misuraTessera.y, smusso),
+               {90, 0, 0});
+    const MeshData sopra = Clipped(lastra, [](Vec3 p) { return -p.y; });
+    const MeshData sotto = Mapped(Clipped(lastra, [](Vec3 p) { return p.y; }), [](Vec3 p) {
+        return Vec2(p.x / misuraTessera.x, p.z / misuraTessera.z) + 0.5f;
     });
-}
-void Gambo(Tela& tela, Vec2 da, Vec2 a) {
-    tela.Stendi(marrone, [=](Vec2 p) {
-        const Vec2 ab = a - da;
-        const float t = Clamp01(Dot(p - da, ab) / Dot(ab, ab));
-        return Length(p - da - ab * t) - 0.035f;
-    });
+    return Occluded(Sections({sopra, sotto}));
 }
 
-Sprite Frutto(TipoTesseraMemory frutto, float larghezza) {
-    constexpr Color sfondi[frutti] = {
-        Color::Hex(0xFFF3C4), Color::Hex(0xFFDCD6), Color::Hex(0xFCDDE8),
-        Color::Hex(0xE8F3C8), Color::Hex(0xFFF7C2), Color::Hex(0xFFDAD6),
-        Color::Hex(0xEADCF3), Color::Hex(0xFFE4C4), Color::Hex(0xDCE3FA)};
-    Tela tela;
-    tela.Stendi(
-        sfondi[static_cast<int>(frutto)], [](Vec2 p) { return Cerchio(p, {}, 0.97f); }, 0);
-    switch (frutto) {
-        case TipoTesseraMemory::Banana:
-            tela.Stendi(Color::Hex(0xFFD23F), [](Vec2 p) {
-                return std::max(Cerchio(p, {0.1f, 0.55f}, 0.95f),
-                                -Cerchio(p, {0.25f, 0.85f}, 0.9f));
-            });
-            Gambo(tela, {-0.7f, 0.2f}, {-0.78f, 0.35f});
-            break;
-        case TipoTesseraMemory::Mela:
-            tela.Stendi(Color::Hex(0xE53935), [](Vec2 p) {
-                return std::min(Cerchio(p, {-0.25f, -0.1f}, 0.5f),
-                                Cerchio(p, {0.25f, -0.1f}, 0.5f));
-            });
-            Gambo(tela, {0, 0.3f}, {0.05f, 0.62f});
-            Foglia(tela, {0.05f, 0.5f}, 0.5f);
-            break;
-        case TipoTesseraMemory::Ciliegia:
-            Gambo(tela, {-0.35f, -0.2f}, {0.15f, 0.65f});
-            Gambo(tela, {0.4f, -0.3f}, {0.15f, 0.65f});
-            tela.Stendi(Color::Hex(0xE0162B), [](Vec2 p) {
-                return Cerchio(p, {-0.35f, -0.35f}, 0.33f);
-            });
-            tela.Stendi(Color::Hex(0xEE2233), [](Vec2 p) {
-                return Cerchio(p, {0.4f, -0.45f}, 0.33f);
-            });
-            Foglia(tela, {0.15f, 0.62f}, 0.3f);
-            break;
-        case TipoTesseraMemory::Pera:
-            tela.Stendi(Color::Hex(0xB5D33D), [](Vec2 p) {
-                const float k = 0.2f;
-                const float a = Cerchio(p, {0, -0.3f}, 0.5f), b = Cerchio(p, {0, 0.25f}, 0.3f);
-                const float h = Clamp01(0.5f + 0.5f * (b - a) / k);
-                return Mix(b, a, h) - k * h * (1 - h);
-            });
-            Gambo(tela, {0, 0.5f}, {0.08f, 0.75f});
-            Foglia(tela, {0.06f, 0.65f}, 0.2f);
-            break;
-        case TipoTesseraMemory::Limone:
-            tela.Stendi(Color::Hex(0xFFEB3B), [](Vec2 p) {
-                return std::min(Ellisse(p, {0, 0}, {0.62f, 0.45f}),
-                                Ellisse(p, {0, 0}, {0.8f, 0.12f}));
-            });
-            Foglia(tela, {0.3f, 0.35f}, 0.7f);
-            break;
-        case TipoTesseraMemory::Fragola:
-            tela.Stendi(Color::Hex(0xF44336), [](Vec2 p) {
-                const float w = 0.3f + 0.32f * Clamp01((p.y + 0.75f) / 1.1f);
-                return std::max(Ellisse(p, {0, -0.05f}, {0.62f, 0.7f}), std::abs(p.x) - w);
-            });
-            for (int i = 0; i < 9; ++i) {
-                const Vec2 seme(-0.3f + 0.3f * (i % 3) + 0.08f * (i / 3 % 2),
-                                0.25f - 0.3f * (i / 3));
-                tela.Stendi(
-                    Color::Hex(0xFFF59D),
-                    [=](Vec2 p) {
-                        return Ellisse(p, seme, {0.03f, 0.045f});
-                    },
-                    0);
-            }
-            for (float a : {0.4f, 1.57f, 2.7f}) Foglia(tela, {0, 0.55f}, a);
-            break;
-        case TipoTesseraMemory::Susina:
-            tela.Stendi(Color::Hex(0x7B3F9E), [](Vec2 p) {
-                return Ellisse(p, {0, -0.1f}, {0.55f, 0.62f});
-            });
-            Gambo(tela, {0, 0.45f}, {-0.05f, 0.65f});
-            Foglia(tela, {-0.03f, 0.58f}, 2.6f);
-            break;
-        case TipoTesseraMemory::Arancio:
-            tela.Stendi(Color::Hex(0xFF9800), [](Vec2 p) { return Cerchio(p, {0, -0.1f}, 0.65f); });
-            Foglia(tela, {0, 0.52f}, 0.4f);
-            break;
-        case TipoTesseraMemory::Mirtillo:
-            for (Vec2 c : {Vec2(-0.35f, -0.3f), Vec2(0.35f, -0.3f), Vec2(0, 0.22f), Vec2(0, -0.5f)})
-                tela.Stendi(Color::Hex(0x3F51B5), [=](Vec2 p) { return Cerchio(p, c, 0.3f); });
-            for (Vec2 c : {Vec2(-0.35f, -0.3f), Vec2(0.35f, -0.3f), Vec2(0, 0.22f), Vec2(0, -0.5f)})
-                tela.Stendi(
-                    Color::Hex(0x1A237E),
-                    [=](Vec2 p) { return Cerchio(p, c + Vec2(0, 0.12f), 0.06f); }, 0);
-            break;
+/// The fruit's print on a card's face: lit as the board is, with the sheen of a laminated card.
+MaterialPtr Stampa() {
+    MaterialPtr stampa = Material::Lit({Colors::white, lucido});
+    stampa->state.blend = Blend::Alpha;
+    stampa->state.decal = true;
+    return stampa;
+}
+
+/// The fruits' faces, three by three in `TipoTesseraMemory` order from the top left of one picture.
+std::vector<Sprite> Facce() {
+    const TexturePtr foglio = Texture::Load("frutti.svg");
+    std::vector<Sprite> facce;
+    for (int i = 0; i < frutti; ++i) {
+        const Vec2 angolo(i % 3 / 3.0f, 1 - (i / 3 + 1) / 3.0f);
+        facce.push_back(
+            {.texture = foglio, .size = Vec2(latoStampa), .uv = {angolo, angolo + Vec2(1 / 3.0f)}});
     }
-    return tela.Fine(larghezza);
+    return facce;
 }
 
-/// The back every card shares: a lattice of diamonds in a white border.
-Sprite Dorso(Vec2 misura) {
-    Tela tela;
-    const float rapporto = misura.y / misura.x;
-    tela.Stendi(
-        Color::Hex(0x2F6FB0),
-        [rapporto](Vec2 p) {
-            p.y *= rapporto;
-            const Vec2 q =
-                Vec2(std::abs(p.x), std::abs(p.y)) - Vec2(0.84f, 0.84f * rapporto - 0.0f);
-            return Length(Vec2(std::max(q.x, 0.0f), std::max(q.y, 0.0f))) +
-                   std::min(std::max(q.x, q.y), 0.0f) - 0.1f;
-        },
-        0);
-    tela.Stendi(
-        Color::Hex(0x5FA8E8),
-        [rapporto](Vec2 p) {
-            const Vec2 q(p.x * 5, p.y * 5 * rapporto);
-            const Vec2 c = q - Vec2(std::round(q.x), std::round(q.y));
-            const float rombo = (std::abs(c.x) + std::abs(c.y) - 0.3f) / 5;
-            const float bordo =
-                std::max(std::abs(p.x) - 0.78f, std::abs(p.y) * rapporto - 0.78f * rapporto);
-            return std::max(rombo, bordo);
-        },
-        0);
-    return tela.Fine(misura.x * 0.94f);
+/// A linen mat under the cards with a ribbon sewn round its edge, for a tall window: a wide one
+/// turns it.
+Object& Tovaglia(Object& root) {
+    using namespace Shapes;
+    const Vec2 misura =
+        Vec2(corte, lunghe) * (misuraTessera.x + spazio) - spazio + 2 * margineTovaglia;
+    const auto lastra = [](const Figure& figura, float spessore, float smusso, float yFondo) {
+        return Placed(Extrude(figura, spessore, smusso), {0, yFondo + spessore / 2, 0}, {90, 0, 0});
+    };
+    // A woven picture and not a patterned material: the mat takes half of the screen.
+    MaterialPtr lino = Material::Lit(
+        {.color = Color::Hex(0xC9DDD2), .roughness = 1, .texture = Pictures::Weave()});
+    lino->Set(Property::tiling, Vec4(misura / 1.1f, 0, 0));
+    // It is too thin to cast a shadow worth drawing.
+    Object& tovaglia = NoShadow(AddPart(
+        root, "Tovaglia",
+        lastra({RoundedRectangle(misura, 0.5f)}, spessoreTovaglia, spessoreTovaglia / 2, 0), lino));
+    const Figure nastro{RoundedRectangle(misura - 0.5f, 0.3f),
+                        RoundedRectangle(misura - 0.86f, 0.12f)};
+    NoShadow(AddPart(tovaglia, "Nastro", lastra(nastro, 0.03f, 0.012f, spessoreTovaglia - 0.01f),
+                     Materials::Cloth(Palette::coral, 0.3f)));
+    return tovaglia;
 }
 
 /// Lays the cards three across in a tall window and six across in a wide one.
@@ -200,6 +91,7 @@ class Disposizione : public Component {
 public:
     Handle<ControllerMemory> gioco;
     Handle<CameraFit> inquadratura;
+    Handle<Object> tovaglia;
 
 private:
     void OnFrame() override {
@@ -210,11 +102,16 @@ private:
         const int colonne = largo ? lunghe : corte, righe = largo ? corte : lunghe;
         for (int i = 0; i < std::ssize(gioco->tessere); ++i)
             gioco->tessere[i]->Owner().SetLocalPosition(
-                {(i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio), 0,
+                {(i % colonne - (colonne - 1) / 2.0f) * (misuraTessera.x + spazio),
+                 spessoreTovaglia,
                  ((righe - 1) / 2.0f - i / colonne) * (misuraTessera.z + spazio)});
-        const Vec2 meta(colonne * (misuraTessera.x + spazio) / 2,
-                        righe * (misuraTessera.z + spazio) / 2);
-        inquadratura->area = {{-meta.x, 0, -meta.y}, {meta.x, 1, meta.y}};
+        tovaglia->SetLocalEuler({0, largo ? 90.0f : 0.0f, 0});
+        const Vec2 meta = Vec2(colonne * (misuraTessera.x + spazio) - spazio,
+                               righe * (misuraTessera.z + spazio) - spazio) /
+                              2.0f +
+                          margineTovaglia;
+        // As high as a card hops when it turns, so that none rises under the counter.
+        inquadratura->area = {{-meta.x, 0, -meta.y}, {meta.x, altezzaSalto, meta.y}};
         inquadratura->Fit();
     }
 
@@ -223,33 +120,36 @@ private:
 };
 
 void Tessere(ControllerMemory& gioco) {
-    const MeshPtr corpo = Mesh::Create(Shapes::RoundedBox(misuraTessera, 0.35f));
-    const MaterialPtr cartone = Material::Lit({Color::Hex(0xFFF8EC), 0.45f});
-    const Sprite dorso = Dorso({misuraTessera.x, misuraTessera.z});
-    const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.5f);
+    const MeshPtr corpo = Mesh::Create(Shapes::Kept("cartoncino", Cartoncino));
+    const std::vector<MaterialPtr> cartone = {
+        Material::Lit({Color::Hex(0xFFF9EF), lucido}),
+        Material::Lit(
+            {.color = Colors::white, .roughness = lucido, .texture = Texture::Load("dorso.svg")})};
+    const MaterialPtr stampa = Stampa();
+    const Sprite ombra = Sprite::Of(Pictures::BlobShadow(), misuraTessera.x * 1.25f);
     for (int i = 0; i < corte * lunghe; ++i) {
-        Object& oggetto = gioco.Owner().AddChild("Tessera");
+        // Laid by hand, each a little askew.
+        Object& oggetto =
+            gioco.Owner().AddChild("Tessera").SetLocalEuler({0, (i * 7 % 5 - 2) * 1.3f, 0});
         TesseraMemory& tessera = oggetto.Add<TesseraMemory>();
         tessera.controllerMemory = gioco;
 
+        // Cast away from the light at the upper left.
         Object& macchia =
-            oggetto.AddChild("Ombra").SetLocalEuler({90, 0, 0}).SetLocalPosition({0, 0.02f, 0});
-        macchia.SetLocalScale(Vec3(1, misuraTessera.z / misuraTessera.x, 1));
-        macchia.Add<SpriteRenderer>(ombra, Palette::ink.WithAlpha(0.35f));
+            oggetto.AddChild("Ombra", {0.1f, 0.02f, -0.16f}).SetLocalEuler({90, 0, 0});
+        macchia.Add<SpriteRenderer>(ombra, Palette::ink.WithAlpha(0.6f)).castsShadow = false;
         tessera.ombraTessera = macchia;
 
         Object& mesh =
-            AddPart(oggetto, "Mesh", corpo, cartone, {0, misuraTessera.y / 2 + 0.05f, 0});
+            AddPart(oggetto, "Mesh", corpo, cartone.front(), {0, misuraTessera.y / 2 + 0.03f, 0});
+        mesh.Get<MeshRenderer>()->materials = cartone;
         mesh.SetLocalEuler({0, 0, 180});
         tessera.meshTessera = mesh;
         Object& faccia = mesh.AddChild("Frutto")
                              .SetLocalEuler({90, 0, 0})
-                             .SetLocalPosition({0, misuraTessera.y / 2 + 0.01f, 0});
-        tessera.spriteImmagine = faccia.Add<SpriteRenderer>(Sprite{});
-        Object& retro = mesh.AddChild("Dorso")
-                            .SetLocalEuler({-90, 0, 0})
-                            .SetLocalPosition({0, -misuraTessera.y / 2 - 0.01f, 0});
-        retro.Add<SpriteRenderer>(dorso);
+                             .SetLocalPosition({0, misuraTessera.y / 2 + 0.002f, 0});
+        tessera.spriteImmagine = faccia.Add<SpriteRenderer>(Sprite{}, Colors::white, stampa);
+        tessera.spriteImmagine->castsShadow = false;
 
         oggetto.Add<BoxCollider>(misuraTessera + Vec3(spazio * 0.8f, 1, spazio * 0.8f),
                                  Vec3(0, 0.5f, 0));
@@ -262,17 +162,22 @@ void Tessere(ControllerMemory& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-10, 0, -10}, {10, 1, 10}},
-                                        .pitch = 68,
+    // Wide enough for the cards and their shadows whichever way they are laid out.
+    constexpr float meta = lunghe * (misuraTessera.x + spazio) / 2;
+    const Stage stage = AddStage(root, {.area = {{-meta, 0, -meta}, {meta, 1, meta}},
+                                        .pitch = 64,
                                         .fieldOfView = 20,
-                                        .fill = {0.94f, 0.86f},
-                                        .color = Color::Hex(0x1E6B4A)});
-    stage.backdrop->materials = {Materials::Cloth(Color::Hex(0x23764F), 2)};
+                                        .fill = {0.9f, 0.84f},
+                                        .color = Materials::oak});
+    // A kitchen table of oak planks, each two rows of cards wide, so that in a tall window their
+    // joints fall between the rows.
+    stage.backdrop->materials = {Materials::Wood({.color = Materials::oak,
+                                                  .scale = 1.2f,
+                                                  .grain = 0.9f,
+                                                  .boards = 2 * (misuraTessera.z + spazio)})};
 
     ControllerMemory& gioco = root.Add<ControllerMemory>();
-    for (int i = 0; i < frutti; ++i)
-        gioco.spriteFrutta.push_back(
-            Frutto(static_cast<TipoTesseraMemory>(i), misuraTessera.x * 0.9f));
+    gioco.spriteFrutta = Facce();
     gioco.suonoGirato = Sounds::Stroke(Sounds::Paper, 0.12f);
     gioco.suonoCorretto = Sounds::Chime(84);
     gioco.suonoGirata = Sounds::Whoosh(0.25f);
@@ -282,6 +187,7 @@ void Costruisci(Object& root) {
     Disposizione& disposizione = root.Add<Disposizione>();
     disposizione.gioco = gioco;
     disposizione.inquadratura = stage.camera.Owner().Get<CameraFit>();
+    disposizione.tovaglia = Tovaglia(root);
 }
 
 const Giocattolo giocattolo(
