@@ -48,17 +48,8 @@ void CameraDrawTexture::Inizializza() {
     telecamera.onTargetReady.Unlisten(stato->ascolto);
     stato->ascolto = telecamera.onTargetReady.Listen(*this, &CameraDrawTexture::Accumula);
     eventoInizializzato(stato->renderTextureOutput);
-    Prepara();
     // Brushes that their toy has not yet put away leave marks in the first frame.
     InvokeNextFrame(*this, [this] { Resetta(); });
-}
-
-void CameraDrawTexture::Prepara() {
-    // A driver compiles a pass when it first runs: for a surface that waits for its first stroke,
-    // or is first measured a few seconds into play, that would hold up a frame of play.
-    stato->renderTextureOutput->Apply(*materialeSuCuiDisegnare);
-    RenderTexture::Create(risoluzioneControlliPercentuale)->CopyFrom(stato->renderTextureOutput);
-    Resetta();
 }
 
 void CameraDrawTexture::OnDestroy() {

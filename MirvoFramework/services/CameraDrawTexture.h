@@ -87,8 +87,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    /// Runs the pass and a measure once, on nothing, while the toy opens.
-    void Prepara();
     void LimitaAlloSchermo();
     void AdattaAllaTelecamera();
     void SetLatoLungo(int lato, float rapporto);
