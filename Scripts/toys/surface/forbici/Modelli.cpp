@@ -118,7 +118,7 @@ MeshData Chioma() {
     for (const int i : {-4, -3, -2, 2, 3, 4}) {
         const float giro = Radians(i * 27.0f);
         Path linea;
-        for (const float y : {4.4f, 2.6f, 0.2f, -2.4f, -3.6f}) {
+        for (const float y : {3.9f, 2.6f, 0.2f, -2.4f, -3.6f}) {
             const float quota = (y - centro.y) / raggi.y;
             const float largo = std::sqrt(std::max(0.04f, 1 - quota * quota)) + 0.03f;
             linea.emplace_back(centro.x + raggi.x * largo * std::sin(giro), y,

@@ -92,8 +92,9 @@ ParticleSystem& Caduta(Object& capello, MeshPtr ciocca, MaterialPtr materiale) {
     caduta.speed = {0.8f, 1.4f};
     caduta.lifetime = {1.3f, 1.5f};
     caduta.size = {1, 1};
-    caduta.spin = {-25, 25};
-    caduta.gravity = Axis::down * 10.0f;
+    caduta.angle = {-12, 12};
+    caduta.spin = {-20, 20};
+    caduta.gravity = Axis::down * 13.0f;
     caduta.otherStartColor.reset();
     return caduta;
 }
