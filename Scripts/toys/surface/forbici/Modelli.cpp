@@ -129,7 +129,7 @@ MeshData Chioma() {
     // The face, open from the brows down, and the bob cut level below the ears.
     chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
         .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
-    const MeshData capelli = chioma.Build(1.0f);
+    const MeshData capelli = chioma.Build(0.85f);
     return Painted(capelli, [](Vec3 p) {
         const float lume = Clamp01(0.45f + p.y * 0.09f);
         return Mix(castano.Darker(0.18f), castanoChiaro, lume * 0.8f);
@@ -223,7 +223,7 @@ MeshData MetaForbice(float lato) {
                                 Ends::Closed, 0.8f);
     // Hollow ground: the face dips from the back towards the edge, so that it mirrors a sweep.
     const MeshData piatto =
-        Deformed(Subdivided(Extrude(lama, 0.09f, 0.03f, 0.8f), 0.12f), [](Vec3 p) {
+        Deformed(Subdivided(Extrude(lama, 0.09f, 0.03f, 0.8f), 0.2f), [](Vec3 p) {
             const float verso = Clamp01(p.y / 0.4f);
             return p + Vec3(0, 0, 0.12f * verso * verso);
         });
