@@ -104,7 +104,7 @@ MeshData Ritaglio() {
         const float a = i * 1.4f - 0.7f;
         Append(ritaglio,
                Tube({{0.05f * a, 0.25f, 0}, {0.06f * a + 0.02f, 0, 0.02f}, {0.1f * a, -0.25f, 0}},
-                    0.022f, {.cap = 0.5f, .detail = 0.25f}));
+                    0.022f, {.cap = 0.5f, .detail = 0.2f}));
     }
     return Painted(ritaglio, Colors::white);
 }
@@ -146,7 +146,7 @@ MeshData Viso() {
         .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -8, 1.0f}, 1.9f), pelle.Darker(0.04f), 0.9f)
         .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
         .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
-    return viso.Build(1.0f);
+    return viso.Build(0.9f);
 }
 
 MeshData Occhio() {

@@ -32,14 +32,15 @@ MaterialPtr Capelli(float fili, Color colore = Colors::white) {
 }
 
 void Salone(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-2.4f, -8, -1.2f}, {centroX + 5.1f, 5.8f, 5.4f}},
+    const Stage stage = AddStage(root, {.area = {{-2.4f, -8, -1.2f}, {centroX + 5.1f, 5.8f, 4.8f}},
                                         .pitch = 0,
                                         .fill = {0.98f, 0.96f},
                                         .backdrop = Backdrop::Wall,
                                         .color = Color::Hex(0xF1DDD6)});
     stage.light.shadowStrength = 0.5f;
-    Object& mantellina =
-        AddPart(root, "Mantellina", Mantellina(), nullptr, centroTesta + Vec3(0, -5.5f, 0.8f));
+    // It casts only onto the wall, far below the head.
+    Object& mantellina = NoShadow(
+        AddPart(root, "Mantellina", Mantellina(), nullptr, centroTesta + Vec3(0, -5.5f, 0.8f)));
     mantellina.Get<Renderer>()->materials = {Materials::Cloth(), Materials::Paper()};
     AddPart(root, "Viso", Viso(), Materials::Silicone(Colors::white), centroTesta);
     Object& tratti =
@@ -65,7 +66,7 @@ ParticleSystem& Ciuffi(Object& capello) {
     ParticleSystem& ciuffi = Effects::Crumbs(capello, 1, castano);
     ciuffi.Owner().SetLocalPosition({0, -0.15f, -0.1f});
     ciuffi.mesh = Mesh::Create(Ritaglio());
-    ciuffi.bursts.front().count = 9;
+    ciuffi.bursts.front().count = 7;
     ciuffi.source.size = Vec3(0.9f, 0.1f, 0.2f);
     ciuffi.source.form = ParticleSystem::Source::Form::Box;
     ciuffi.source.direction = Axis::down;

@@ -15,7 +15,10 @@ void Shade(inout Surface s) {
     lungo *= inversesqrt(max(dot(lungo, lungo), 1e-6));
     float lungoMeta = dot(lungo, normalize(uToLight.xyz + s.toEye)) + 0.25 * (fili - 0.5);
     float seno = 1.0 - lungoMeta * lungoMeta;
+    float seno4 = seno * seno;
+    seno4 *= seno4;
+    float seno16 = seno4 * seno4;
     float lume = Saturate(dot(s.normal, uToLight.xyz) + 0.3) * s.occlusion;
-    s.emission += (vec3(0.34, 0.32, 0.3) * pow(seno, 45.0) + s.color * 0.1 * seno * seno) * lume;
+    s.emission += (vec3(0.34, 0.32, 0.3) * seno16 * seno16 * seno16 + s.color * 0.1 * seno * seno) * lume;
     s.roughness = 0.72;
 }
