@@ -129,7 +129,8 @@ MeshData Chioma() {
     // The face, open from the brows down, and the bob cut level below the ears.
     chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
         .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
-    const MeshData capelli = chioma.Build(0.85f);
+    // Behind its widest the wall hides it.
+    const MeshData capelli = Clipped(chioma.Build(0.85f), [](Vec3 p) { return p.z - 1.2f; });
     return Painted(capelli, [](Vec3 p) {
         const float lume = Clamp01(0.45f + p.y * 0.09f);
         return Mix(castano.Darker(0.18f), castanoChiaro, lume * 0.8f);
@@ -143,10 +144,10 @@ MeshData Viso() {
         .Add(Solid::Egg({0, -3.3f, -1.6f}, {2.3f, 1.6f, 1.9f}), pelle, 0.9f)
         .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
         .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
-        .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -8, 1.0f}, 1.9f), pelle.Darker(0.04f), 0.9f)
+        .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
         .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
         .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
-    return viso.Build(0.9f);
+    return Clipped(viso.Build(0.9f), [](Vec3 p) { return p.z - 1.2f; });
 }
 
 MeshData Occhio() {
@@ -207,8 +208,10 @@ MeshData Mantellina() {
         const float giro = std::atan2(p.x, p.z);
         return p + Vec3(0, 0.05f * std::sin(giro * 26), 0);
     });
-    return Sections({Painted(mantella, Color::Hex(0x5FA7AA)),
-                     Painted(Moved(colletto, {0, 0.3f, 0}), Colors::white)});
+    // Its back is behind the wall.
+    const auto davanti = [](Vec3 p) { return p.z - 0.4f; };
+    return Sections({Clipped(Painted(mantella, Color::Hex(0x5FA7AA)), davanti),
+                     Clipped(Painted(Moved(colletto, {0, 0.3f, 0}), Colors::white), davanti)});
 }
 
 MeshData MetaForbice(float lato) {

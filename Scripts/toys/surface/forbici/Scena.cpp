@@ -137,7 +137,7 @@ struct Ossa {
         std::vector<MeshPtr>& arco = sopra[std::abs(2 * capello - (numeroCapelli - 1))];
         if (arco.empty()) {
             for (int i = 0; i < ossaSopra; ++i)
-                arco.push_back(Mesh::Create(Osso(ciuffo, i, curva, i == 0 ? 2.2f : 0)));
+                arco.push_back(Mesh::Create(Osso(ciuffo, i, curva, i == 0 ? 1.6f : 0)));
         }
         return arco[osso];
     }
