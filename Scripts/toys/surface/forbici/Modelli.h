@@ -1,5 +1,6 @@
-// The hair and the scissors. The strands hang along -y in the plane z = 0, and the scissors lie
-// along +x in front of them, their pivot on their own origin.
+// The customer and the scissors. The fringe's strands hang along -y in the plane z = 0, the face
+// looks along -z behind them, and the scissors lie along +x in front of them, their pivot on their
+// own origin.
 #pragma once
 
 #include "Art/Shapes.h"
@@ -8,22 +9,49 @@ namespace Toys::Forbici {
 
 using namespace Engine;
 
-inline constexpr Color castano = Color::Hex(0x9A5B34);
-inline constexpr Color castanoChiaro = Color::Hex(0xC98A55);
+inline constexpr Color castano = Color::Hex(0x8A5233);
+inline constexpr Color castanoChiaro = Color::Hex(0xC4874F);
+inline constexpr Color pelle = Color::Hex(0xF6C9A6);
 
-/// A length of a lock, from its origin down to -`lunghezza`, thinning from `raggio` to `punta`.
-MeshData Ciocca(float lunghezza, float raggio, float punta);
-/// The fresh, lighter end that a cut leaves, at the origin.
-MeshData Punta(float raggio);
-/// The hair over the top of the head, `larghezza` wide, centred on the origin.
-MeshData Chioma(float larghezza);
-/// The face behind the fringe, looking along -z, `larghezza` wide, centred on the origin.
-MeshData Viso(float larghezza);
-/// The neck and the salon's cape below the face, which hangs from the origin.
-MeshData Mantellina(float larghezza);
+/// The head's half sizes, about its middle; the hair and the neck are drawn round it.
+inline constexpr Vec3 raggiTesta{4.1f, 4.6f, 3.3f};
+
+/// How a lock of the fringe is cut into bones: each `lunghezza` long, from `raggio` at the root to
+/// its tip, and as thick as a fifth of its width.
+struct Ciuffo {
+    int ossa = 10;
+    float osso = 0.8f;
+    float raggio = 0.6f;
+    float punta = 0.26f;
+
+    float RaggioA(float t) const;
+};
+
+/// Bone `indice` of a lock, from its origin down to -`osso`, bent back by `curva` (1 over the
+/// radius) as a lock combed forwards over the crown is, and reaching on up over it by `oltre`. The
+/// last ends in a few soft points.
+MeshData Osso(const Ciuffo& ciuffo, int indice, float curva = 0, float oltre = 0);
+/// The lock below bone `primo`, standing on the origin, as it falls once cut.
+MeshData Ciocca(const Ciuffo& ciuffo, int primo);
+/// The blunt, freshly cut end that a cut at bone `indice`'s foot leaves, at the origin.
+MeshData Punta(const Ciuffo& ciuffo, int indice);
+/// A clipping of two hairs, about 0.5 long.
+MeshData Ritaglio();
+
+/// The crown and the bob round the face, about the head's middle.
+MeshData Chioma();
+/// The face, the ears and the neck, about the head's middle.
+MeshData Viso();
+MeshData Occhio();
+/// The brows, the smile and the nostrils, about the head's middle.
+MeshData Tratti();
+/// The salon's cape over the shoulders, from the foot of the neck at the origin, with its paper
+/// collar as a second section.
+MeshData Mantellina();
 
 /// One half of the pair: a blade along +x and the handle of the other side. `lato` 1 makes the
-/// upper blade, with its handle below, and -1 the lower one. Steel and plastic, as two sections.
+/// upper blade, with its handle below, and -1 the lower one, with the rest for the little finger.
+/// Steel and plastic, as two sections.
 MeshData MetaForbice(float lato);
 MeshData Perno();
 

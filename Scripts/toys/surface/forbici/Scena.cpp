@@ -1,5 +1,7 @@
 #include "Scripts/toys/Scena.h"
 
+#include <map>
+
 #include "Art/Effects.h"
 #include "Scripts/toykit/EffettiVelocita.h"
 #include "Scripts/toys/surface/forbici/ControllerForbici.h"
@@ -10,73 +12,139 @@ namespace {
 
 /// The layer of the strands' trigger volumes and of the blade that cuts them.
 constexpr int taglio = Layers::firstFree;
-constexpr int numeroCapelli = 7;
-constexpr float primoX = 2, passoX = 1.05f;
+constexpr int numeroCapelli = 9;
+constexpr float primoX = 2, passoX = 0.8f;
 constexpr float ultimoX = primoX + passoX * (numeroCapelli - 1);
-/// The strands hang from y = `radice`, in bones of `osso`, and the cut falls at y = 0.
-constexpr float radice = 4, osso = 0.8f;
-constexpr int ossa = 10, ossaSopra = 5;
+constexpr float centroX = (primoX + ultimoX) / 2;
+/// The fringe: bones of 0.8, the cut at the foot of the fifth, which is at y = 0.
+constexpr Ciuffo ciuffo;
+constexpr int ossaSopra = 5;
+/// The customer's head, behind the fringe.
+constexpr Vec3 centroTesta{centroX, -0.7f, 4.1f};
 /// How far from its pivot the blade cuts, and the angle of each blade when open and closed.
 constexpr float xPerno = 1.1f, portataTaglio = 3 - xPerno;
 constexpr float aperta = 20, chiusa = -1.5f;
 
+MaterialPtr Capelli(float fili, Color colore = Colors::white) {
+    MaterialPtr materiale = Material::Lit({colore, 0.72f}, Shader::Lit("capelli.glsl"));
+    materiale->Set("_Fili", fili);
+    return materiale;
+}
+
 void Salone(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-2.8f, -5.4f, -1}, {ultimoX + 1.8f, 6.6f, 1}},
+    const Stage stage = AddStage(root, {.area = {{-2.4f, -8, -1.2f}, {centroX + 5.1f, 5.8f, 4.8f}},
                                         .pitch = 0,
                                         .fill = {0.98f, 0.96f},
                                         .backdrop = Backdrop::Wall,
-                                        .color = Color::Hex(0xCFE3DA)});
-    stage.light.shadowStrength = 0.45f;
-    constexpr float centro = (primoX + ultimoX) / 2, larghezza = ultimoX - primoX + 2.6f;
-    AddPart(root, "Mantellina", Mantellina(larghezza), Materials::Cloth(), {centro, -4.6f, 0.9f});
-    AddPart(root, "Viso", Viso(larghezza), Materials::Silicone(Colors::white), {centro, 0.4f, 1.9f});
-    AddPart(root, "Chioma", Chioma(larghezza + 0.5f), Material::Lit({Colors::white, 0.36f}),
-            {centro, radice - 0.4f, 1.5f});
+                                        .color = Color::Hex(0xF1DDD6)});
+    stage.light.shadowStrength = 0.5f;
+    // It casts only onto the wall, far below the head.
+    Object& mantellina = NoShadow(
+        AddPart(root, "Mantellina", Mantellina(), nullptr, centroTesta + Vec3(0, -5.5f, 0.8f)));
+    mantellina.Get<Renderer>()->materials = {Materials::Cloth(), Materials::Paper()};
+    AddPart(root, "Viso", Viso(), Materials::Silicone(Colors::white), centroTesta);
+    Object& tratti =
+        AddPart(root, "Tratti", Tratti(), Materials::Silicone(Colors::white), centroTesta);
+    const MeshPtr occhio = Mesh::Create(Occhio());
+    for (const float lato : {-1.0f, 1.0f}) {
+        const Vec2 posto(lato * 1.5f, -0.45f);
+        const float a = posto.x / raggiTesta.x, b = posto.y / raggiTesta.y;
+        const float z = -raggiTesta.z * std::sqrt(1 - a * a - b * b) + 0.04f;
+        AddPart(tratti, "Occhio", occhio, Material::Lit({Colors::white, 0.18f}), {posto, z});
+    }
+    AddPart(root, "Chioma", Chioma(), Capelli(9), centroTesta);
 }
 
 struct Materiali {
-    MaterialPtr capello = Material::Lit({Colors::white, 0.3f});
-    MaterialPtr daTagliare = Material::Lit({Color::Hex(0xFFF3E6), 0.3f});
+    MaterialPtr capello = Capelli(2.5f);
+    MaterialPtr daTagliare = Capelli(2.5f, Color::Hex(0xFFF4EA));
     MaterialPtr trasparente = Material::Unlit(Colors::white.WithAlpha(0));
-    MaterialPtr tagliato = Material::Lit({Colors::white, 0.5f});
+    MaterialPtr tagliato = Capelli(2.5f, Color::Hex(0xFFF8F0));
 };
 
 ParticleSystem& Ciuffi(Object& capello) {
     ParticleSystem& ciuffi = Effects::Crumbs(capello, 1, castano);
-    ciuffi.Owner().SetLocalPosition({0, -0.25f, -0.1f});
-    ciuffi.mesh = Mesh::Create(Shapes::Painted(Shapes::Capsule(0.05f, 1, 0.3f), Colors::white));
-    ciuffi.bursts.front().count = 16;
+    ciuffi.Owner().SetLocalPosition({0, -0.15f, -0.1f});
+    ciuffi.mesh = Mesh::Create(Ritaglio());
+    ciuffi.bursts.front().count = 7;
+    ciuffi.source.size = Vec3(0.9f, 0.1f, 0.2f);
+    ciuffi.source.form = ParticleSystem::Source::Form::Box;
     ciuffi.source.direction = Axis::down;
-    ciuffi.source.spread = 50;
-    ciuffi.speed = {0.4f, 1.6f};
-    ciuffi.lifetime = {1.1f, 1.6f};
-    ciuffi.size = {0.35f, 0.8f};
-    ciuffi.spin = {60, 260};
-    ciuffi.gravity = Axis::down * 7.0f;
-    ciuffi.drag = 1.5f;
+    ciuffi.source.spread = 40;
+    ciuffi.speed = {0.6f, 1.8f};
+    ciuffi.lifetime = {1.4f, 1.9f};
+    ciuffi.size = {0.5f, 0.9f};
+    ciuffi.spin = {40, 160};
+    ciuffi.gravity = Axis::down * 9.0f;
+    ciuffi.drag = 1.2f;
     ciuffi.otherStartColor = castanoChiaro;
     return ciuffi;
 }
 
 /// The lock below the cut, as one particle that tumbles down.
-ParticleSystem& Caduta(Object& capello, MeshPtr ciocca) {
+ParticleSystem& Caduta(Object& capello, MeshPtr ciocca, MaterialPtr materiale) {
     ParticleSystem& caduta = Effects::Crumbs(capello, 1, Colors::white);
-    caduta.Owner().SetLocalPosition({0, -2, 0.05f});
+    caduta.Owner().SetLocalPosition({0, -ciuffo.osso * (ciuffo.ossa - ossaSopra) / 2, 0.05f});
     caduta.mesh = std::move(ciocca);
+    caduta.materials = {std::move(materiale)};
     caduta.bursts.front().count = 1;
     caduta.source.direction = Axis::down;
     caduta.source.spread = 10;
-    caduta.speed = {0.2f, 0.5f};
+    caduta.speed = {0.8f, 1.4f};
     caduta.lifetime = {1.3f, 1.5f};
     caduta.size = {1, 1};
-    caduta.spin = {-50, 50};
-    caduta.gravity = Axis::down * 9.0f;
+    caduta.angle = {-12, 12};
+    caduta.spin = {-20, 20};
+    caduta.gravity = Axis::down * 13.0f;
     caduta.otherStartColor.reset();
     return caduta;
 }
 
+/// How each bone of a lock hangs: combed forwards over the crown and falling straight from the
+/// cut, the outer locks fanning out a little. The fifth bone's foot is on the strand's origin.
+struct Posa {
+    std::array<Quat, Ciuffo{}.ossa> rotazioni;
+    Vec3 radice;
+    /// 1 over the radius of the arc over the crown.
+    float curva;
+};
+
+Posa PosaDi(int indice) {
+    const float lato = (primoX + passoX * indice - centroX) / (centroX - primoX);
+    Posa posa;
+    posa.curva = 1 / (3.5f - 1.2f * lato * lato);
+    const float passo = ciuffo.osso * posa.curva;
+    const float ventaglio = 10 * lato;
+    Vec3 piede(0);
+    for (int i = ciuffo.ossa - 1; i >= 0; --i) {
+        const float piega = i < ossaSopra ? Degrees(passo * (ossaSopra - 0.5f - i)) : 0;
+        const float apre = ventaglio * (i < ossaSopra ? 1 : 1 - 0.12f * (i - ossaSopra + 1)) +
+                           2.5f * std::sin(1.7f * i + 2.3f * indice);
+        posa.rotazioni[i] = AngleAxis(apre, Axis::forward) * AngleAxis(piega, Axis::right);
+        if (i < ossaSopra) piede -= posa.rotazioni[i] * Vec3(0, -ciuffo.osso, 0);
+    }
+    posa.radice = piede;
+    return posa;
+}
+
+/// The bones of each lock; a lock and its mirror image across the parting share theirs.
+struct Ossa {
+    std::vector<MeshPtr> sotto;
+    std::map<int, std::vector<MeshPtr>> sopra;
+
+    const MeshPtr& Di(int capello, int osso, float curva) {
+        if (osso >= ossaSopra) return sotto[osso];
+        std::vector<MeshPtr>& arco = sopra[std::abs(2 * capello - (numeroCapelli - 1))];
+        if (arco.empty()) {
+            for (int i = 0; i < ossaSopra; ++i)
+                arco.push_back(Mesh::Create(Osso(ciuffo, i, curva, i == 0 ? 1.6f : 0)));
+        }
+        return arco[osso];
+    }
+};
+
 Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
-                Handle<SpringBoneCollider> dito, const MeshPtr& cioccaTagliata) {
+                Handle<SpringBoneCollider> dito, Ossa& ossa, const MeshPtr& cioccaTagliata) {
     const float x = primoX + passoX * indice;
     Object& radiceCapello = contenitore.AddChild("Capello", {x, 0, indice % 2 ? -0.12f : 0});
     radiceCapello.SetLayer(taglio).Add<BoxCollider>(Vec3(0.42f, 0.36f, 0.8f)).SetTrigger();
@@ -86,29 +154,30 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     capello.materialeCapelloTrasparente = materiali.trasparente;
     capello.materialeCapelloTagliato = materiali.tagliato;
 
+    const Posa posa = PosaDi(indice);
     Handle<Object> genitore = radiceCapello;
-    Vec3 posto(0, radice, 0);
-    for (int i = 0; i < ossa; ++i) {
-        const float raggio = Mix(0.46f, 0.08f, std::pow(float(i) / ossa, 1.6f));
-        const float punta = Mix(0.46f, 0.08f, std::pow(float(i + 1) / ossa, 1.6f));
-        Object& parte = AddPart(*genitore, "Osso", Forbici::Ciocca(osso + 0.08f, raggio, punta),
-                                i < ossaSopra ? materiali.capello : materiali.daTagliare, posto);
-        // A gentle wave, different in each strand.
-        parte.SetLocalEuler({0, 0, 2.5f * std::sin(1.7f * i + 2.3f * indice)});
-        capello.parti[i < ossaSopra ? 0 : 1].push_back(parte.Get<Renderer>());
+    Quat prima;
+    for (int i = 0; i < ciuffo.ossa; ++i) {
+        const bool sopra = i < ossaSopra;
+        const MeshPtr& mesh = ossa.Di(indice, i, posa.curva);
+        Object& parte =
+            AddPart(*genitore, "Osso", mesh, sopra ? materiali.capello : materiali.daTagliare,
+                    i == 0 ? posa.radice : Vec3(0, -ciuffo.osso, 0));
+        parte.SetLocalRotation(Inverse(prima) * posa.rotazioni[i]);
+        prima = posa.rotazioni[i];
+        capello.parti[sopra ? 0 : 1].push_back(parte.Get<Renderer>());
         if (i == ossaSopra) capello.ricrescita = parte;
         if (i == ossaSopra - 1) {
-            capello.parti[2].push_back(AddPart(parte, "Punta", Punta(punta), materiali.capello,
-                                               {0, -osso, 0})
-                                           .Get<Renderer>());
+            capello.parti[2].push_back(
+                AddPart(parte, "Punta", Punta(ciuffo, i), materiali.capello, {0, -ciuffo.osso, 0})
+                    .Get<Renderer>());
         }
         genitore = parte;
-        posto = {0, -osso, 0};
     }
 
     auto& molle = radiceCapello.Add<SpringBones>();
     molle.root = radiceCapello.Child(0);
-    molle.tip = {0, -osso, 0};
+    molle.tip = {0, -ciuffo.osso, 0};
     molle.stiffness = 0.06f;
     molle.damping = 0.14f;
     molle.maxBend = 40;
@@ -117,24 +186,24 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     molle.SetEnabled(false);
     capello.ossaElastiche = molle;
     capello.particellaCapelli = &Ciuffi(radiceCapello);
-    capello.cioccaCaduta = &Caduta(radiceCapello, cioccaTagliata);
+    capello.cioccaCaduta = &Caduta(radiceCapello, cioccaTagliata, materiali.capello);
     return capello;
 }
 
 /// A cut strand's materials, on no strand until the first cut. Unseen parts that wear them have the
 /// driver ready for them at open, rather than at that cut.
-void Ricambi(Object& contenitore, const Materiali& materiali) {
+void Ricambi(Object& contenitore, const Materiali& materiali, const MeshPtr& osso) {
     Object& ricambi = contenitore.AddChild("Ricambi").SetActive(false);
-    const MeshPtr osso = Mesh::Create(Forbici::Ciocca(0.5f, 0.2f, 0.1f));
     for (const MaterialPtr& materiale : {materiali.trasparente, materiali.tagliato})
         AddPart(ricambi, "Ricambio", osso, materiale);
 }
 
 void Forbice(Object& root, ControllerForbici& gioco) {
     Object& forbici = root.AddChild("Forbici", {primoX - 3, 0, -0.75f});
-    Object& perno = AddPart(forbici, "Perno", Perno(), Materials::Brass(), {xPerno, 0, 0});
+    Object& perno =
+        AddPart(forbici, "Perno", Perno(), Materials::Metal(Colors::white, 0.3f), {xPerno, 0, 0});
     const auto metallo = [] {
-        return std::vector{Materials::Metal(Colors::white, 0.2f), Materials::Plastic()};
+        return std::vector{Materials::Metal(Colors::white, 0.26f), Materials::Plastic()};
     };
     gioco.forbici = forbici;
     gioco.forbiceSu = AddPart(perno, "ForbiceSu", MetaForbice(1), nullptr, {0, 0, 0.05f});
@@ -159,31 +228,35 @@ void Costruisci(Object& root) {
 
     gioco.dito = root.AddChild("Dito", {0, 2, 0});
     gioco.ditoCollider = gioco.dito->Add<SpringBoneCollider>(0.4f);
+    // Reaching into the hair, which lies deeper as it curves back over the crown.
+    gioco.ditoCollider->from = {0, 0, -0.4f};
+    gioco.ditoCollider->to = {0, 0, 2.4f};
     gioco.ditoCollider->SetEnabled(false);
     // The hair rustles under the combing finger.
     ToyKit::AggiungiFruscio(*gioco.dito, Sounds::Rubbing(Sounds::Brush), 0.2f, 0.45f);
 
     const Materiali materiali;
-    const MeshPtr cioccaTagliata = Mesh::Create(Shapes::Moved(
-        Forbici::Ciocca(osso * (ossa - ossaSopra), 0.23f, 0.08f), {0, osso * (ossa - ossaSopra) / 2, 0}));
+    Ossa ossa;
+    for (int i = 0; i < ciuffo.ossa; ++i) ossa.sotto.push_back(Mesh::Create(Osso(ciuffo, i)));
+    const MeshPtr cioccaTagliata = Mesh::Create(Forbici::Ciocca(ciuffo, ossaSopra));
     gioco.contenitoreCapelli = root.AddChild("Capelli");
     for (int i = 0; i < numeroCapelli; ++i) {
-        Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, cioccaTagliata);
+        Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, ossa, cioccaTagliata);
     }
     gioco.PrendiCapelli();
-    Ricambi(*gioco.contenitoreCapelli, materiali);
+    Ricambi(*gioco.contenitoreCapelli, materiali, ossa.sotto.back());
     Forbice(root, gioco);
 
     // Below the cut the finger works the scissors; above it, it combs the hair.
     constexpr float confine = 0.9f;
-    Object& leva = root.AddChild("Leva", {(primoX + ultimoX) / 2 - 1.5f, -4, 0});
+    Object& leva = root.AddChild("Leva", {centroX - 1.5f, -4, 0});
     leva.SetLayer(Layers::touch).Add<BoxCollider>(Vec3(40, 2 * (4 + confine), 0.2f));
     Touchable& forbice = RendiToccabile(leva);
     forbice.tocchiMassimiConsentitiSuQuestoTouchable = 1;
     forbice.eventiTocco.onPress.Bind(gioco, &ControllerForbici::OnPress);
     forbice.eventiTocco.onRelease.Bind(gioco, &ControllerForbici::OnRelease);
 
-    Object& pettine = root.AddChild("Pettine", {(primoX + ultimoX) / 2, confine + 10, 0});
+    Object& pettine = root.AddChild("Pettine", {centroX, confine + 10, 0});
     pettine.SetLayer(Layers::touch).Add<BoxCollider>(Vec3(40, 20, 0.2f));
     Touchable& chioma = RendiToccabile(pettine);
     chioma.eventiTocco.onPress.Bind(gioco, &ControllerForbici::OnPressDito);
