@@ -14,8 +14,8 @@ std::filesystem::path Seed();
 /// Whoever started the app has chosen where the driver keeps its programs.
 bool IsChosen();
 
-/// Has the driver keep its programs in `folder`, which is first filled from `seed`, if there is one
-/// and the folder holds nothing yet. Before the first graphics context.
+/// Has the driver keep its programs in `folder`, made if need be, and first filled from `seed` if
+/// there is one and the folder holds nothing yet. Before the first graphics context.
 void KeepIn(const std::filesystem::path& folder,
             const std::optional<std::filesystem::path>& seed = Seed());
 

@@ -214,9 +214,10 @@ TEST(DriverCacheTest, ANewFolderStartsWithTheSeedAndOneInUseIsKept) {
         EXPECT_STREQ(std::getenv("MESA_SHADER_CACHE_DIR"), folder.c_str());
         EXPECT_EQ(ReadFile(folder / program).value_or(""), held) << folder;
         EXPECT_FALSE(std::filesystem::exists(folder.string() + ".new"));
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the driver makes none";
     }
     EXPECT_FALSE(std::filesystem::exists(used / "cache/ab")) << "the seed mixed into a used cache";
-    EXPECT_FALSE(std::filesystem::exists(work.Path() / "unseeded"));
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path() / "unseeded")) << "made for the driver";
     chosen ? setenv("MESA_SHADER_CACHE_DIR", chosen->c_str(), 1)
            : unsetenv("MESA_SHADER_CACHE_DIR");
 }
