@@ -25,8 +25,9 @@ constexpr Vec3 centroTesta{centroX, -0.7f, 4.1f};
 constexpr float xPerno = 1.1f, portataTaglio = 3 - xPerno;
 constexpr float aperta = 20, chiusa = -1.5f;
 
+/// Rough enough to be lit as matte, which costs less: the sheen is the shader's own band.
 MaterialPtr Capelli(float fili, Color colore = Colors::white) {
-    MaterialPtr materiale = Material::Lit({colore, 0.72f}, Shader::Lit("capelli.glsl"));
+    MaterialPtr materiale = Material::Lit({colore, 0.75f}, Shader::Lit("capelli.glsl"));
     materiale->Set("_Fili", fili);
     return materiale;
 }
@@ -131,6 +132,8 @@ Posa PosaDi(int indice) {
 struct Ossa {
     std::vector<MeshPtr> sotto;
     std::map<int, std::vector<MeshPtr>> sopra;
+    /// The blunt end that the cut leaves, the same on every lock.
+    MeshPtr punta = Mesh::Create(Punta(ciuffo, ossaSopra - 1));
 
     const MeshPtr& Di(int capello, int osso, float curva) {
         if (osso >= ossaSopra) return sotto[osso];
@@ -169,7 +172,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
         if (i == ossaSopra) capello.ricrescita = parte;
         if (i == ossaSopra - 1) {
             capello.parti[2].push_back(
-                AddPart(parte, "Punta", Punta(ciuffo, i), materiali.capello, {0, -ciuffo.osso, 0})
+                AddPart(parte, "Punta", ossa.punta, materiali.capello, {0, -ciuffo.osso, 0})
                     .Get<Renderer>());
         }
         genitore = parte;
