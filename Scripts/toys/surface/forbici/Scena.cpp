@@ -63,10 +63,10 @@ struct Materiali {
     MaterialPtr tagliato = Capelli(2.5f, Color::Hex(0xFFF8F0));
 };
 
-ParticleSystem& Ciuffi(Object& capello) {
+ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
     ParticleSystem& ciuffi = Effects::Crumbs(capello, 1, castano);
     ciuffi.Owner().SetLocalPosition({0, -0.15f, -0.1f});
-    ciuffi.mesh = Mesh::Create(Ritaglio());
+    ciuffi.mesh = std::move(ritaglio);
     ciuffi.bursts.front().count = 7;
     ciuffi.source.size = Vec3(0.9f, 0.1f, 0.2f);
     ciuffi.source.form = ParticleSystem::Source::Form::Box;
@@ -134,6 +134,8 @@ struct Ossa {
     std::map<int, std::vector<MeshPtr>> sopra;
     /// The blunt end that the cut leaves, the same on every lock.
     MeshPtr punta = Mesh::Create(Punta(ciuffo, ossaSopra - 1));
+    /// The clippings that each cut scatters.
+    MeshPtr ritaglio = Mesh::Create(Ritaglio());
 
     const MeshPtr& Di(int capello, int osso, float curva) {
         if (osso >= ossaSopra) return sotto[osso];
@@ -188,7 +190,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     molle.colliders = {dito};
     molle.SetEnabled(false);
     capello.ossaElastiche = molle;
-    capello.particellaCapelli = &Ciuffi(radiceCapello);
+    capello.particellaCapelli = &Ciuffi(radiceCapello, ossa.ritaglio);
     capello.cioccaCaduta = &Caduta(radiceCapello, cioccaTagliata, materiali.capello);
     return capello;
 }
