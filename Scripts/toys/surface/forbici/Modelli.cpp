@@ -110,44 +110,48 @@ MeshData Ritaglio() {
 }
 
 MeshData Chioma() {
-    Clay chioma;
-    const Vec3 centro(0, 0.45f, 0.25f), raggi(4.5f, 4.8f, 3.75f);
-    chioma.Add(Solid::Egg(centro, raggi), Colors::white);
-    // Locks from the crown to the bob's edge, all the way round.
-    // Those in front lie under the fringe.
-    for (const int i : {-4, -3, -2, 2, 3, 4}) {
-        const float giro = Radians(i * 27.0f);
-        Path linea;
-        for (const float y : {3.9f, 2.6f, 0.2f, -2.4f, -3.6f}) {
-            const float quota = (y - centro.y) / raggi.y;
-            const float largo = std::sqrt(std::max(0.04f, 1 - quota * quota)) + 0.03f;
-            linea.emplace_back(centro.x + raggi.x * largo * std::sin(giro), y,
-                               centro.z - raggi.z * largo * std::cos(giro));
+    return Kept("chioma", [] {
+        Clay chioma;
+        const Vec3 centro(0, 0.45f, 0.25f), raggi(4.5f, 4.8f, 3.75f);
+        chioma.Add(Solid::Egg(centro, raggi), Colors::white);
+        // Locks from the crown to the bob's edge, all the way round.
+        // Those in front lie under the fringe.
+        for (const int i : {-4, -3, -2, 2, 3, 4}) {
+            const float giro = Radians(i * 27.0f);
+            Path linea;
+            for (const float y : {3.9f, 2.6f, 0.2f, -2.4f, -3.6f}) {
+                const float quota = (y - centro.y) / raggi.y;
+                const float largo = std::sqrt(std::max(0.04f, 1 - quota * quota)) + 0.03f;
+                linea.emplace_back(centro.x + raggi.x * largo * std::sin(giro), y,
+                                   centro.z - raggi.z * largo * std::cos(giro));
+            }
+            chioma.Add(Solid::Strand(linea, 0.7f, 0.5f), Colors::white, 0.5f);
         }
-        chioma.Add(Solid::Strand(linea, 0.7f, 0.5f), Colors::white, 0.5f);
-    }
-    // The face, open from the brows down, and the bob cut level below the ears.
-    chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
-        .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
-    // Behind its widest the wall hides it.
-    const MeshData capelli = Clipped(chioma.Build(0.85f), [](Vec3 p) { return p.z - 1.2f; });
-    return Painted(capelli, [](Vec3 p) {
-        const float lume = Clamp01(0.45f + p.y * 0.09f);
-        return Mix(castano.Darker(0.18f), castanoChiaro, lume * 0.8f);
+        // The face, open from the brows down, and the bob cut level below the ears.
+        chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
+            .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
+        // Behind its widest the wall hides it.
+        const MeshData capelli = Clipped(chioma.Build(0.7f), [](Vec3 p) { return p.z - 1.2f; });
+        return Painted(capelli, [](Vec3 p) {
+            const float lume = Clamp01(0.45f + p.y * 0.09f);
+            return Mix(castano.Darker(0.18f), castanoChiaro, lume * 0.8f);
+        });
     });
 }
 
 MeshData Viso() {
-    Clay viso;
-    viso.Add(Solid::Egg({}, raggiTesta), pelle)
-        .Add(Solid::Egg({0, -1.7f, -0.4f}, {3.75f, 2.9f, 2.85f}), pelle, 0.9f)
-        .Add(Solid::Egg({0, -3.3f, -1.6f}, {2.3f, 1.6f, 1.9f}), pelle, 0.9f)
-        .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
-        .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
-        .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
-        .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
-        .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
-    return Clipped(viso.Build(0.9f), [](Vec3 p) { return p.z - 1.2f; });
+    return Kept("viso", [] {
+        Clay viso;
+        viso.Add(Solid::Egg({}, raggiTesta), pelle)
+            .Add(Solid::Egg({0, -1.7f, -0.4f}, {3.75f, 2.9f, 2.85f}), pelle, 0.9f)
+            .Add(Solid::Egg({0, -3.3f, -1.6f}, {2.3f, 1.6f, 1.9f}), pelle, 0.9f)
+            .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
+            .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
+            .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
+            .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
+            .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
+        return Clipped(viso.Build(0.9f), [](Vec3 p) { return p.z - 1.2f; });
+    });
 }
 
 MeshData Occhio() {

@@ -25,8 +25,9 @@ constexpr Vec3 centroTesta{centroX, -0.7f, 4.1f};
 constexpr float xPerno = 1.1f, portataTaglio = 3 - xPerno;
 constexpr float aperta = 20, chiusa = -1.5f;
 
+/// Rough enough to be lit as matte, which costs less: the sheen is the shader's own band.
 MaterialPtr Capelli(float fili, Color colore = Colors::white) {
-    MaterialPtr materiale = Material::Lit({colore, 0.72f}, Shader::Lit("capelli.glsl"));
+    MaterialPtr materiale = Material::Lit({colore, 0.75f}, Shader::Lit("capelli.glsl"));
     materiale->Set("_Fili", fili);
     return materiale;
 }
@@ -62,10 +63,10 @@ struct Materiali {
     MaterialPtr tagliato = Capelli(2.5f, Color::Hex(0xFFF8F0));
 };
 
-ParticleSystem& Ciuffi(Object& capello) {
+ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
     ParticleSystem& ciuffi = Effects::Crumbs(capello, 1, castano);
     ciuffi.Owner().SetLocalPosition({0, -0.15f, -0.1f});
-    ciuffi.mesh = Mesh::Create(Ritaglio());
+    ciuffi.mesh = std::move(ritaglio);
     ciuffi.bursts.front().count = 7;
     ciuffi.source.size = Vec3(0.9f, 0.1f, 0.2f);
     ciuffi.source.form = ParticleSystem::Source::Form::Box;
@@ -131,6 +132,10 @@ Posa PosaDi(int indice) {
 struct Ossa {
     std::vector<MeshPtr> sotto;
     std::map<int, std::vector<MeshPtr>> sopra;
+    /// The blunt end that the cut leaves, the same on every lock.
+    MeshPtr punta = Mesh::Create(Punta(ciuffo, ossaSopra - 1));
+    /// The clippings that each cut scatters.
+    MeshPtr ritaglio = Mesh::Create(Ritaglio());
 
     const MeshPtr& Di(int capello, int osso, float curva) {
         if (osso >= ossaSopra) return sotto[osso];
@@ -169,7 +174,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
         if (i == ossaSopra) capello.ricrescita = parte;
         if (i == ossaSopra - 1) {
             capello.parti[2].push_back(
-                AddPart(parte, "Punta", Punta(ciuffo, i), materiali.capello, {0, -ciuffo.osso, 0})
+                AddPart(parte, "Punta", ossa.punta, materiali.capello, {0, -ciuffo.osso, 0})
                     .Get<Renderer>());
         }
         genitore = parte;
@@ -185,7 +190,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     molle.colliders = {dito};
     molle.SetEnabled(false);
     capello.ossaElastiche = molle;
-    capello.particellaCapelli = &Ciuffi(radiceCapello);
+    capello.particellaCapelli = &Ciuffi(radiceCapello, ossa.ritaglio);
     capello.cioccaCaduta = &Caduta(radiceCapello, cioccaTagliata, materiali.capello);
     return capello;
 }

@@ -20,5 +20,4 @@ void Shade(inout Surface s) {
     float seno16 = seno4 * seno4;
     float lume = Saturate(dot(s.normal, uToLight.xyz) + 0.3) * s.occlusion;
     s.emission += (vec3(0.34, 0.32, 0.3) * seno16 * seno16 * seno16 + s.color * 0.1 * seno * seno) * lume;
-    s.roughness = 0.72;
 }
