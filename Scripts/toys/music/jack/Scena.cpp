@@ -422,7 +422,7 @@ void Costruisci(Object& root) {
                         .fieldOfView = 30,
                         .fill = {0.94f, 0.9f}});
     stage.backdrop->materials = {Materials::Wood(
-        {.color = Materials::oak, .scale = 5, .grain = 0.8f, .boards = 7, .roughness = 0.4f})};
+        {.color = Materials::oak, .scale = 5, .grain = 0.8f, .boards = 7, .roughness = 0.75f})};
     Parete(root);
 
     auto& gioco = root.Add<Controller>();
