@@ -236,10 +236,8 @@ void Altoparlante(Object& root, Controller& gioco, Finiture& finiture) {
     Object& altoparlante = root.AddChild("Altoparlante", centroAltoparlante);
     finiture.cromo.push_back(
         Placed(Torus(raggioAltoparlante, 0.3f, 0.7f), centroAltoparlante, {90, 0, 0}));
-    // The cone only shades itself, and while it pulses it would keep the light's maps moving.
-    Object& membrana =
-        NoShadow(AddPart(altoparlante, "Membrana", ModelloMembrana(raggioAltoparlante - 0.1f),
-                         Material::Lit({Colors::white, 0.72f}), {0, 0, 0.02f}));
+    Object& membrana = AddPart(altoparlante, "Membrana", ModelloMembrana(raggioAltoparlante - 0.1f),
+                               Material::Lit({Colors::white, 0.72f}), {0, 0, 0.02f});
     finiture.opaco.push_back(Painted(Moved(Fill(Circle(raggioAltoparlante + 0.1f)),
                                            centroAltoparlante + Vec3(0, 0, 0.5f)),
                                      Palette::ink.Darker(0.5f)));
