@@ -115,11 +115,11 @@ MeshData ModelloCordone(Vec2 misure, float raggioAngoli, float raggio) {
 
 MeshData ModelloGriglia(Vec2 misure, Vec2 centroForo, float raggioForo) {
     const Figure griglia{RoundedRectangle(misure, 0.3f), Circle(raggioForo, centroForo)};
-    return Moved(Extrude(griglia, 0.3f, 0.08f), {0, 0, 0.15f});
+    return Moved(Extrude(griglia, 0.3f, 0.08f, 0.5f), {0, 0, 0.15f});
 }
 
 MeshData ModelloPannello(Vec2 misure) {
-    return Moved(Extrude(RoundedRectangle(misure, 0.3f), 0.3f, 0.1f), {0, 0, 0.15f});
+    return Moved(Extrude(RoundedRectangle(misure, 0.3f), 0.3f, 0.1f, 0.5f), {0, 0, 0.15f});
 }
 
 MeshData ModelloGonnaManopola() {
@@ -132,7 +132,7 @@ MeshData ModelloGonnaManopola() {
                                   {0.74f, 0.24f},
                                   {0.74f, 0.24f},
                                   {0, 0.24f}},
-                                 0.7f);
+                                 0.5f);
     return Turned(gonna, {-90, 0, 0});
 }
 
@@ -145,7 +145,7 @@ MeshData ModelloTestaManopola() {
                             {0.6f, 0.95f},
                             {0.3f, 1.02f},
                             {0, 1.04f}},
-                           0.8f);
+                           0.6f);
     testa = Deformed(std::move(testa), [](Vec3 p) {
         const float r = Length(Vec2(p.x, p.z));
         if (r < 0.55f || p.y > 0.85f) return p;
@@ -182,7 +182,7 @@ MeshData ModelloGhieraSpia() {
                          {0.55f, 0.3f},
                          {0.55f, 0.3f},
                          {0.5f, 0.2f}},
-                        0.6f),
+                        0.45f),
                   {-90, 0, 0});
 }
 
@@ -202,11 +202,11 @@ MeshData ModelloManiglia(float larghezza) {
                                {mezzo - 0.5f, 0.9f, 0},
                                {mezzo, 0, 0}});
     // A flat strap: a tube pressed thin, and wide along the cabinet's depth.
-    return Scaled(Tube(arco, 0.36f, {.cap = 0.3f}), {1, 0.8f, 2.4f});
+    return Scaled(Tube(arco, 0.36f, {.cap = 0.3f, .detail = 0.6f}), {1, 0.8f, 2.4f});
 }
 
 MeshData ModelloAttacchiManiglia(float larghezza) {
-    const MeshData attacco = RoundedBox({1.1f, 0.45f, 2.1f}, 0.2f, 0.6f);
+    const MeshData attacco = RoundedBox({1.1f, 0.45f, 2.1f}, 0.2f, 0.4f);
     return Combine({Moved(attacco, {-larghezza / 2, 0, 0}), Moved(attacco, {larghezza / 2, 0, 0})});
 }
 

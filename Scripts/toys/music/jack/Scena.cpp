@@ -67,6 +67,18 @@ constexpr Color corallo = Color::Hex(0xE0695E);
 constexpr Color tela = Color::Hex(0xE9D9BC);
 constexpr Color crema = Color::Hex(0xF6EEDC);
 
+/// The amplifier's fixed trim, gathered by material so that each is drawn at once: its chrome, its
+/// cream plastic and its matte print.
+struct Finiture {
+    std::vector<MeshData> cromo, plastica, opaco;
+};
+
+/// The vertices' colours times `tinta`, as a material of that colour would show them.
+MeshData Tinto(MeshData mesh, Color tinta) {
+    for (Vertex& vertice : mesh.vertices) vertice.color = vertice.color * tinta;
+    return mesh;
+}
+
 /// Remakes a cable along its handles whenever its plug has moved.
 class FiloJack : public Component {
 public:
@@ -117,7 +129,7 @@ void Parete(Object& root) {
     MeshData parete = Painted(Moved(Grid({160, 80}, {1, 20}), {0, 40, 0}), [&](Vec3 p) {
         return Mix(verde.Darker(0.14f), verde, SmoothStep(0, 14, p.y));
     });
-    const MaterialPtr perline = Material::Lit({Colors::white, 0.62f}, Shader::Lit("perline.glsl"));
+    const MaterialPtr perline = Material::Lit({Colors::white, 0.8f}, Shader::Lit("perline.glsl"));
     perline->Set("_Boards", 3.2f);
     NoShadow(AddPart(root, "Parete", std::move(parete), perline,
                      {0, 0, zFaccia - incasso + profonditaCassa + 1.6f}));
@@ -151,7 +163,7 @@ void Tavolo(Object& root, Controller& gioco) {
 
 /// The cabinet, covered in coral vinyl and trimmed with cream piping, on four feet with a strap on
 /// top.
-void Cassa(Object& root) {
+void Cassa(Object& root, Finiture& finiture) {
     using namespace Shapes;
     const MaterialPtr vinile = Material::Lit({corallo, 0.42f}, Shader::Lit("tolex.glsl"));
     vinile->Set("_Scale", 1.0f);
@@ -171,18 +183,17 @@ void Cassa(Object& root) {
                   {0, yPannello - (yAperturaAlto + yAperturaBasso) / 2, 0.02f});
         return Combine({ModelloCordone(apertura, 0.45f, 0.2f), divisorio});
     });
-    AddPart(root, "Cordone", cordone, Materials::Plastic(crema),
-            {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f});
+    finiture.plastica.push_back(Painted(
+        Moved(cordone, {0, (yAperturaAlto + yAperturaBasso) / 2, zFaccia - 0.08f}), crema));
 
     // Chrome caps guard the front corners, and the cabinet stands on rubber feet.
-    const MeshPtr angolo = Mesh::Create(Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f}));
-    const MaterialPtr cromo = Materials::Chrome();
+    const MeshData angolo = Scaled(Sphere(0.62f, 0.5f), {1, 1, 0.7f});
     for (const float x : {-1.0f, 1.0f}) {
         for (const float y : {altezzaPiedi + 0.45f, altezzaCassa - 0.45f})
-            AddPart(root, "Angolo", angolo, cromo,
-                    {x * (mezzaCassa - 0.45f), y, zFaccia - incasso + 0.25f});
+            finiture.cromo.push_back(
+                Moved(angolo, {x * (mezzaCassa - 0.45f), y, zFaccia - incasso + 0.25f}));
     }
-    const MeshPtr piede = Mesh::Create(Cylinder(0.65f, altezzaPiedi + 0.1f, 0.2f, 0.5f));
+    const MeshPtr piede = Mesh::Create(Cylinder(0.65f, altezzaPiedi + 0.1f, 0.2f, 0.3f));
     const MaterialPtr gomma = Materials::Rubber(Palette::ink.Darker(0.3f));
     for (const float x : {-1.0f, 1.0f}) {
         for (const float z : {zFaccia + 0.6f, zFaccia + profonditaCassa - 1.6f})
@@ -195,12 +206,12 @@ void Cassa(Object& root) {
     cuoio->Set("_Scale", 0.7f);
     AddPart(root, "Maniglia", Kept("maniglia", [] { return ModelloManiglia(larghezzaManiglia); }),
             cuoio, {0, altezzaCassa + 0.05f, zCassa});
-    AddPart(root, "Attacchi", ModelloAttacchiManiglia(larghezzaManiglia), cromo,
-            {0, altezzaCassa + 0.1f, zCassa});
+    finiture.cromo.push_back(
+        Moved(ModelloAttacchiManiglia(larghezzaManiglia), {0, altezzaCassa + 0.1f, zCassa}));
 }
 
 /// The speaker in a round of grille cloth; its cone pulses while the board plays.
-void Altoparlante(Object& root, Controller& gioco) {
+void Altoparlante(Object& root, Controller& gioco, Finiture& finiture) {
     using namespace Shapes;
     const MaterialPtr stoffa = Material::Lit({tela, 0.9f}, Shader::Lit("griglia.glsl"));
     stoffa->Set("_Scale", 1.0f);
@@ -219,16 +230,17 @@ void Altoparlante(Object& root, Controller& gioco) {
             {Painted(ModelloTarga(), crema),
              Painted(Moved(ModelloMarchio(), {0, -0.05f, -0.085f}), corallo.Darker(0.1f))});
     });
-    AddPart(root, "Targa", targa, Materials::Plastic(),
-            {mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f});
+    finiture.plastica.push_back(
+        Moved(targa, {mezzaApertura - 2.5f, yPannello + 1.15f, zFaccia - 0.08f}));
 
     Object& altoparlante = root.AddChild("Altoparlante", centroAltoparlante);
-    AddPart(altoparlante, "Bordo", Turned(Torus(raggioAltoparlante, 0.3f), {90, 0, 0}),
-            Materials::Chrome());
+    finiture.cromo.push_back(
+        Placed(Torus(raggioAltoparlante, 0.3f, 0.7f), centroAltoparlante, {90, 0, 0}));
     Object& membrana = AddPart(altoparlante, "Membrana", ModelloMembrana(raggioAltoparlante - 0.1f),
                                Material::Lit({Colors::white, 0.72f}), {0, 0, 0.02f});
-    AddPart(altoparlante, "Cestello", Fill(Circle(raggioAltoparlante + 0.1f)),
-            Materials::Matte(Palette::ink.Darker(0.5f)), {0, 0, 0.5f});
+    finiture.opaco.push_back(Painted(Moved(Fill(Circle(raggioAltoparlante + 0.1f)),
+                                           centroAltoparlante + Vec3(0, 0, 0.5f)),
+                                     Palette::ink.Darker(0.5f)));
     auto& pulsa = membrana.Add<Scala>();
     pulsa.tipoScala = Scala::TipoScala::Relativa;
     // Flattening, the cone comes out at the player.
@@ -243,7 +255,7 @@ void Altoparlante(Object& root, Controller& gioco) {
 }
 
 /// The plate below the grille; the sockets are set in it on their own.
-void Pannello(Object& root, Controller& gioco) {
+void Pannello(Object& root, Controller& gioco, Finiture& finiture) {
     using namespace Shapes;
     const MaterialPtr alluminio =
         Material::Lit({Color::Hex(0xE4DED2), 0.34f, 0.85f}, Shader::Lit("spazzolato.glsl"));
@@ -255,25 +267,25 @@ void Pannello(Object& root, Controller& gioco) {
             alluminio, {0, (yPannello + yAperturaBasso) / 2, zFaccia});
 
     // Knobs over the first sockets, each left at its own setting, and the pilot lamp over the last.
-    const MeshPtr gonna = Mesh::Create(
-                      Kept("gonna", [] { return Scaled(ModelloGonnaManopola(), 0.85f); })),
-                  testa = Mesh::Create(
-                      Kept("testa", [] { return Scaled(ModelloTestaManopola(), 0.85f); }));
-    const MaterialPtr cromo = Materials::Chrome(), plastica = Materials::Plastic(Palette::white);
+    const MeshData gonna = Kept("gonna", [] { return Scaled(ModelloGonnaManopola(), 0.85f); }),
+                   testa = Kept("testa", [] {
+                       return Tinto(Scaled(ModelloTestaManopola(), 0.85f), Palette::white);
+                   });
     constexpr float regolazioni[]{-70, 35, -20, 95, 10};
     std::vector<Vec2> centri;
     for (int i = 0; i < numeroCavi - 1; ++i) {
         const Vec3 posto{xPrimo + passoCavi * i, yManopole, zFaccia};
-        Object& manopola = root.AddChild("Manopola", posto).SetLocalEuler({0, 0, regolazioni[i]});
-        AddPart(manopola, "Gonna", gonna, cromo);
-        AddPart(manopola, "Testa", testa, plastica);
+        finiture.cromo.push_back(Placed(gonna, posto, {0, 0, regolazioni[i]}));
+        finiture.plastica.push_back(Placed(testa, posto, {0, 0, regolazioni[i]}));
         centri.push_back(Vec2(posto));
     }
-    AddPart(root, "Tacche", Kept("tacche", [&] { return ModelloTacche(centri); }),
-            Materials::Matte(Palette::ink), {0, 0, zFaccia - 0.01f});
+    finiture.opaco.push_back(
+        Painted(Moved(Kept("tacche", [&] { return ModelloTacche(centri); }),
+                      {0, 0, zFaccia - 0.01f}),
+                Palette::ink));
 
     const Vec3 spia{xPrimo + passoCavi * (numeroCavi - 1), yManopole, zFaccia};
-    AddPart(root, "GhieraSpia", ModelloGhieraSpia(), cromo, spia);
+    finiture.cromo.push_back(Moved(ModelloGhieraSpia(), spia));
     const MeshPtr gemma = Mesh::Create(ModelloGemmaSpia());
     const Color rubino = Color::Hex(0xD8443A);
     AddPart(root, "Gemma", gemma, Material::Lit({rubino.Darker(0.25f), 0.12f}), spia);
@@ -297,23 +309,29 @@ void Pannello(Object& root, Controller& gioco) {
 
 /// A small amplifier: in the front of its cabinet a speaker set in grille cloth, and below it a
 /// brushed plate with the sockets, a row of knobs and a pilot lamp.
-void Amplificatore(Object& root, Controller& gioco) {
-    Cassa(root);
-    Altoparlante(root, gioco);
-    Pannello(root, gioco);
+void Amplificatore(Object& root, Controller& gioco, Finiture& finiture) {
+    Cassa(root, finiture);
+    Altoparlante(root, gioco, finiture);
+    Pannello(root, gioco, finiture);
 }
 
-void Incavi(Object& root, Controller& gioco) {
-    const MeshPtr dado = Mesh::Create(ModelloDado()), foro = Mesh::Create(ModelloForo()),
-                  anello = Mesh::Create(ModelloAnello()), ghiera = Mesh::Create(ModelloGhiera());
-    const MaterialPtr cromo = Materials::Chrome(),
-                      buio = Materials::Matte(Palette::ink.Darker(0.6f));
+void Finisci(Object& root, const Finiture& finiture) {
+    AddPart(root, "Cromature", Shapes::Combine(finiture.cromo), Materials::Chrome());
+    AddPart(root, "Plastiche", Shapes::Combine(finiture.plastica), Materials::Plastic());
+    AddPart(root, "Stampe", Shapes::Combine(finiture.opaco), Materials::Matte());
+}
+
+void Incavi(Object& root, Controller& gioco, Finiture& finiture) {
+    using namespace Shapes;
+    const MeshData dado = ModelloDado(), ghiera = ModelloGhiera(),
+                   foro = Painted(ModelloForo(), Palette::ink.Darker(0.6f));
+    const MeshPtr anello = Mesh::Create(ModelloAnello());
     for (int i = 0; i < numeroCavi; ++i) {
-        Object& presa =
-            root.AddChild("Incavo", {xPrimo + passoCavi * i, yPrese, zFaccia - spessoreDado});
-        AddPart(presa, "Dado", dado, cromo);
-        AddPart(presa, "Foro", foro, buio);
-        AddPart(presa, "Ghiera", ghiera, Materials::Plastic());
+        const Vec3 posto{xPrimo + passoCavi * i, yPrese, zFaccia - spessoreDado};
+        Object& presa = root.AddChild("Incavo", posto);
+        finiture.cromo.push_back(Moved(dado, posto));
+        finiture.opaco.push_back(Moved(foro, posto));
+        finiture.plastica.push_back(Moved(ghiera, posto));
         auto& incavo = presa.Add<IncavoJackAudio>();
         incavo.controller = gioco;
         incavo.mesh = AddPart(presa, "Anello", anello, {}).Get<MeshRenderer>();
@@ -402,7 +420,7 @@ void Costruisci(Object& root) {
                         .fieldOfView = 30,
                         .fill = {0.94f, 0.9f}});
     stage.backdrop->materials = {Materials::Wood(
-        {.color = Materials::oak, .scale = 5, .grain = 0.8f, .boards = 7, .roughness = 0.4f})};
+        {.color = Materials::oak, .scale = 5, .grain = 0.8f, .boards = 7, .roughness = 0.75f})};
     Parete(root);
 
     auto& gioco = root.Add<Controller>();
@@ -414,8 +432,10 @@ void Costruisci(Object& root) {
     gioco.suonoStaccato = SuonoStaccato();
 
     Tavolo(root, gioco);
-    Amplificatore(root, gioco);
-    Incavi(root, gioco);
+    Finiture finiture;
+    Amplificatore(root, gioco, finiture);
+    Incavi(root, gioco, finiture);
+    Finisci(root, finiture);
     gioco.containerCavetti = root.AddChild("Cavetti");
     Cavetto(root, gioco);
 
