@@ -50,6 +50,8 @@ constexpr float stillRestBudget = 5;
 /// What a toy may spend on drawing a screen at rest, in empty stages (see `MeasureFloor`). A
 /// toy that moves for ever at rest costs in proportion to what it draws again.
 constexpr float restScreenFloors = 3;
+/// How many times the empty stage is measured.
+constexpr int floorMeasurements = 5;
 
 /// The median frame of an empty stage, one lit pass over the whole screen, and the processor time
 /// of all the threads that a screen of it takes.
@@ -178,9 +180,17 @@ int KeepToBudgetCores() {
 
 Outcome Bench(const std::vector<std::string>& names) {
     const int cores = KeepToBudgetCores();
-    const std::optional<Report> floor = InOwnProcess(MeasureFloor);
-    if (!floor) return failed;
-    const float floorMs = floor->at("frame_ms"), screenCpuMs = floor->at("cpu_ms_per_screen");
+    // The floor sets every toy's rest budget, so it is the median of a few measurements: one
+    // alone moves by a quarter between runs.
+    std::vector<float> floorFrames, floorScreens;
+    for (int measurement = 0; measurement < floorMeasurements; ++measurement) {
+        const std::optional<Report> floor = InOwnProcess(MeasureFloor);
+        if (!floor) return failed;
+        floorFrames.push_back(floor->at("frame_ms"));
+        floorScreens.push_back(floor->at("cpu_ms_per_screen"));
+    }
+    const float floorMs = Percentile(floorFrames, 0.5f),
+                screenCpuMs = Percentile(floorScreens, 0.5f);
     fmt::print("On {} cores. An empty stage's screen takes {:.1f} ms of processor time.\n\n", cores,
                screenCpuMs);
     PrintHeadings();
