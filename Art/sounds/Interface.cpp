@@ -49,8 +49,7 @@ Clips Refuse() {
 
 Clips Success() {
     static constexpr int tunes[][4]{{72, 76, 79, 84}, {72, 79, 84, 88}, {76, 79, 81, 84}};
-    int next = 0;
-    const auto recipe = [&next](Dice& dice) {
+    const auto recipe = [next = 0](Dice& dice) mutable {
         Signal flourish = Bar(dice, 60, 0.7f).Gain(0.1f);
         float at = 0;
         for (const int note : tunes[next++]) {

@@ -14,9 +14,11 @@ struct Entry {
     Clips clips;
 };
 
+/// What the entry's clips hold once made; nothing while they are still being made.
 size_t BytesOf(const Entry& entry) {
     size_t bytes = 0;
-    for (const ClipPtr& clip : entry.clips) bytes += clip->Samples().size_bytes();
+    for (const ClipPtr& clip : entry.clips)
+        if (clip->IsReady()) bytes += clip->Samples().size_bytes();
     return bytes;
 }
 
@@ -35,7 +37,6 @@ Label::Label(const char* name, std::initializer_list<float> numbers, std::source
 Clips Kept(const Label& label, const std::function<Clips()>& make) {
     // The most recently used come first.
     static std::list<Entry> entries;
-    static size_t bytes = 0;
     // Held only while the list is read or changed, so that sets made side by side overlap.
     static std::mutex guard;
 
@@ -54,7 +55,9 @@ Clips Kept(const Label& label, const std::function<Clips()>& make) {
     // Another thread may have made the same meanwhile; one copy is kept.
     if (find()) return entries.front().clips;
     entries.push_front({std::move(key), std::move(made)});
-    bytes += BytesOf(entries.front());
+    // Counted afresh, since clips made later grow after they were kept.
+    size_t bytes = 0;
+    for (const Entry& entry : entries) bytes += BytesOf(entry);
     while (bytes > keptBytes && entries.size() > 1) {
         bytes -= BytesOf(entries.back());
         entries.pop_back();
@@ -71,27 +74,34 @@ std::vector<Clips> Together(std::initializer_list<std::function<Clips()>> makers
     return made;
 }
 
+// Both are made on a worker, from copies of what they are given, so that a toy opens without
+// waiting for sounds that it has not yet played.
+
 Clips Variants(const Label& label, const Recipe& recipe, Treatment treatment) {
     return Kept(label, [&] {
-        Dice dice = DiceFor(label);
-        Clips clips;
-        for (int i = 0; i < treatment.variants; ++i) {
-            Signal sound = recipe(dice);
-            if (treatment.room > 0) sound.Room(dice, treatment.room);
-            clips.push_back(
-                Engine::SoundClip::Create(Finish(std::move(sound), treatment.decibels).samples));
-        }
-        return clips;
+        const auto count = static_cast<size_t>(std::max(treatment.variants, 0));
+        return Engine::SoundClip::Later(count, [dice = DiceFor(label), recipe, treatment]() mutable {
+            std::vector<std::vector<float>> made;
+            for (int i = 0; i < treatment.variants; ++i) {
+                Signal sound = recipe(dice);
+                if (treatment.room > 0) sound.Room(dice, treatment.room);
+                made.push_back(Finish(std::move(sound), treatment.decibels).samples);
+            }
+            return made;
+        });
     });
 }
 
 ClipPtr Loop(const Label& label, const Recipe& recipe, float decibels) {
     const auto make = [&] {
-        Dice dice = DiceFor(label);
-        Signal sound = recipe(dice);
-        // Whatever rings on beyond the length would be a lull at the seam.
-        sound.Resize(std::min(sound.Seconds(), loopSeconds));
-        return Clips{Engine::SoundClip::Create(FinishLoop(std::move(sound), decibels).samples)};
+        return Engine::SoundClip::Later(1, [dice = DiceFor(label), recipe, decibels]() mutable {
+            Signal sound = recipe(dice);
+            // Whatever rings on beyond the length would be a lull at the seam.
+            sound.Resize(std::min(sound.Seconds(), loopSeconds));
+            std::vector<std::vector<float>> made;
+            made.push_back(FinishLoop(std::move(sound), decibels).samples);
+            return made;
+        });
     };
     return Kept(label, make).front();
 }

@@ -18,6 +18,8 @@
 
 namespace Art::Sounds {
 
+/// Run on a worker thread after the call that was given it has returned (see
+/// `Engine::SoundClip::Later`), so it captures by value whatever it uses.
 using Recipe = std::function<Signal(Dice&)>;
 
 /// What a sound is kept under: a name, which need be unique only within its source file, and every

@@ -67,7 +67,12 @@ void Mixer::Steer() {
         const Speaker::Controls controls = ControlsOf(*sound.source);
         if (sound.voice) {
             speaker->Steer(*sound.voice, controls);
-        } else {
+        } else if (sound.clip->IsReady() && sound.clip->Samples().empty()) {
+            // Played while it was still being made, and made silent.
+            sound.source->Stop();
+        } else if (sound.clip->IsReady() || !controls.loop) {
+            // A loop that is still being made begins when it is ready, a few frames on; any
+            // other sound answers something that has just happened, and is waited for.
             sound.voice = speaker->Start(sound.clip, controls);
         }
     }
@@ -85,6 +90,7 @@ void Mixer::MixLoopback(double seconds) {
 
 void Mixer::Advance(double seconds) {
     for (Sound& sound : sounds) {
+        if (!sound.clip->IsReady()) continue;
         const Speaker::Controls controls = ControlsOf(*sound.source);
         const double length = sound.clip->Seconds();
         // A device has only just begun a new sound, however long the frame that started it was.

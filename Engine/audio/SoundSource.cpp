@@ -15,7 +15,8 @@ SoundSource SoundSource::Looping(ClipPtr clip, float volume) {
 void SoundSource::Play() {
     Stop();
     // Not `IsLive`: a neighbour may call this as it is created, before anything is enabled.
-    if (!IsEnabled() || !Owner().IsActive() || !clip || clip->Samples().empty()) return;
+    if (!IsEnabled() || !Owner().IsActive() || !clip || (clip->IsReady() && clip->Samples().empty()))
+        return;
     if (Mixer* mixer = Mixer::Current()) *playing = mixer->Begin(*this);
 }
 

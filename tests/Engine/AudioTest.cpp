@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <future>
+
 #include "Engine/audio/Audio.h"
 #include "Engine/audio/SoundSource.h"
 #include "tests/support/EngineTest.h"
@@ -116,6 +118,38 @@ TEST_F(AudioTest, TheLimiterKeepsAPileOfSoundsWithinFullScale) {
     // Turned down, not cut off: clipping would leave thousands of samples at full scale.
     const auto atFullScale = [](float sample) { return std::abs(sample) > 0.999f; };
     EXPECT_LT(std::ranges::count_if(mix, atFullScale), 100);
+}
+
+TEST_F(AudioTest, ASoundMadeLaterWaitsForNoFrameAndIsHeardOnceMade) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const ClipPtr made = TestTone(400, 0.1f);
+    const std::vector<float> samples(made->Samples().begin(), made->Samples().end());
+    const Clips held = SoundClip::Later(2, [released, samples] {
+        released.wait();
+        return std::vector<std::vector<float>>{samples, {}};
+    });
+    EXPECT_FALSE(held[0]->IsReady());
+
+    // A loop still being made is silent, and the frames go on meanwhile.
+    auto& hum = Object::Create("Hum").Add<SoundSource>(SoundSource::Looping(held[0], 1));
+    EXPECT_EQ(SettledPeak(), 0);
+    EXPECT_TRUE(hum.IsPlaying());
+    release.set_value();
+    ASSERT_TRUE(StepUntil([&] { return held[0]->IsReady(); }));
+    EXPECT_NEAR(SettledPeak(), 0.5f, 0.01f);
+    EXPECT_TRUE(std::ranges::equal(held[0]->Samples(), samples));
+    // An empty one is never started.
+    NewSource(held[1]).Play();
+    EXPECT_EQ(Audio::SoundsPlaying(), 1);
+
+    // What cannot be made is silent, and said once.
+    const Clips failed = SoundClip::Later(
+        2, []() -> std::vector<std::vector<float>> { throw std::runtime_error("no room"); });
+    EXPECT_TRUE(failed[0]->Samples().empty() && failed[1]->Samples().empty());
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no room"), std::string::npos);
 }
 
 TEST(WavTest, RoundTripsAndRefusesWhatItCannotUse) {
