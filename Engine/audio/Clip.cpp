@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace Engine {
 
 struct SoundClip::Making {
@@ -79,7 +81,11 @@ public:
             stopping = true;
         }
         wake.notify_all();
-        // The jthreads join as they go.
+        // A process forked from the one that started them has no such threads to wait for; there,
+        // whoever asks for a clip makes it.
+        if (getpid() != owner)
+            for (std::jthread& thread : threads) thread.detach();
+        // Elsewhere the jthreads join as they go.
     }
 
 private:
@@ -107,6 +113,7 @@ private:
     std::condition_variable wake;
     std::deque<std::weak_ptr<SoundClip::Making>> queue;
     bool stopping = false;
+    const pid_t owner = getpid();
     std::vector<std::jthread> threads;
 };
 
