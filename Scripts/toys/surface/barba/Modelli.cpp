@@ -91,12 +91,37 @@ MeshData ModelloSpalle() {
 
 MeshData ModelloSchiuma(int variante) {
     Dice dado(static_cast<uint64_t>(variante) * 7 + 3);
-    MeshData schiuma;
-    const int bolle = 5 + variante;
-    for (int i = 0; i < bolle; ++i) {
+    struct Bolla {
+        Vec3 centro;
+        float raggio;
+    };
+    constexpr float raggioMassimo = 0.46f;
+    std::vector<Bolla> bolle(5 + variante);
+    for (Bolla& bolla : bolle) {
         const Vec2 posto = dado.InsideCircle() * 0.42f;
-        const float raggio = dado.Range(0.28f, 0.46f);
-        Append(schiuma, Moved(Sphere(raggio, 0.28f), {posto, -raggio * 0.5f}));
+        bolla.raggio = dado.Range(0.28f, raggioMassimo);
+        bolla.centro = {posto, -bolla.raggio * 0.5f};
+    }
+    // Each bubble without what lies inside the others, where it can never be seen: redrawn as the
+    // foam trembles, the hidden triangles would cost as much as those that show. The cut reaches
+    // a little into the neighbour, so that no seam opens between them.
+    constexpr float sovrapposizione = 0.07f;
+    MeshData schiuma;
+    for (size_t i = 0; i < bolle.size(); ++i) {
+        // Steps fewer on the smaller bubbles, whose outlines then stray from round as little as
+        // those of the largest.
+        const float dettaglio = 0.28f * std::sqrt(bolle[i].raggio / raggioMassimo);
+        const MeshData sfera = Moved(Sphere(bolle[i].raggio, dettaglio), bolle[i].centro);
+        Append(schiuma, Clipped(sfera, [&bolle, i](Vec3 p) {
+                   float dentro = -infinity;
+                   for (size_t j = 0; j < bolle.size(); ++j) {
+                       if (j != i) {
+                           dentro = std::max(dentro, bolle[j].raggio - sovrapposizione -
+                                                         Distance(p, bolle[j].centro));
+                       }
+                   }
+                   return dentro;
+               }));
     }
     return Painted(schiuma, [](Vec3 p) {
         return Mix(Color::Hex(0xDCE6EE), Colors::white, Clamp01(0.6f - p.z * 0.8f + p.y * 0.3f));
