@@ -75,15 +75,6 @@ MeshData Osso(const Ciuffo& ciuffo, int indice, float curva, float oltre) {
     });
 }
 
-MeshData Ciocca(const Ciuffo& ciuffo, int primo) {
-    MeshData ciocca;
-    const float lunghezza = ciuffo.osso * (ciuffo.ossa - primo);
-    for (int i = primo; i < ciuffo.ossa; ++i) {
-        Append(ciocca, Moved(Osso(ciuffo, i), {0, lunghezza / 2 - ciuffo.osso * (i - primo), 0}));
-    }
-    return ciocca;
-}
-
 MeshData Punta(const Ciuffo& ciuffo, int indice) {
     const float r = ciuffo.RaggioA((indice + 1.0f) / ciuffo.ossa) * 0.9f;
     const MeshData punta = Tratto(
@@ -128,7 +119,7 @@ MeshData Chioma() {
             chioma.Add(Solid::Strand(linea, 0.7f, 0.5f), Colors::white, 0.5f);
         }
         // The face, open from the brows down, and the bob cut level below the ears.
-        chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
+        chioma.Carve(Solid::Egg({0, -0.7f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
             .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
         // Behind its widest the wall hides it.
         const MeshData capelli = Clipped(chioma.Build(0.7f), [](Vec3 p) { return p.z - 1.2f; });
@@ -139,12 +130,35 @@ MeshData Chioma() {
     });
 }
 
+namespace {
+
+/// The cheeks and the jaw, and the chin, that round the face out below the head's egg.
+constexpr Vec3 centroGuance{0, -1.7f, -0.4f}, raggiGuance{3.75f, 2.9f, 2.85f};
+constexpr Vec3 centroMento{0, -3.3f, -1.6f}, raggiMento{2.3f, 1.6f, 1.9f};
+
+/// How far in front of the head's middle an egg's surface is at (x, y); far behind off it.
+float Davanti(Vec3 centro, Vec3 raggi, float x, float y) {
+    const float a = (x - centro.x) / raggi.x, b = (y - centro.y) / raggi.y;
+    const float dentro = 1 - a * a - b * b;
+    return dentro <= 0 ? 10 : centro.z - raggi.z * std::sqrt(dentro);
+}
+
+/// The face's surface at (x, y), where its eggs are blended: a little proud of the foremost.
+float Faccia(float x, float y) {
+    const float z =
+        std::min({Davanti({}, raggiTesta, x, y), Davanti(centroGuance, raggiGuance, x, y),
+                  Davanti(centroMento, raggiMento, x, y)});
+    return z - 0.06f;
+}
+
+}  // namespace
+
 MeshData Viso() {
     return Kept("viso", [] {
         Clay viso;
         viso.Add(Solid::Egg({}, raggiTesta), pelle)
-            .Add(Solid::Egg({0, -1.7f, -0.4f}, {3.75f, 2.9f, 2.85f}), pelle, 0.9f)
-            .Add(Solid::Egg({0, -3.3f, -1.6f}, {2.3f, 1.6f, 1.9f}), pelle, 0.9f)
+            .Add(Solid::Egg(centroGuance, raggiGuance), pelle, 0.9f)
+            .Add(Solid::Egg(centroMento, raggiMento), pelle, 0.9f)
             .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
             .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
             .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
@@ -184,7 +198,7 @@ MeshData Tratti() {
     for (int i = 0; i <= 10; ++i) {
         const float a = Radians(Mix(205.0f, 335.0f, i / 10.0f));
         const float x = 1.1f * std::cos(a), y = -2.35f + 0.6f * std::sin(a);
-        sorriso.emplace_back(x, y, davanti(x, y * 0.96f) + 0.03f);
+        sorriso.emplace_back(x, y, Faccia(x, y) + 0.04f);
     }
     Append(tratti, Painted(Tube(sorriso, 0.11f, {.detail = 0.5f}), Color::Hex(0xB5564E)));
     return tratti;

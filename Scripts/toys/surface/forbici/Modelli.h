@@ -19,7 +19,7 @@ inline constexpr Vec3 raggiTesta{4.1f, 4.6f, 3.3f};
 /// How a lock of the fringe is cut into bones: each `lunghezza` long, from `raggio` at the root to
 /// its tip, and as thick as a fifth of its width.
 struct Ciuffo {
-    int ossa = 10;
+    int ossa = 8;
     float osso = 0.8f;
     float raggio = 0.6f;
     float punta = 0.26f;
@@ -31,8 +31,6 @@ struct Ciuffo {
 /// radius) as a lock combed forwards over the crown is, and reaching on up over it by `oltre`. The
 /// last ends in a few soft points.
 MeshData Osso(const Ciuffo& ciuffo, int indice, float curva = 0, float oltre = 0);
-/// The lock below bone `primo`, standing on the origin, as it falls once cut.
-MeshData Ciocca(const Ciuffo& ciuffo, int primo);
 /// The blunt, freshly cut end that a cut at bone `indice`'s foot leaves, at the origin.
 MeshData Punta(const Ciuffo& ciuffo, int indice);
 /// A clipping of two hairs, about 0.5 long.

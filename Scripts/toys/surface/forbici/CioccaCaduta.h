@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/scene/Object.h"
+
+namespace Toys::Forbici {
+
+using namespace Engine;
+
+/// The lock that a cut leaves to fall: a chain of short bones, each the object below its own, that
+/// drops through the air cut end first, curls as it goes and tumbles, and then is put away. At rest
+/// it is inactive and costs nothing.
+class CioccaCaduta : public Component {
+public:
+    /// The length of each bone, in world units; 0.2 gives a lock of twelve a soft bend.
+    float osso = 0.2f;
+    /// Downwards, in world units per second squared; about 9.
+    float gravita = 11;
+    /// The share of its speed that the cut end and the tip lose in a second: the light tip lags
+    /// and turns the lock over; about 1.5 and 5.
+    Vec2 attrito{0.8f, 3.5f};
+    /// Degrees that a middle joint curls once the lock is free, the tip's more; 15 winds twelve
+    /// bones into a hook.
+    float ricciolo = 15;
+    /// Seconds until it is put away, when it is long out of view; about 2.5.
+    float durata = 2.5f;
+
+    /// Drops the lock from where `sopra`, the bones of the strand below its cut, hang now.
+    void Cadi(const std::vector<Handle<Object>>& sopra);
+
+private:
+    void OnFrame() override;
+    void Vincola(float curva);
+    void Disponi();
+
+    std::vector<Handle<Object>> ossa;
+    /// The ends of the bones, from the cut to the tip, now and one step ago.
+    std::vector<Vec3> nodi, prima;
+    /// What each joint curls around, turning with the lock as it tumbles.
+    Vec3 asse;
+    Quat giro;
+    float eta = 0;
+    float fase = 0;
+};
+
+}  // namespace Toys::Forbici
