@@ -81,10 +81,20 @@ void CioccaCaduta::OnFrame() {
         prima[k] = nodi[k];
         nodi[k] += velocita + Vec3(svolazzo, -gravita, 0.3f * svolazzo) * dt * dt;
     }
-    // The curl comes as the lock leaves the blades, and rolls round as it tumbles.
+    // The curl comes as the lock leaves the blades, and rolls round as it tumbles. It is the
+    // lock's own: it turns the lock but neither lifts nor pushes it.
     giro = AngleAxis(70 * dt, Normalized(Vec3(0.3f, 1, 0.2f))) * giro;
-    Vincola(ricciolo * SmoothStep(0.0f, 0.45f, eta));
+    const Vec3 centro = Centro();
+    Vincola(ricciolo * SmoothStep(0.05f, 0.6f, eta));
+    const Vec3 scarto = centro - Centro();
+    for (Vec3& nodo : nodi) nodo += scarto;
     Disponi();
+}
+
+Vec3 CioccaCaduta::Centro() const {
+    Vec3 somma(0);
+    for (const Vec3& nodo : nodi) somma += nodo;
+    return somma / float(nodi.size());
 }
 
 void CioccaCaduta::Vincola(float curva) {

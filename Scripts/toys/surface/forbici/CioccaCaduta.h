@@ -13,22 +13,23 @@ class CioccaCaduta : public Component {
 public:
     /// The length of each bone, in world units; 0.2 gives a lock of twelve a soft bend.
     float osso = 0.2f;
-    /// Downwards, in world units per second squared; about 9.
-    float gravita = 11;
+    /// Downwards, in world units per second squared; about 30, where a head is 9 tall.
+    float gravita = 30;
     /// The share of its speed that the cut end and the tip lose in a second: the light tip lags
-    /// and turns the lock over; about 1.5 and 5.
-    Vec2 attrito{0.8f, 3.5f};
+    /// and turns the lock over; about 0.8 and 4.
+    Vec2 attrito{0.8f, 4};
     /// Degrees that a middle joint curls once the lock is free, the tip's more; 15 winds twelve
     /// bones into a hook.
     float ricciolo = 15;
-    /// Seconds until it is put away, when it is long out of view; about 2.5.
-    float durata = 2.5f;
+    /// Seconds until it is put away, when it is long out of view; about 2.
+    float durata = 2;
 
     /// Drops the lock from where `sopra`, the bones of the strand below its cut, hang now.
     void Cadi(const std::vector<Handle<Object>>& sopra);
 
 private:
     void OnFrame() override;
+    Vec3 Centro() const;
     void Vincola(float curva);
     void Disponi();
 

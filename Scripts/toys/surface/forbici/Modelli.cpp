@@ -103,7 +103,7 @@ MeshData Ritaglio() {
 MeshData Chioma() {
     return Kept("chioma", [] {
         Clay chioma;
-        const Vec3 centro(0, 0.45f, 0.25f), raggi(4.5f, 4.8f, 3.75f);
+        const Vec3 centro(0, 0.6f, 0.25f), raggi(4.5f, 4.95f, 3.75f);
         chioma.Add(Solid::Egg(centro, raggi), Colors::white);
         // Locks from the crown to the bob's edge, all the way round.
         // Those in front lie under the fringe.
@@ -159,19 +159,19 @@ MeshData Viso() {
         viso.Add(Solid::Egg({}, raggiTesta), pelle)
             .Add(Solid::Egg(centroGuance, raggiGuance), pelle, 0.9f)
             .Add(Solid::Egg(centroMento, raggiMento), pelle, 0.9f)
-            .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
+            .Add(Solid::Egg({0, -1.55f, -3.05f}, {0.72f, 0.62f, 0.7f}), pelle, 0.35f)
             .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
             .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
             .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
-            .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
+            .Paint(Solid::Ball({0, -1.4f, -3.7f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
         return Clipped(viso.Build(0.9f), [](Vec3 p) { return p.z - 1.2f; });
     });
 }
 
 MeshData Occhio() {
-    return Combine({Painted(Ellipsoid({0.4f, 0.52f, 0.22f}, 0.5f), Color::Hex(0x3A2620)),
-                    Painted(Moved(Sphere(0.11f, 0.3f), {0.1f, 0.16f, -0.15f}), Colors::white),
-                    Painted(Moved(Sphere(0.05f, 0.3f), {-0.1f, -0.16f, -0.16f}), Colors::white)});
+    return Combine({Painted(Ellipsoid({0.46f, 0.6f, 0.24f}, 0.5f), Color::Hex(0x3A2620)),
+                    Painted(Moved(Sphere(0.13f, 0.3f), {0.12f, 0.19f, -0.16f}), Colors::white),
+                    Painted(Moved(Sphere(0.06f, 0.3f), {-0.12f, -0.19f, -0.17f}), Colors::white)});
 }
 
 MeshData Tratti() {
@@ -197,10 +197,10 @@ MeshData Tratti() {
     Path sorriso;
     for (int i = 0; i <= 10; ++i) {
         const float a = Radians(Mix(205.0f, 335.0f, i / 10.0f));
-        const float x = 1.1f * std::cos(a), y = -2.35f + 0.6f * std::sin(a);
+        const float x = 1.35f * std::cos(a), y = -2.3f + 0.7f * std::sin(a);
         sorriso.emplace_back(x, y, Faccia(x, y) + 0.04f);
     }
-    Append(tratti, Painted(Tube(sorriso, 0.11f, {.detail = 0.5f}), Color::Hex(0xB5564E)));
+    Append(tratti, Painted(Tube(sorriso, 0.13f, {.detail = 0.5f}), Color::Hex(0xB5564E)));
     return tratti;
 }
 

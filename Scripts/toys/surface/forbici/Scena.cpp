@@ -110,7 +110,7 @@ struct Posa {
 Posa PosaDi(int indice) {
     const float lato = (primoX + passoX * indice - centroX) / (centroX - primoX);
     Posa posa;
-    posa.curva = 1 / (2.2f - 0.75f * lato * lato);
+    posa.curva = 1 / (2.05f - 0.7f * lato * lato);
     const float passo = ciuffo.osso * posa.curva;
     const float ventaglio = 10 * lato;
     Vec3 piede(0);
