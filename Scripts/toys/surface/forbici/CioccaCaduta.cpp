@@ -9,7 +9,7 @@ namespace {
 /// Rounds of the constraints in each frame: enough for a lock that neither stretches nor kinks.
 constexpr int giri = 4;
 /// How much of the way to its curl a joint goes in each round.
-constexpr float rigidezza = 0.25f;
+constexpr float rigidezza = 0.45f;
 
 }  // namespace
 
@@ -55,7 +55,6 @@ void CioccaCaduta::Cadi(const std::vector<Handle<Object>>& sopra) {
     }
     asse = Normalized(Vec3(Random().Range(-0.3f, 0.3f), Random().Range(-0.2f, 0.2f), 1)) *
            (rotazione > 0 ? 1.0f : -1.0f);
-    giro = {};
     eta = 0;
     fase = Random().Range(0.0f, 6.3f);
     Owner().SetActive(true);
@@ -81,9 +80,10 @@ void CioccaCaduta::OnFrame() {
         prima[k] = nodi[k];
         nodi[k] += velocita + Vec3(svolazzo, -gravita, 0.3f * svolazzo) * dt * dt;
     }
-    // The curl comes as the lock leaves the blades, and rolls round as it tumbles. It is the
-    // lock's own: it turns the lock but neither lifts nor pushes it.
-    giro = AngleAxis(70 * dt, Normalized(Vec3(0.3f, 1, 0.2f))) * giro;
+    // The curl comes as the lock leaves the blades, and rocks to and fro as it tumbles, never so
+    // far that it is seen edge on, where it would look straight. It is the lock's own: it turns
+    // the lock but neither lifts nor pushes it.
+    giro = AngleAxis(40 * std::sin(2.5f * eta + fase), Normalized(Vec3(0.3f, 1, 0.2f)));
     const Vec3 centro = Centro();
     Vincola(ricciolo * SmoothStep(0.05f, 0.6f, eta));
     const Vec3 scarto = centro - Centro();

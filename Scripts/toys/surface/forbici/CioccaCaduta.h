@@ -16,8 +16,8 @@ public:
     /// Downwards, in world units per second squared; about 30, where a head is 9 tall.
     float gravita = 30;
     /// The share of its speed that the cut end and the tip lose in a second: the light tip lags
-    /// and turns the lock over; about 0.8 and 4.
-    Vec2 attrito{0.8f, 4};
+    /// and turns the lock over; about 0.8 and 2.
+    Vec2 attrito{0.8f, 2};
     /// Degrees that a middle joint curls once the lock is free, the tip's more; 15 winds twelve
     /// bones into a hook.
     float ricciolo = 15;
@@ -36,7 +36,7 @@ private:
     std::vector<Handle<Object>> ossa;
     /// The ends of the bones, from the cut to the tip, now and one step ago.
     std::vector<Vec3> nodi, prima;
-    /// What each joint curls around, turning with the lock as it tumbles.
+    /// What each joint curls around, and how far the lock has rocked it round.
     Vec3 asse;
     Quat giro;
     float eta = 0;
