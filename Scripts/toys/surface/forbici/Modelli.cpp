@@ -75,6 +75,23 @@ MeshData Osso(const Ciuffo& ciuffo, int indice, float curva, float oltre) {
     });
 }
 
+MeshData OssoSciolto(const Ciuffo& ciuffo, int indice) {
+    Ciuffo filo = ciuffo;
+    filo.raggio *= 0.45f;
+    filo.punta *= 0.6f;
+    MeshData osso;
+    for (const int lato : {-1, 0, 1}) {
+        const float scarto = lato * ciuffo.raggio * 0.42f;
+        Append(osso, Deformed(Osso(filo, indice), [&](Vec3 p) {
+                   const float lungo = (indice - std::min(p.y, 0.0f) / ciuffo.osso) / ciuffo.ossa;
+                   const float sciolto = SmoothStep(0.6f, 1.0f, lungo);
+                   // The outer two lie a little behind the middle one, and open out at the end.
+                   return p + Vec3(scarto * (1 + 1.2f * sciolto), 0, std::abs(lato) * 0.05f);
+               }));
+    }
+    return osso;
+}
+
 MeshData Punta(const Ciuffo& ciuffo, int indice) {
     const float r = ciuffo.RaggioA((indice + 1.0f) / ciuffo.ossa) * 0.9f;
     const MeshData punta = Tratto(

@@ -31,6 +31,9 @@ struct Ciuffo {
 /// radius) as a lock combed forwards over the crown is, and reaching on up over it by `oltre`. The
 /// last ends in a few soft points.
 MeshData Osso(const Ciuffo& ciuffo, int indice, float curva = 0, float oltre = 0);
+/// Bone `indice` of a lock that has been cut loose: three thinner locks side by side, that part
+/// towards the tip as loose hair does.
+MeshData OssoSciolto(const Ciuffo& ciuffo, int indice);
 /// The blunt, freshly cut end that a cut at bone `indice`'s foot leaves, at the origin.
 MeshData Punta(const Ciuffo& ciuffo, int indice);
 /// A clipping of two hairs, about 0.5 long.

@@ -62,6 +62,8 @@ struct Materiali {
     MaterialPtr daTagliare = Capelli(2.5f, Color::Hex(0xFFF4EA));
     MaterialPtr trasparente = Material::Unlit(Colors::white.WithAlpha(0));
     MaterialPtr tagliato = Capelli(2.5f, Color::Hex(0xFFF8F0));
+    /// The falling lock is slimmer, so its hairs are finer.
+    MaterialPtr caduto = Capelli(6);
 };
 
 ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
@@ -190,7 +192,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     molle.SetEnabled(false);
     capello.ossaElastiche = molle;
     capello.particellaCapelli = &Ciuffi(radiceCapello, ossa.ritaglio);
-    capello.cioccaCaduta = Caduta(radiceCapello, ossa.cadenti, materiali.capello);
+    capello.cioccaCaduta = Caduta(radiceCapello, ossa.cadenti, materiali.caduto);
     return capello;
 }
 
@@ -243,7 +245,7 @@ void Costruisci(Object& root) {
     Ossa ossa;
     for (int i = 0; i < ciuffo.ossa; ++i) ossa.sotto.push_back(Mesh::Create(Osso(ciuffo, i)));
     for (int i = 4 * ossaSopra; i < cadente.ossa; ++i)
-        ossa.cadenti.push_back(Mesh::Create(Osso(cadente, i)));
+        ossa.cadenti.push_back(Mesh::Create(OssoSciolto(cadente, i)));
     gioco.contenitoreCapelli = root.AddChild("Capelli");
     for (int i = 0; i < numeroCapelli; ++i) {
         Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, ossa);
