@@ -20,12 +20,12 @@ Color TintaCapello(float lungo, float traverso) {
 /// A straight, flattened length of lock from `alto` down to `basso` along y, with the lock's
 /// radius at each height.
 MeshData Tratto(float alto, float basso, const std::function<float(float)>& raggio,
-                float cap = 0.3f) {
+                float cap = 0.3f, float dettaglio = 0.5f) {
     Path linea;
     const int passi = std::max(2, static_cast<int>(std::ceil((alto - basso) / 0.3f)));
     for (int i = 0; i <= passi; ++i) linea.emplace_back(0, Mix(alto, basso, float(i) / passi), 0);
     const MeshData tubo = Tube(linea, [&](float t) { return raggio(Mix(alto, basso, t)); },
-                               {.smooth = false, .cap = cap, .detail = 0.5f});
+                               {.smooth = false, .cap = cap, .detail = dettaglio});
     return Scaled(tubo, {1, 1, spessore});
 }
 
@@ -42,8 +42,8 @@ MeshData Osso(const Ciuffo& ciuffo, int indice, float curva, float oltre) {
         return ciuffo.RaggioA((indice - std::min(y, 0.0f) / ciuffo.osso) / ciuffo.ossa) * radice;
     };
     const bool ultimo = indice == ciuffo.ossa - 1;
-    MeshData osso =
-        Tratto(oltre, -ciuffo.osso - (ultimo ? 0 : sovrapposizione), raggio, ultimo ? 1 : 0.3f);
+    MeshData osso = Tratto(oltre, -ciuffo.osso - (ultimo ? 0 : sovrapposizione), raggio,
+                           ultimo ? 1 : 0.3f, ciuffo.dettaglio);
     if (curva > 0) {
         // Along an arc whose chord is the bone, so that its ends meet the next bones' smoothly,
         // and on round it past the top, into the crown.

@@ -87,8 +87,11 @@ ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
 
 /// The lock below the cut, in bones finer than the strand's, so that it bends softly as it falls.
 /// Slimmer than the fringe, as a cut lock gathers.
-constexpr Ciuffo cadente{
-    .ossa = 4 * ciuffo.ossa, .osso = ciuffo.osso / 4, .raggio = 0.42f, .punta = 0.2f};
+constexpr Ciuffo cadente{.ossa = 4 * ciuffo.ossa,
+                         .osso = ciuffo.osso / 4,
+                         .raggio = 0.42f,
+                         .punta = 0.2f,
+                         .dettaglio = 0.3f};
 
 Handle<CioccaCaduta> Caduta(Object& capello, const std::vector<MeshPtr>& ossa,
                             const MaterialPtr& materiale) {
