@@ -66,7 +66,7 @@ void CioccaCaduta::OnFrame() {
     const float dt = std::min(Time::Delta(), 1 / 30.0f);
     if (dt <= 0) return;
     eta += dt;
-    if (eta > durata) {
+    if (eta > durata || nodi.front().y < fondo) {
         Owner().SetActive(false);
         return;
     }

@@ -21,8 +21,10 @@ public:
     /// Degrees that a middle joint curls once the lock is free, the tip's more; 15 winds twelve
     /// bones into a hook.
     float ricciolo = 15;
-    /// Seconds until it is put away, when it is long out of view; about 2.
+    /// Seconds until it is put away, should it not have fallen out of view by then; about 2.
     float durata = 2;
+    /// The world height below which it is out of view at any window shape, and put away.
+    float fondo = -20;
 
     /// Drops the lock from where `sopra`, the bones of the strand below its cut, hang now.
     void Cadi(const std::vector<Handle<Object>>& sopra);

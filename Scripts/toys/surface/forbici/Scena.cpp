@@ -25,6 +25,10 @@ constexpr Vec3 centroTesta{centroX, -3.0f, 3.6f};
 constexpr float xPerno = 1.1f, portataTaglio = 3 - xPerno;
 constexpr float aperta = 20, chiusa = -1.5f;
 
+/// The heights that must be in view, and one below the view at any window shape, down to 9:21.
+constexpr float fondoArea = -10.3f, cimaArea = 3.6f;
+constexpr float fondoScena = fondoArea - (cimaArea - fondoArea);
+
 /// Rough enough to be lit as matte, which costs less: the sheen is the shader's own band.
 MaterialPtr Capelli(float fili, Color colore = Colors::white) {
     MaterialPtr materiale = Material::Lit({colore, 0.75f}, Shader::Lit("capelli.glsl"));
@@ -34,7 +38,7 @@ MaterialPtr Capelli(float fili, Color colore = Colors::white) {
 
 void Salone(Object& root) {
     const Stage stage =
-        AddStage(root, {.area = {{-2.4f, -10.3f, -1.2f}, {centroX + 5.1f, 3.6f, 4.8f}},
+        AddStage(root, {.area = {{-2.4f, fondoArea, -1.2f}, {centroX + 5.1f, cimaArea, 4.8f}},
                         .pitch = 0,
                         .fill = {0.98f, 0.96f},
                         .backdrop = Backdrop::Wall,
@@ -85,10 +89,11 @@ ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
     return ciuffi;
 }
 
-/// The lock below the cut, in bones finer than the strand's, so that it bends softly as it falls.
-/// Slimmer than the fringe, as a cut lock gathers.
-constexpr Ciuffo cadente{.ossa = 4 * ciuffo.ossa,
-                         .osso = ciuffo.osso / 4,
+/// The lock below the cut, in bones finer than the strand's, so that it bends softly as it falls:
+/// `fine` to each of the strand's. Slimmer than the fringe, as a cut lock gathers.
+constexpr int fine = 4;
+constexpr Ciuffo cadente{.ossa = fine * ciuffo.ossa,
+                         .osso = ciuffo.osso / fine,
                          .raggio = 0.42f,
                          .punta = 0.2f,
                          .dettaglio = 0.3f};
@@ -99,6 +104,7 @@ Handle<CioccaCaduta> Caduta(Object& capello, const std::vector<MeshPtr>& ossa,
     for (const MeshPtr& osso : ossa) AddPart(caduta, "Osso", osso, materiale);
     auto& ciocca = caduta.Add<CioccaCaduta>();
     ciocca.osso = cadente.osso;
+    ciocca.fondo = fondoScena;
     caduta.SetActive(false);
     return ciocca;
 }
@@ -247,7 +253,7 @@ void Costruisci(Object& root) {
     const Materiali materiali;
     Ossa ossa;
     for (int i = 0; i < ciuffo.ossa; ++i) ossa.sotto.push_back(Mesh::Create(Osso(ciuffo, i)));
-    for (int i = 4 * ossaSopra; i < cadente.ossa; ++i)
+    for (int i = fine * ossaSopra; i < cadente.ossa; ++i)
         ossa.cadenti.push_back(Mesh::Create(OssoSciolto(cadente, i)));
     gioco.contenitoreCapelli = root.AddChild("Capelli");
     for (int i = 0; i < numeroCapelli; ++i) {
