@@ -11,14 +11,17 @@ using namespace MirvoFramework;
 void Capello::Taglia() {
     if (tagliato) return;
     VibrationManager::Instance()->VibraMedium(true, 0);
+    std::vector<Handle<Object>> sotto;
+    for (const Handle<Renderer>& renderer : parti[1]) sotto.push_back(renderer->Owner());
+    cioccaCaduta->Cadi(sotto);
     ImpostaMateriali(materialeCapello, materialeCapelloTrasparente, materialeCapelloTagliato);
     ossaElastiche->SetEnabled(true);
     particellaCapelli->Play();
-    cioccaCaduta->Play();
     tagliato = true;
     if (Owner().Position().z < 0) ossaElastiche->force = {-Random().Range(0.01f, 0.1f), 0, 0};
     const Handle<SpringBones> ossa = ossaElastiche;
-    MirvoTween::DelayedCall(Owner(), [ossa] { ossa->force = {}; }, 0.05f);
+    MirvoTween::DelayedCall(
+        Owner(), [ossa] { ossa->force = {}; }, 0.05f);
 }
 
 void Capello::Resetta() {

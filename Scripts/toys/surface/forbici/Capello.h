@@ -5,6 +5,7 @@
 #include "Engine/render/Material.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/render/Renderer.h"
+#include "Scripts/toys/surface/forbici/CioccaCaduta.h"
 
 namespace Toys::Forbici {
 
@@ -20,9 +21,10 @@ public:
     std::array<std::vector<Handle<Renderer>>, 3> parti;
     MaterialPtr materialeCapello, materialeCapelloTrasparente, materialeCapelloTagliato,
         materialeCapelloDaTagliare;
-    /// Snippets, and the lock below the cut, falling.
+    /// Snippets, falling.
     ParticleSystem* particellaCapelli = nullptr;
-    ParticleSystem* cioccaCaduta = nullptr;
+    /// The lock below the cut, which falls away.
+    Handle<CioccaCaduta> cioccaCaduta;
     /// The first bone below the cut, stretched from nothing as the strand grows back.
     Handle<Object> ricrescita;
     bool tagliato = false;

@@ -20,12 +20,12 @@ Color TintaCapello(float lungo, float traverso) {
 /// A straight, flattened length of lock from `alto` down to `basso` along y, with the lock's
 /// radius at each height.
 MeshData Tratto(float alto, float basso, const std::function<float(float)>& raggio,
-                float cap = 0.3f) {
+                float cap = 0.3f, float dettaglio = 0.5f) {
     Path linea;
     const int passi = std::max(2, static_cast<int>(std::ceil((alto - basso) / 0.3f)));
     for (int i = 0; i <= passi; ++i) linea.emplace_back(0, Mix(alto, basso, float(i) / passi), 0);
     const MeshData tubo = Tube(linea, [&](float t) { return raggio(Mix(alto, basso, t)); },
-                               {.smooth = false, .cap = cap, .detail = 0.5f});
+                               {.smooth = false, .cap = cap, .detail = dettaglio});
     return Scaled(tubo, {1, 1, spessore});
 }
 
@@ -42,8 +42,8 @@ MeshData Osso(const Ciuffo& ciuffo, int indice, float curva, float oltre) {
         return ciuffo.RaggioA((indice - std::min(y, 0.0f) / ciuffo.osso) / ciuffo.ossa) * radice;
     };
     const bool ultimo = indice == ciuffo.ossa - 1;
-    MeshData osso =
-        Tratto(oltre, -ciuffo.osso - (ultimo ? 0 : sovrapposizione), raggio, ultimo ? 1 : 0.3f);
+    MeshData osso = Tratto(oltre, -ciuffo.osso - (ultimo ? 0 : sovrapposizione), raggio,
+                           ultimo ? 1 : 0.3f, ciuffo.dettaglio);
     if (curva > 0) {
         // Along an arc whose chord is the bone, so that its ends meet the next bones' smoothly,
         // and on round it past the top, into the crown.
@@ -75,13 +75,21 @@ MeshData Osso(const Ciuffo& ciuffo, int indice, float curva, float oltre) {
     });
 }
 
-MeshData Ciocca(const Ciuffo& ciuffo, int primo) {
-    MeshData ciocca;
-    const float lunghezza = ciuffo.osso * (ciuffo.ossa - primo);
-    for (int i = primo; i < ciuffo.ossa; ++i) {
-        Append(ciocca, Moved(Osso(ciuffo, i), {0, lunghezza / 2 - ciuffo.osso * (i - primo), 0}));
+MeshData OssoSciolto(const Ciuffo& ciuffo, int indice) {
+    Ciuffo filo = ciuffo;
+    filo.raggio *= 0.45f;
+    filo.punta *= 0.6f;
+    MeshData osso;
+    for (const int lato : {-1, 0, 1}) {
+        const float scarto = lato * ciuffo.raggio * 0.42f;
+        Append(osso, Deformed(Osso(filo, indice), [&](Vec3 p) {
+                   const float lungo = (indice - std::min(p.y, 0.0f) / ciuffo.osso) / ciuffo.ossa;
+                   const float sciolto = SmoothStep(0.6f, 1.0f, lungo);
+                   // The outer two lie a little behind the middle one, and open out at the end.
+                   return p + Vec3(scarto * (1 + 1.2f * sciolto), 0, std::abs(lato) * 0.05f);
+               }));
     }
-    return ciocca;
+    return osso;
 }
 
 MeshData Punta(const Ciuffo& ciuffo, int indice) {
@@ -112,7 +120,7 @@ MeshData Ritaglio() {
 MeshData Chioma() {
     return Kept("chioma", [] {
         Clay chioma;
-        const Vec3 centro(0, 0.45f, 0.25f), raggi(4.5f, 4.8f, 3.75f);
+        const Vec3 centro(0, 0.6f, 0.25f), raggi(4.5f, 4.95f, 3.75f);
         chioma.Add(Solid::Egg(centro, raggi), Colors::white);
         // Locks from the crown to the bob's edge, all the way round.
         // Those in front lie under the fringe.
@@ -128,7 +136,7 @@ MeshData Chioma() {
             chioma.Add(Solid::Strand(linea, 0.7f, 0.5f), Colors::white, 0.5f);
         }
         // The face, open from the brows down, and the bob cut level below the ears.
-        chioma.Carve(Solid::Egg({0, -1.6f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
+        chioma.Carve(Solid::Egg({0, -0.7f, -3.0f}, {3.45f, 3.3f, 2.8f}), 0.5f)
             .Trim(Solid::Block({0, 5.4f, 0}, {20, 17.6f, 20}), 0.7f);
         // Behind its widest the wall hides it.
         const MeshData capelli = Clipped(chioma.Build(0.7f), [](Vec3 p) { return p.z - 1.2f; });
@@ -139,25 +147,48 @@ MeshData Chioma() {
     });
 }
 
+namespace {
+
+/// The cheeks and the jaw, and the chin, that round the face out below the head's egg.
+constexpr Vec3 centroGuance{0, -1.7f, -0.4f}, raggiGuance{3.75f, 2.9f, 2.85f};
+constexpr Vec3 centroMento{0, -3.3f, -1.6f}, raggiMento{2.3f, 1.6f, 1.9f};
+
+/// How far in front of the head's middle an egg's surface is at (x, y); far behind off it.
+float Davanti(Vec3 centro, Vec3 raggi, float x, float y) {
+    const float a = (x - centro.x) / raggi.x, b = (y - centro.y) / raggi.y;
+    const float dentro = 1 - a * a - b * b;
+    return dentro <= 0 ? 10 : centro.z - raggi.z * std::sqrt(dentro);
+}
+
+/// The face's surface at (x, y), where its eggs are blended: a little proud of the foremost.
+float Faccia(float x, float y) {
+    const float z =
+        std::min({Davanti({}, raggiTesta, x, y), Davanti(centroGuance, raggiGuance, x, y),
+                  Davanti(centroMento, raggiMento, x, y)});
+    return z - 0.06f;
+}
+
+}  // namespace
+
 MeshData Viso() {
     return Kept("viso", [] {
         Clay viso;
         viso.Add(Solid::Egg({}, raggiTesta), pelle)
-            .Add(Solid::Egg({0, -1.7f, -0.4f}, {3.75f, 2.9f, 2.85f}), pelle, 0.9f)
-            .Add(Solid::Egg({0, -3.3f, -1.6f}, {2.3f, 1.6f, 1.9f}), pelle, 0.9f)
-            .Add(Solid::Egg({0, -1.55f, -3.1f}, {0.6f, 0.55f, 0.55f}), pelle, 0.35f)
+            .Add(Solid::Egg(centroGuance, raggiGuance), pelle, 0.9f)
+            .Add(Solid::Egg(centroMento, raggiMento), pelle, 0.9f)
+            .Add(Solid::Egg({0, -1.55f, -3.05f}, {0.72f, 0.62f, 0.7f}), pelle, 0.35f)
             .Add(Solid::Egg({3.95f, -0.8f, 0.4f}, {0.5f, 0.95f, 0.45f}).Paired(), pelle, 0.3f)
             .Add(Solid::Limb({0, -3.4f, 0.6f}, {0, -7, 0.9f}, 1.9f), pelle.Darker(0.04f), 0.9f)
             .Paint(Solid::Ball({2.2f, -2.1f, -2.6f}, 0.45f).Paired(), Color::Hex(0xF4B1A4), 0.7f)
-            .Paint(Solid::Ball({0, -1.45f, -3.6f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
+            .Paint(Solid::Ball({0, -1.4f, -3.7f}, 0.35f), pelle.Lighter(0.25f), 0.5f);
         return Clipped(viso.Build(0.9f), [](Vec3 p) { return p.z - 1.2f; });
     });
 }
 
 MeshData Occhio() {
-    return Combine({Painted(Ellipsoid({0.4f, 0.52f, 0.22f}, 0.5f), Color::Hex(0x3A2620)),
-                    Painted(Moved(Sphere(0.11f, 0.3f), {0.1f, 0.16f, -0.15f}), Colors::white),
-                    Painted(Moved(Sphere(0.05f, 0.3f), {-0.1f, -0.16f, -0.16f}), Colors::white)});
+    return Combine({Painted(Ellipsoid({0.46f, 0.6f, 0.24f}, 0.5f), Color::Hex(0x3A2620)),
+                    Painted(Moved(Sphere(0.13f, 0.3f), {0.12f, 0.19f, -0.16f}), Colors::white),
+                    Painted(Moved(Sphere(0.06f, 0.3f), {-0.12f, -0.19f, -0.17f}), Colors::white)});
 }
 
 MeshData Tratti() {
@@ -183,10 +214,10 @@ MeshData Tratti() {
     Path sorriso;
     for (int i = 0; i <= 10; ++i) {
         const float a = Radians(Mix(205.0f, 335.0f, i / 10.0f));
-        const float x = 1.1f * std::cos(a), y = -2.35f + 0.6f * std::sin(a);
-        sorriso.emplace_back(x, y, davanti(x, y * 0.96f) + 0.03f);
+        const float x = 1.35f * std::cos(a), y = -2.3f + 0.7f * std::sin(a);
+        sorriso.emplace_back(x, y, Faccia(x, y) + 0.04f);
     }
-    Append(tratti, Painted(Tube(sorriso, 0.11f, {.detail = 0.5f}), Color::Hex(0xB5564E)));
+    Append(tratti, Painted(Tube(sorriso, 0.13f, {.detail = 0.5f}), Color::Hex(0xB5564E)));
     return tratti;
 }
 

@@ -16,13 +16,15 @@ inline constexpr Color pelle = Color::Hex(0xF6C9A6);
 /// The head's half sizes, about its middle; the hair and the neck are drawn round it.
 inline constexpr Vec3 raggiTesta{4.1f, 4.6f, 3.3f};
 
-/// How a lock of the fringe is cut into bones: each `lunghezza` long, from `raggio` at the root to
+/// How a lock of the fringe is cut into bones: each `osso` long, from `raggio` at the root to
 /// its tip, and as thick as a fifth of its width.
 struct Ciuffo {
-    int ossa = 10;
+    int ossa = 8;
     float osso = 0.8f;
     float raggio = 0.6f;
     float punta = 0.26f;
+    /// Of the tube round each bone; 0.5 for a lock of the fringe, less for a thin one.
+    float dettaglio = 0.5f;
 
     float RaggioA(float t) const;
 };
@@ -31,8 +33,9 @@ struct Ciuffo {
 /// radius) as a lock combed forwards over the crown is, and reaching on up over it by `oltre`. The
 /// last ends in a few soft points.
 MeshData Osso(const Ciuffo& ciuffo, int indice, float curva = 0, float oltre = 0);
-/// The lock below bone `primo`, standing on the origin, as it falls once cut.
-MeshData Ciocca(const Ciuffo& ciuffo, int primo);
+/// Bone `indice` of a lock that has been cut loose: three thinner locks side by side, that part
+/// towards the tip as loose hair does.
+MeshData OssoSciolto(const Ciuffo& ciuffo, int indice);
 /// The blunt, freshly cut end that a cut at bone `indice`'s foot leaves, at the origin.
 MeshData Punta(const Ciuffo& ciuffo, int indice);
 /// A clipping of two hairs, about 0.5 long.

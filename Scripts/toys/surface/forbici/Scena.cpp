@@ -20,10 +20,14 @@ constexpr float centroX = (primoX + ultimoX) / 2;
 constexpr Ciuffo ciuffo;
 constexpr int ossaSopra = 5;
 /// The customer's head, behind the fringe.
-constexpr Vec3 centroTesta{centroX, -0.7f, 4.1f};
+constexpr Vec3 centroTesta{centroX, -3.0f, 3.6f};
 /// How far from its pivot the blade cuts, and the angle of each blade when open and closed.
 constexpr float xPerno = 1.1f, portataTaglio = 3 - xPerno;
 constexpr float aperta = 20, chiusa = -1.5f;
+
+/// The heights that must be in view, and one below the view at any window shape, down to 9:21.
+constexpr float fondoArea = -10.3f, cimaArea = 3.6f;
+constexpr float fondoScena = fondoArea - (cimaArea - fondoArea);
 
 /// Rough enough to be lit as matte, which costs less: the sheen is the shader's own band.
 MaterialPtr Capelli(float fili, Color colore = Colors::white) {
@@ -33,11 +37,12 @@ MaterialPtr Capelli(float fili, Color colore = Colors::white) {
 }
 
 void Salone(Object& root) {
-    const Stage stage = AddStage(root, {.area = {{-2.4f, -8, -1.2f}, {centroX + 5.1f, 5.8f, 4.8f}},
-                                        .pitch = 0,
-                                        .fill = {0.98f, 0.96f},
-                                        .backdrop = Backdrop::Wall,
-                                        .color = Color::Hex(0xF1DDD6)});
+    const Stage stage =
+        AddStage(root, {.area = {{-2.4f, fondoArea, -1.2f}, {centroX + 5.1f, cimaArea, 4.8f}},
+                        .pitch = 0,
+                        .fill = {0.98f, 0.96f},
+                        .backdrop = Backdrop::Wall,
+                        .color = Color::Hex(0xF1DDD6)});
     stage.light.shadowStrength = 0.5f;
     // It casts only onto the wall, far below the head.
     Object& mantellina = NoShadow(
@@ -61,6 +66,8 @@ struct Materiali {
     MaterialPtr daTagliare = Capelli(2.5f, Color::Hex(0xFFF4EA));
     MaterialPtr trasparente = Material::Unlit(Colors::white.WithAlpha(0));
     MaterialPtr tagliato = Capelli(2.5f, Color::Hex(0xFFF8F0));
+    /// The falling lock is slimmer, so its hairs are finer.
+    MaterialPtr caduto = Capelli(6);
 };
 
 ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
@@ -82,23 +89,24 @@ ParticleSystem& Ciuffi(Object& capello, MeshPtr ritaglio) {
     return ciuffi;
 }
 
-/// The lock below the cut, as one particle that tumbles down.
-ParticleSystem& Caduta(Object& capello, MeshPtr ciocca, MaterialPtr materiale) {
-    ParticleSystem& caduta = Effects::Crumbs(capello, 1, Colors::white);
-    caduta.Owner().SetLocalPosition({0, -ciuffo.osso * (ciuffo.ossa - ossaSopra) / 2, 0.05f});
-    caduta.mesh = std::move(ciocca);
-    caduta.materials = {std::move(materiale)};
-    caduta.bursts.front().count = 1;
-    caduta.source.direction = Axis::down;
-    caduta.source.spread = 10;
-    caduta.speed = {0.8f, 1.4f};
-    caduta.lifetime = {1.3f, 1.5f};
-    caduta.size = {1, 1};
-    caduta.angle = {-12, 12};
-    caduta.spin = {-20, 20};
-    caduta.gravity = Axis::down * 13.0f;
-    caduta.otherStartColor.reset();
-    return caduta;
+/// The lock below the cut, in bones finer than the strand's, so that it bends softly as it falls:
+/// `fine` to each of the strand's. Slimmer than the fringe, as a cut lock gathers.
+constexpr int fine = 4;
+constexpr Ciuffo cadente{.ossa = fine * ciuffo.ossa,
+                         .osso = ciuffo.osso / fine,
+                         .raggio = 0.42f,
+                         .punta = 0.2f,
+                         .dettaglio = 0.3f};
+
+Handle<CioccaCaduta> Caduta(Object& capello, const std::vector<MeshPtr>& ossa,
+                            const MaterialPtr& materiale) {
+    Object& caduta = capello.AddChild("Caduta");
+    for (const MeshPtr& osso : ossa) AddPart(caduta, "Osso", osso, materiale);
+    auto& ciocca = caduta.Add<CioccaCaduta>();
+    ciocca.osso = cadente.osso;
+    ciocca.fondo = fondoScena;
+    caduta.SetActive(false);
+    return ciocca;
 }
 
 /// How each bone of a lock hangs: combed forwards over the crown and falling straight from the
@@ -113,7 +121,7 @@ struct Posa {
 Posa PosaDi(int indice) {
     const float lato = (primoX + passoX * indice - centroX) / (centroX - primoX);
     Posa posa;
-    posa.curva = 1 / (3.5f - 1.2f * lato * lato);
+    posa.curva = 1 / (2.05f - 0.7f * lato * lato);
     const float passo = ciuffo.osso * posa.curva;
     const float ventaglio = 10 * lato;
     Vec3 piede(0);
@@ -136,6 +144,8 @@ struct Ossa {
     MeshPtr punta = Mesh::Create(Punta(ciuffo, ossaSopra - 1));
     /// The clippings that each cut scatters.
     MeshPtr ritaglio = Mesh::Create(Ritaglio());
+    /// The finer bones of the lock that falls.
+    std::vector<MeshPtr> cadenti;
 
     const MeshPtr& Di(int capello, int osso, float curva) {
         if (osso >= ossaSopra) return sotto[osso];
@@ -149,7 +159,7 @@ struct Ossa {
 };
 
 Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
-                Handle<SpringBoneCollider> dito, Ossa& ossa, const MeshPtr& cioccaTagliata) {
+                Handle<SpringBoneCollider> dito, Ossa& ossa) {
     const float x = primoX + passoX * indice;
     Object& radiceCapello = contenitore.AddChild("Capello", {x, 0, indice % 2 ? -0.12f : 0});
     radiceCapello.SetLayer(taglio).Add<BoxCollider>(Vec3(0.42f, 0.36f, 0.8f)).SetTrigger();
@@ -191,7 +201,7 @@ Capello& Ciocca(Object& contenitore, int indice, const Materiali& materiali,
     molle.SetEnabled(false);
     capello.ossaElastiche = molle;
     capello.particellaCapelli = &Ciuffi(radiceCapello, ossa.ritaglio);
-    capello.cioccaCaduta = &Caduta(radiceCapello, cioccaTagliata, materiali.capello);
+    capello.cioccaCaduta = Caduta(radiceCapello, ossa.cadenti, materiali.caduto);
     return capello;
 }
 
@@ -243,10 +253,11 @@ void Costruisci(Object& root) {
     const Materiali materiali;
     Ossa ossa;
     for (int i = 0; i < ciuffo.ossa; ++i) ossa.sotto.push_back(Mesh::Create(Osso(ciuffo, i)));
-    const MeshPtr cioccaTagliata = Mesh::Create(Forbici::Ciocca(ciuffo, ossaSopra));
+    for (int i = fine * ossaSopra; i < cadente.ossa; ++i)
+        ossa.cadenti.push_back(Mesh::Create(OssoSciolto(cadente, i)));
     gioco.contenitoreCapelli = root.AddChild("Capelli");
     for (int i = 0; i < numeroCapelli; ++i) {
-        Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, ossa, cioccaTagliata);
+        Ciocca(*gioco.contenitoreCapelli, i, materiali, gioco.ditoCollider, ossa);
     }
     gioco.PrendiCapelli();
     Ricambi(*gioco.contenitoreCapelli, materiali, ossa.sotto.back());

@@ -69,6 +69,24 @@ TEST_F(ForbiciTest, EachSnipCutsOneStrandAndTheLastBringsTheHairBack) {
     EXPECT_EQ(Tagliati(), 1);
 }
 
+TEST_F(ForbiciTest, TheCutLockFallsAwayCurlingAndIsPutAway) {
+    Wait(0.6);
+    const Handle<Capello> capello = gioco->capelli.front();
+    const Handle<Object> ciocca = capello->cioccaCaduta->Owner();
+    EXPECT_FALSE(ciocca->IsActive());
+    Down(gioco->forbiceSu);
+    Wait(0.15);
+    Up();
+    ASSERT_TRUE(ciocca->IsActive());
+    Wait(0.5);
+    // Below the cut, and bent round: its first and last bones no longer lie along one line.
+    const Handle<Object> primo = ciocca->Child(0), ultimo = ciocca->Child(ciocca->ChildCount() - 1);
+    EXPECT_LT(primo->Position().y, capello->Owner().Position().y - 0.5f);
+    EXPECT_GT(Angle(primo->Up(), ultimo->Up()), 45.0f);
+    Wait(3);
+    EXPECT_FALSE(ciocca->IsActive());
+}
+
 TEST_F(ForbiciTest, ACombingFingerSwaysCutStrandsAndBuzzesOnlyWhileItMoves) {
     Wait(0.6);
     Taglia();
