@@ -314,7 +314,7 @@ Shot Gather(const Camera& camera) {
     for (Renderer* renderer : RendererRegistry::Live()) {
         if (!IsFor(*renderer, camera)) continue;
         const Bounds bounds = renderer->WorldBounds();
-        list.placement.visible = frustum.Sees(bounds);
+        list.placement.visible = !renderer->onlyCastsShadow && frustum.Sees(bounds);
         if (!list.placement.visible && (!renderer->castsShadow || bounds.IsEmpty())) continue;
         list.placement.distance = Dot(bounds.Centre() - list.view.position, ahead);
         list.placement.radius = Length(bounds.Size()) / 2;

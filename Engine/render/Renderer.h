@@ -22,6 +22,9 @@ public:
     bool castsShadow = true;
     bool castsShadowWhenBlended = false;
     bool receivesShadow = true;
+    /// Drawn into the light's maps alone: a plainer stand-in that casts the shadow of a detailed
+    /// mesh which itself casts none.
+    bool onlyCastsShadow = false;
     /// How far, in the mesh's own units, a shader that moves vertices may take them beyond the
     /// mesh's bounds. Unknown unless set, and then the picture is drawn again everywhere whenever
     /// the renderer changes.

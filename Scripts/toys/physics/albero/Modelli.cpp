@@ -21,11 +21,10 @@ float Ramo(float angolo, float fase) {
     return 0.5f + 0.5f * std::cos(angolo * rami + fase);
 }
 
-}  // namespace
-
-MeshData ModelloPalco(float raggio, float altezza, int seme) {
+/// The ring's shape, in `passi` steps round and down.
+MeshData Chioma(float raggio, float altezza, int seme, Int2 passi) {
     const float fase = static_cast<float>(seme) * 1.7f;
-    MeshData palco = Surface({rami * 12, 10}, [=](Vec2 uv) {
+    return Surface(passi, [=](Vec2 uv) {
         const float angolo = uv.x * giro, v = uv.y;
         const float ramo = Ramo(angolo, fase);
         // Each bough reaches out and droops at its tip; between two the hem is shorter.
@@ -33,6 +32,12 @@ MeshData ModelloPalco(float raggio, float altezza, int seme) {
         const float y = -v * altezza - v * v * (0.05f + 0.14f * ramo) * altezza;
         return Vec3(std::cos(angolo) * r, y, std::sin(angolo) * r);
     });
+}
+
+}  // namespace
+
+MeshData ModelloPalco(float raggio, float altezza, int seme) {
+    MeshData palco = Chioma(raggio, altezza, seme, {rami * 12, 10});
     palco = Roughened(std::move(palco), 0.035f, 0.05f, seme);
     return Painted(std::move(palco), [=](Vec3 p) {
         const float angolo = std::atan2(p.z, p.x);
@@ -42,6 +47,10 @@ MeshData ModelloPalco(float raggio, float altezza, int seme) {
         const Color scuro = Color::Hex(0x1E4A32), chiaro = Color::Hex(0x4F8C55);
         return Lerp(scuro, chiaro, std::clamp(fuori * 0.8f + aghi * 0.25f - 0.1f, 0.0f, 1.0f));
     });
+}
+
+MeshData ModelloOmbraPalco(float raggio, float altezza, int seme) {
+    return Chioma(raggio, altezza, seme, {rami * 6, 5});
 }
 
 MeshData ModelloLuci(float raggio, float altezza, int seme) {

@@ -13,6 +13,8 @@ inline constexpr float raggioPalla = 0.17f;
 
 /// One ring of needle branches, drooping from its top, `raggio` wide at its hem.
 MeshData ModelloPalco(float raggio, float altezza, int seme);
+/// The same ring in a quarter of the steps, for its shadow, which is soft.
+MeshData ModelloOmbraPalco(float raggio, float altezza, int seme);
 /// A string of little bulbs round a ring of that size.
 MeshData ModelloLuci(float raggio, float altezza, int seme);
 MeshData ModelloStella();

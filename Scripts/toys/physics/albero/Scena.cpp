@@ -70,6 +70,14 @@ Handle<SpringBones> Albero(Object& root) {
         if (cima) materiali.push_back(oro);
         auto& disegno = anello.Add<MeshRenderer>(Mesh::Create(Shapes::Sections(parti)), aghi);
         disegno.materials = materiali;
+        // The shadow is soft: a ring in a quarter of the steps casts it, and the ring's own bones
+        // stay as they are.
+        disegno.castsShadow = false;
+        MeshData sagoma = ModelloOmbraPalco(palco.raggio, palco.altezza, seme);
+        if (cima) Shapes::Append(sagoma, Shapes::Moved(ModelloStella(), {0, 0.32f, 0}));
+        auto& ombra = anello.Add<MeshRenderer>(Mesh::Create(sagoma), aghi);
+        ombra.onlyCastsShadow = true;
+        ombra.receivesShadow = false;
         anello.Add<BoxCollider>(
             Vec3(palco.raggio * 1.7f, palco.altezza * 0.9f, palco.raggio * 1.4f),
             Vec3(0, -palco.altezza * 0.5f, 0));

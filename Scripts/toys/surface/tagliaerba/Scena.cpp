@@ -38,11 +38,10 @@ void Terreno(Object& root) {
             Materials::Stone(Color::Hex(0xA65A43), 0.35f), {0, 0.06f, 0});
 }
 
-Object& Ciuffo(Object& root, TagliaErba& gioco) {
+Object& Ciuffo(Object& root) {
     MaterialPtr erba = Material::Lit({.roughness = 0.7f}, Shader::Lit("erba.glsl"));
     erba->state.twoSided = true;
     Object& ciuffo = AddPart(root, "Filo", Shapes::Kept("ciuffo", ModelloCiuffo), erba);
-    gioco.materialeErba = erba;
     auto& disegno = *ciuffo.Get<MeshRenderer>();
     // Two thousand tufts would double a frame's cost in shadows; the mower's fall on them.
     disegno.castsShadow = false;
@@ -55,7 +54,7 @@ Object& Ciuffo(Object& root, TagliaErba& gioco) {
 
 void Prato(Object& root, TagliaErba& gioco) {
     gioco.containerFili = root.AddChild("Fili");
-    gioco.prefab = Ciuffo(root, gioco);
+    gioco.prefab = Ciuffo(root);
     // The tufts' roots keep this far in, so that their leaves stay inside the edging; and the
     // jitter reaches one step on, so the grid stops a step short of the far sides.
     const Vec2 mezzo = prato / 2.0f - 0.15f;

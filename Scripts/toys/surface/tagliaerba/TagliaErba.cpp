@@ -20,6 +20,10 @@ constexpr float intervalloVibrazione = 0.25f;
 constexpr int filiPerFrame = 50;
 /// How often the grass's stir is shown, in frames.
 constexpr int fotogrammiPerPasso = 3;
+/// How far the wash reaches from the mower's middle, and where it begins to fade, in metres.
+constexpr float raggioScia = 1.9f, raggioSciaPieno = 0.9f;
+/// How fast the wash dies down, and a tuft that it has left settles, a second.
+constexpr float calmaScia = 0.6f, calmaFilo = 1.2f;
 /// Where the lawn waits, out of sight below the ground, before it grows back.
 constexpr float profonditaRicrescita = -1.25f;
 
@@ -43,6 +47,8 @@ Routine TagliaErba::Generazione() {
         for (float x = altoSx.x; x < bassoDx.x; x += distanzaTraFili) posti.push_back({x, 0, z});
     numeroFili = static_cast<int>(posti.size());
     fili.assign(posti.size(), {});
+    disegniFili.assign(posti.size(), {});
+    sciaFili.assign(posti.size(), 0);
 
     const float y = containerFili->Position().y;
     for (size_t i = 0; i < posti.size(); ++i) {
@@ -51,6 +57,7 @@ Routine TagliaErba::Generazione() {
         Object& filo = prefab->Clone(posto, Quat(), containerFili);
         filo.SetActive(true);
         fili[i] = filo;
+        disegniFili[i] = filo.Get<MeshRenderer>();
         if ((i + 1) % filiPerFrame == 0) co_await NextFrame();
     }
 
@@ -71,7 +78,9 @@ Routine TagliaErba::Ricrescita() {
         if (filo) filo->SetActive(true);
     Play(suonoRicrescita, 1, 0.05f, 0.6f);
     MirvoTween::MuoviY(containerFili, 0, 1);
-    vento = 1;
+    // The whole lawn stirs as it comes up, and settles.
+    std::ranges::fill(sciaFili, 1.0f);
+    filiMossi = true;
 }
 
 // Driving
@@ -156,15 +165,31 @@ void TagliaErba::OnFrame() {
 }
 
 void TagliaErba::Brezza() {
-    // Left alone the lawn settles and stands still, so that nothing is drawn again at rest.
-    if (vento <= 0) return;
-    vento = std::max(vento - deltaTime * 0.6f, 0.0f);
+    // Only the grass about the mower stirs, so that the rest of the lawn is not drawn again; left
+    // alone it settles and stands still, so that nothing is drawn again at rest.
+    if (vento <= 0 && !filiMossi) return;
+    vento = std::max(vento - deltaTime * calmaScia, 0.0f);
     tempoVento += deltaTime;
     // The tips drift by a few pixels a second, so a step every few frames is under half a pixel,
-    // and the whole lawn is drawn again that much less often while the mower drives.
-    if (++fotogrammiVento < fotogrammiPerPasso && vento > 0) return;
+    // and the stirred grass is drawn again that much less often while the mower drives.
+    if (++fotogrammiVento < fotogrammiPerPasso) return;
     fotogrammiVento = 0;
-    materialeErba->Set("_Vento", Vec4(vento * vento * (3 - 2 * vento), tempoVento, 0, 0));
+    const float trascorso = tempoVento - std::exchange(tempoPasso, tempoVento);
+
+    const Vec3 qui = mesh->Position();
+    const float soffio = vento * vento * (3 - 2 * vento);
+    filiMossi = false;
+    for (size_t i = 0; i < fili.size(); ++i) {
+        if (!disegniFili[i]) continue;
+        float& scia = sciaFili[i];
+        const Vec3 filo = fili[i]->Position();
+        const float d = Length(Vec2(filo.x - qui.x, filo.z - qui.z));
+        const float vicino = 1 - SmoothStep(raggioSciaPieno, raggioScia, d);
+        scia = std::max(scia - trascorso * calmaFilo, soffio * vicino);
+        filiMossi |= scia > 0;
+        const float forza = scia * scia * (3 - 2 * scia);
+        disegniFili[i]->custom = forza > 0 ? Vec4(forza, tempoVento, 0, 0) : Vec4(0);
+    }
 }
 
 }  // namespace Toys::TagliaErba

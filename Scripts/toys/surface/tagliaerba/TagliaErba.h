@@ -2,7 +2,7 @@
 
 #include "Engine/audio/SoundSource.h"
 #include "Engine/physics/Contact.h"
-#include "Engine/render/Material.h"
+#include "Engine/render/MeshRenderer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/UiText.h"
 #include "MirvoFramework/input/Tocco.h"
@@ -38,14 +38,14 @@ public:
     /// The swish of the clippings, now and then while it cuts, and the lawn growing back.
     Clips suoniTaglio;
     Clips suonoRicrescita;
-    /// The grass's material: it stirs in the wash of the moving mower and is still when it stops.
-    MaterialPtr materialeErba;
     Handle<UiText> scrittaPunti;
     float intervalloUpdateScritta = 1;
     Handle<Object> posizioneCameraIniziale, posizioneCameraFinale;
     Handle<Object> telecamera;
 
     std::vector<Handle<Object>> fili;
+    /// How each tuft is drawn: it stirs in the wash of the moving mower and is still when it stops.
+    std::vector<Handle<MeshRenderer>> disegniFili;
     int numeroFili = 0;
     int filiTagliati = 0;
     float metriTagliati = 0;
@@ -70,10 +70,16 @@ private:
     float timerIsCutting = 0;
     float timerVibrazione = 0;
     float deltaTime = 0;
-    /// How hard the grass stirs, 0..1, and its own clock, which runs only while it does.
+    /// How hard the mower's wash stirs the grass about it, 0..1, and the grass's own clock, which
+    /// runs only while some of it stirs.
     float vento = 0, tempoVento = 0;
-    /// Since the stir was last shown.
+    /// How hard each tuft stirs, 0..1; the wash leaves it settling behind the mower.
+    std::vector<float> sciaFili;
+    /// Some tuft stirs still.
+    bool filiMossi = false;
+    /// Since the stir was last shown, and the grass's clock then.
     int fotogrammiVento = 0;
+    float tempoPasso = 0;
 };
 
 /// The mower's cutting volume, a trigger under its deck: every blade that enters it is cut.
