@@ -51,6 +51,15 @@ TEST_F(RenderTest, AShadowFallsAlongTheLightAndFollowsItsCaster) {
     EXPECT_NEAR(At({1, 0}).r, open, shade);
 }
 
+TEST_F(RenderTest, AStandInThatOnlyCastsAShadowIsNotSeen) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    AddQuad({-1, 0, -2}, Vec2(1), Material::Lit({.color = Color::Hex(0x2040FF)})).onlyCastsShadow = true;
+    EXPECT_LT(At({1, 0}).r, At({1, 3}).r - 0.15f);
+    EXPECT_TRUE(Near(At({-1, 0}), At({-1, 3}), shade));
+}
+
 TEST_F(RenderTest, ShadowsKeepUpWithCastersThatComeToRestAndLeaveAgain) {
     Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
     light.shadowBounds = Bounds::Around({}, {6, 10, 4});
