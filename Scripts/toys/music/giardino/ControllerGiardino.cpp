@@ -36,8 +36,8 @@ void ControllerGiardino::Oggetto::ImpostaValoreScala(float voluto, float velocit
         velocita < 0 ? voluto : Lerp(valoreScala, (1 - influenzaToccoScala) * voluto, velocita);
 }
 
-void ControllerGiardino::Oggetto::Update(float mezzaPiega, float piegaVento) {
-    if (valoreScala == scalaMostrata && influenzaTocco == toccoMostrato) return;
+bool ControllerGiardino::Oggetto::Update(float mezzaPiega, float piegaVento) {
+    if (valoreScala == scalaMostrata && influenzaTocco == toccoMostrato) return false;
     scalaMostrata = valoreScala;
     toccoMostrato = influenzaTocco;
     const float larghezza = Clamp01(2 * valoreScala);
@@ -48,7 +48,7 @@ void ControllerGiardino::Oggetto::Update(float mezzaPiega, float piegaVento) {
         .SetActive(visibile);
     ombra->SetLocalScale(scala).SetActive(visibile);
     fiore->SetLocalScale(scala * misuraFiore);
-    if (!visibile) return;
+    if (!visibile) return true;
     // Straight down in the world, whatever the blade's lean.
     const Vec3 posto = filoErba->PointToWorld(postoFiore) + Vec3(0, abbassamentoFiore, 0);
     fiore->SetLocalPosition(filoErba->PointToLocal(posto));
@@ -62,6 +62,7 @@ void ControllerGiardino::Oggetto::Update(float mezzaPiega, float piegaVento) {
     const float minima = std::min(larghezza, valoreScala);
     spriteFiore->vertexReach =
         Length(Vec2(gambo)) * piegaVento / (minima * minima * misuraFiore) + 0.01f;
+    return true;
 }
 
 void ControllerGiardino::OnStart() {
@@ -86,6 +87,7 @@ void ControllerGiardino::OnStart() {
         listaOggetti.back().percentualeX = Remappa(punto.x, minX, maxX, 0, 1);
     }
     prefabOggetto->SetActive(false);
+    DisegnaOmbre();
 }
 
 ControllerGiardino::Oggetto ControllerGiardino::Pianta(Vec3 posizione) const {
@@ -147,8 +149,9 @@ void ControllerGiardino::Soffia() {
 
 void ControllerGiardino::MuoviFili() {
     const float ritorno = Time::Delta() * velocitaRitornoTocco;
+    bool cambiati = false;
     for (Oggetto& oggetto : listaOggetti) {
-        oggetto.Update(mezzaPiega, piegaVento);
+        cambiati |= oggetto.Update(mezzaPiega, piegaVento);
         // A lean too small to see ends, so that the blade stands still.
         oggetto.influenzaTocco = std::abs(oggetto.influenzaTocco) < quasiNulla
                                      ? 0
@@ -158,6 +161,26 @@ void ControllerGiardino::MuoviFili() {
                                           ? 0
                                           : Lerp(oggetto.influenzaToccoScala, 0, ritorno);
         oggetto.ImpostaValoreScala(oggetto.valoreScalaWanted, ritorno, false, false, true);
+    }
+    if (cambiati) DisegnaOmbre();
+}
+
+void ControllerGiardino::DisegnaOmbre() {
+    MeshData& mesh = ombre->mesh->Edit();
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    mesh.vertices.reserve(listaOggetti.size() * formaOmbra.vertices.size());
+    mesh.indices.reserve(listaOggetti.size() * formaOmbra.indices.size());
+    const Mat4 daMondo = glm::inverse(ombre->Owner().Matrix());
+    for (const Oggetto& oggetto : listaOggetti) {
+        if (!oggetto.ombra->IsActive()) continue;
+        const Mat4 posto = daMondo * oggetto.ombra->Matrix();
+        const auto primo = static_cast<uint32_t>(mesh.vertices.size());
+        for (Vertex vertice : formaOmbra.vertices) {
+            vertice.position = TransformPoint(posto, vertice.position);
+            mesh.vertices.push_back(vertice);
+        }
+        for (const uint32_t indice : formaOmbra.indices) mesh.indices.push_back(primo + indice);
     }
 }
 

@@ -52,8 +52,8 @@ public:
         void Taglia() { valoreScala = valoreScalaWanted = 0; }
         /// Shows the height and the finger's lean, and tells the shaders, which add the wind's, how
         /// the blade stands. `mezzaPiega` is half the angle between the farthest leans, and
-        /// `piegaVento` the most that the wind adds, in radians.
-        void Update(float mezzaPiega, float piegaVento);
+        /// `piegaVento` the most that the wind adds, in radians. False if nothing changed.
+        bool Update(float mezzaPiega, float piegaVento);
     };
 
     Strumento strumento = Strumento::Erba;
@@ -89,8 +89,12 @@ public:
     Handle<Object> rotazioneSinistraErbaTransform, rotazioneDestraErbaTransform;
     /// The far left and near right corners. Rows go on until the blades run out.
     Handle<Object> verticeAltoSinistra, verticeBassoDestra;
-    /// Its children are the blade, which carries the flower, and the shadow.
+    /// Its children are the blade, which carries the flower, and the shadow's place.
     Handle<Object> prefabOggetto;
+    /// Every blade's shadow, `formaOmbra` at each shadow's place, in one mesh: a thousand
+    /// renderers would be looked over at every frame, even while the lawn only sways.
+    Handle<MeshRenderer> ombre;
+    MeshData formaOmbra;
     /// The blades' and the flowers' materials, whose shaders sway them in the wind.
     MaterialPtr materialeFili, materialeFiori;
     Handle<Object> containerOggetti;
@@ -126,6 +130,8 @@ private:
 
     Oggetto Pianta(Vec3 posizione) const;
     void MuoviFili();
+    /// Makes `ombre` again from the shadows that show.
+    void DisegnaOmbre();
     /// Tells the shaders the wind.
     void Soffia();
     void Semina(Vec3 dito, bool mosso);

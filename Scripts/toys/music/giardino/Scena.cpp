@@ -82,10 +82,13 @@ Object& Piantina(Object& root, ControllerGiardino& giardino) {
                              giardino.materialeFiori);
 
     // Side by side, the shadows close into the dark of a thick lawn. Opaque ones cost far less.
+    // They are drawn together, as one mesh.
+    piantina.AddChild("Ombra", {0.02f, 0, 0.13f});
     const MaterialPtr ombra = Material::Unlit(Color::Hex(0x3F7048), {}, Blend::Opaque);
-    AddPart(piantina, "Ombra", Modelli::OmbraDelCiuffo(), ombra, {0.02f, 0, 0.13f})
-        .Get<MeshRenderer>()
-        ->castsShadow = false;
+    auto& ombre = *AddPart(root, "Ombre", MeshData(), ombra).Get<MeshRenderer>();
+    ombre.castsShadow = false;
+    giardino.ombre = ombre;
+    giardino.formaOmbra = Modelli::OmbraDelCiuffo();
     return piantina;
 }
 

@@ -21,8 +21,9 @@ public:
     std::vector<Handle<Body2D>> sfere;
     /// How large each blob looks; its collider is smaller, so that blobs meet and merge.
     std::vector<float> raggi;
-    /// How far a blob may move, in world units, before the picture is drawn again; about a pixel,
-    /// so that slow wax is not drawn anew at every frame.
+    /// How far a blob may move, in world units, before the picture is drawn again; about 0.015,
+    /// a pixel and a half on a phone, so that the slow wax is drawn anew a dozen times a second
+    /// and not at every frame.
     float passoMinimo = 0;
 
 private:

@@ -133,7 +133,7 @@ void Costruisci(Object& root) {
     lampada.tempoCambiaDirezione = 5;
     auto& mostra = root.Find("Liquido")->Add<Cera>();
     mostra.materiale = fluido;
-    mostra.passoMinimo = 0.01f;
+    mostra.passoMinimo = 0.015f;
 
     Object& pareti = root.AddChild("Pareti");
     pareti.Add<EdgeCollider2D>(Pareti(0.14f), true).SetBounce(0.2f).SetFriction(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 
 #include "Engine/audio/SoundSource.h"
 #include "Engine/input/Input.h"
@@ -46,6 +47,8 @@ public:
     /// one of the variants is played.
     Clips suonoSabbia;
     Clips suonoOnda;
+    /// The wash, while it is still being made; it becomes `suonoOnda` at the first wave.
+    std::shared_future<Clips> suonoOndaInArrivo;
     /// The sand that remembers the furrows; the wave clears it with their trails.
     Handle<CameraDrawTexture> superficie;
     /// The sand's material, which is given the mask.
