@@ -1,7 +1,5 @@
 #include "Scripts/toys/Scena.h"
 
-#include <future>
-
 #include "Art/Controls.h"
 #include "Art/sounds/Workshop.h"
 #include "Engine/audio/SoundSource.h"
@@ -197,26 +195,20 @@ Clips Risacca() {
 }
 
 void Costruisci(Object& root) {
-    // The sounds are made while the stones and the rake are modelled; the wash of the sea, which
-    // takes longest and is first wanted at the first wave, goes on as the garden opens.
-    std::future<std::vector<Clips>> suonando = std::async(std::launch::async, [] {
-        return Sounds::Together({[] { return Clips{Sounds::Rubbing(Sounds::Sand)}; },
-                                 [] { return Sounds::Stroke(Sounds::Sand, 0.45f); },
-                                 [] { return Sounds::Impact(Sounds::Wood, 0.3f); }});
-    });
-    std::shared_future<Clips> risacca = std::async(std::launch::async, Risacca);
+    const std::vector<Clips> suoni = Sounds::Together(
+        {[] { return Clips{Sounds::Rubbing(Sounds::Sand)}; },
+         [] { return Sounds::Stroke(Sounds::Sand, 0.45f); }, [] { return Risacca(); },
+         [] { return Sounds::Impact(Sounds::Wood, 0.3f); }});
     Vista(root);
     auto& gioco = root.Add<ZenGarden>();
     Sabbia(root, gioco);
     gioco.struttura = Cornice(root);
     Sassi(root);
-    Rastrello& rastrello = Rastrello_(root, gioco);
+    Rastrello_(root, gioco).suonoPresa = suoni[3];
     Dita(root, gioco);
-    const std::vector<Clips> suoni = suonando.get();
-    rastrello.suonoPresa = suoni[2];
     Onda(root, gioco);
     gioco.suonoSabbia = suoni[1];
-    gioco.suonoOndaInArrivo = std::move(risacca);
+    gioco.suonoOnda = suoni[2];
     gioco.fruscio = root.Add<SoundSource>(SoundSource::Looping(suoni[0].front()));
 
     UiButton& bottone =

@@ -145,7 +145,6 @@ void ZenGarden::Fruscia() {
 
 void ZenGarden::Cancella() {
     if (isAnimating) return;
-    if (suonoOndaInArrivo.valid()) suonoOnda = std::exchange(suonoOndaInArrivo, {}).get();
     Play(suonoOnda, 1, 0.1f, 0.7f);
     // The water and what it leaves are shown only while it runs: they change with the clock.
     Velature(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 
 #include "Engine/audio/SoundSource.h"
 #include "Engine/input/Input.h"
@@ -47,8 +46,6 @@ public:
     /// one of the variants is played.
     Clips suonoSabbia;
     Clips suonoOnda;
-    /// The wash, while it is still being made; it becomes `suonoOnda` at the first wave.
-    std::shared_future<Clips> suonoOndaInArrivo;
     /// The sand that remembers the furrows; the wave clears it with their trails.
     Handle<CameraDrawTexture> superficie;
     /// The sand's material, which is given the mask.
