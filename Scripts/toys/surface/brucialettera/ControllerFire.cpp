@@ -16,6 +16,24 @@ void ControllerFire::OnStart() {
     emissioneParticelleInizialeFiammella = particelleFiammella->ratePerSecond;
     emissioneParticelleInizialeFumo = particelleFumo->ratePerDistance;
     SetFuoco(false);
+    Run(PreparaFuoco());
+}
+
+// The driver makes its ways of drawing the particles only when it first has some to draw, and in
+// the first flame they would hold that frame up. So each fire draws one clear particle while the
+// loader fades, after the frames that the opening is timed by.
+Routine ControllerFire::PreparaFuoco() {
+    constexpr int dopoIlCaricamento = 2, disegnati = 3;
+    for (int i = 0; i < dopoIlCaricamento; ++i) co_await NextFrame();
+    std::vector<Handle<ParticleSystem>> sistemi{particelle, particelleFiammella, particelleFumo};
+    sistemi.insert(sistemi.end(), altreParticelle.begin(), altreParticelle.end());
+    for (const Handle<ParticleSystem>& sistema : sistemi) {
+        const Color colore = std::exchange(sistema->startColor, Color(0, 0, 0, 0));
+        sistema->Emit(1);
+        sistema->startColor = colore;
+    }
+    for (int i = 0; i < disegnati; ++i) co_await NextFrame();
+    for (const Handle<ParticleSystem>& sistema : sistemi) sistema->Clear();
 }
 
 void ControllerFire::Inizializza(const RenderTexturePtr& splatmap) {

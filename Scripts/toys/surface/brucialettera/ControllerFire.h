@@ -19,6 +19,8 @@ public:
     Handle<Object> fiamma;
     /// The fire that is left behind, the flame itself, and the smoke.
     Handle<ParticleSystem> particelle, particelleFiammella, particelleFumo;
+    /// Any other fire whose first particle is drawn once, unseen, while the toy opens.
+    std::vector<Handle<ParticleSystem>> altreParticelle;
     /// The brushes: a dot under the flame, and a stroke that joins its places.
     Handle<SpriteRenderer> spriteDisegnaFuoco;
     Handle<TrailRenderer> trailBruciacchiato;
@@ -59,6 +61,7 @@ private:
     void SetFuoco(bool acceso);
     void ControllaBruciato();
     Routine ResetCoroutine();
+    Routine PreparaFuoco();
 
     float emissioneParticelleIniziale = 0;
     float emissioneParticelleInizialeFiammella = 0;

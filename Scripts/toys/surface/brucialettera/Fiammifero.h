@@ -22,8 +22,10 @@ private:
 
     /// 0..1, following whether the flame is lit.
     float forza = 0;
-    /// Seconds since it last was. The paper comes cold, and need not be drawn again until lit.
-    float tempoSpento = durataBraci;
+    /// Seconds since it last was. The paper comes cold, and need not be drawn again until lit; but
+    /// its mask is worked on for the first frames, so that the driver has the pass ready for the
+    /// first flame.
+    float tempoSpento = durataBraci - 0.1f;
 };
 
 }  // namespace Toys::BruciaLettera

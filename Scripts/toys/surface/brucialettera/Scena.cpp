@@ -164,6 +164,7 @@ void FiammiferoInMano(Object& fiamma, ControllerFire& gioco, const ClipPtr& crep
             .SetLocalEuler({0, 48, 20})
             .SetActive(false);
     fiammifero.scintille = Scintille(fiamma);
+    gioco.altreParticelle.push_back(fiammifero.scintille);
     fiammifero.crepitio = fiamma.Add<SoundSource>(SoundSource::Looping(crepitio));
 }
 
