@@ -46,7 +46,9 @@ void ControllerSnowBlower::GeneraNeve() {
     for (int i = containerNeve->ChildCount() - 1; i >= 0; --i) containerNeve->Child(i)->Destroy();
     Vec3 cima = stratoNeve->Position();
     stratoNeve->SetPosition({cima.x, h, cima.z});
-    for (int i = 0; i <= n - 2; ++i) {
+    // They are drawn in the order they are made. From the top down, the nearer hides from the
+    // shading the parts of those under it that it covers.
+    for (int i = n - 2; i >= 0; --i) {
         const float y = Lerp(0.0f, h - h / n, i / (n - 1.0f));
         stratoNeve->Clone(Vec3(0, y, 0), Quat(), containerNeve);
     }
