@@ -22,13 +22,13 @@ constexpr float raggioDito = 0.55f;
 /// throw, each pale enough to stand in daylight beside the room's linen and mint.
 const std::vector<Color> tinteMantello = {
     Color::Hex(0xEADCC6),  // cream
-    Color::Hex(0xD9BD98),  // fawn
+    Color::Hex(0xB4B0E0),  // lavender
     Color::Hex(0xC9A07A),  // camel
     Color::Hex(0xB98A6A),  // cinnamon
     Color::Hex(0xB5AAA0),  // taupe
     Color::Hex(0xBCC1C6),  // dove grey
     Color::Hex(0xE9AEBE),  // rose
-    Color::Hex(0xB4B0E0),  // lavender
+    Color::Hex(0xD9BD98),  // fawn
     Color::Hex(0x9ECBDA),  // sky
     Color::Hex(0xAED8C0),  // mint
     Color::Hex(0xEED99E),  // butter
