@@ -126,7 +126,7 @@ MeshData Vassoio() {
             const float z = fondo - 0.08f - 0.13f * strato;
             const float y = davanti + 0.3f + caso.Range(0.0f, 0.14f);
             const Color capocchia = rossoCapocchia.Darker(caso.Range(0.0f, 0.12f));
-            Append(vassoio, Placed(FiammiferoSteso(3.0f, capocchia, strato == 0 ? 0.3f : 0),
+            Append(vassoio, Placed(FiammiferoSteso(vassoioFuori + 0.3f, capocchia, strato == 0 ? 0.3f : 0),
                                    {x, y, z}, {0, 0, caso.Range(-4.0f, 4.0f)}));
         }
     }
@@ -329,15 +329,16 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     filo.Owner().SetLocalPosition({0, 1.3f, -0.15f});
     filo.playsWhenEnabled = true;
     filo.emitting = false;
-    filo.ratePerSecond = 30;
-    filo.size = {0.3f, 0.42f};
+    // Few and small, for each is drawn over all that lies under it.
+    filo.ratePerSecond = 16;
+    filo.size = {0.3f, 0.38f};
     filo.speed = {0.7f, 0.9f};
-    filo.lifetime = {2.8f, 3.6f};
+    filo.lifetime = {2.4f, 3.0f};
     filo.turbulence = 0.7f;
     filo.eddySize = 0.7f;
-    filo.sizeOverLife = Curve::Linear({{0, 0.4f}, {1, 2.6f}});
+    filo.sizeOverLife = Curve::Linear({{0, 0.6f}, {1, 2.4f}});
     filo.colorOverLife = {{{0, Colors::white.WithAlpha(0)},
-                           {0.2f, Colors::white.WithAlpha(0.14f)},
+                           {0.2f, Colors::white.WithAlpha(0.15f)},
                            {1, Colors::white.WithAlpha(0)}}};
     fumo.fumo = filo;
 }
