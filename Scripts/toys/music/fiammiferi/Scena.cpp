@@ -84,8 +84,8 @@ MeshData Etichetta(float fronte) {
 /// A match as it lies in the box, along +y from its head at the origin: the square stick and plump
 /// head of the one in the hand, `ombra` (0..1) darker.
 MeshData FiammiferoSteso(float lunghezza, Color capocchia, float ombra = 0) {
-    const MeshData bastoncino = Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f),
-                                      {0, lunghezza / 2 + 0.05f, 0});
+    const MeshData bastoncino =
+        Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f), {0, lunghezza / 2 + 0.05f, 0});
     const MeshData testa = Moved(Ellipsoid({0.13f, 0.21f, 0.125f}, 0.4f), {0, 0.03f, 0});
     return Combine({Painted(bastoncino, legnoFiammifero.Darker(ombra)),
                     Painted(testa, capocchia.Darker(ombra))});
@@ -102,8 +102,8 @@ MeshData Vassoio() {
         return Painted(Moved(RoundedBox(lato, 0.035f, 0.6f), centro), cartone);
     };
     // The floor darkens into its corners and under the sleeve, where no light reaches.
-    MeshData pavimento = Painted(
-        Moved(Grid({larghezza - 0.1f, lungo}, {12, 8}), {0, yMezzo, fondo}), [&](Vec3 p) {
+    MeshData pavimento =
+        Painted(Moved(Grid({larghezza - 0.1f, lungo}, {12, 8}), {0, yMezzo, fondo}), [&](Vec3 p) {
             const float bordo = std::min(larghezza / 2 - std::abs(p.x), p.y - davanti);
             const float ombra = 0.55f + 0.45f * SmoothStep(0.0f, 0.35f, bordo);
             const float sotto = 1 - 0.5f * SmoothStep(yFondoScatola - 0.3f, yFondoScatola, p.y);
@@ -116,7 +116,13 @@ MeshData Vassoio() {
         parete({0.09f, lungo, altezza}, {larghezza / 2 - 0.045f, yMezzo, -altezza / 2}),
     });
     // Each match lies a little askew and a little forward or back; the lower layer is in shade.
+    // They are made once, in three shades of head for each layer, and laid down many times.
     Dice caso(11);
+    MeshData stesi[2][3];
+    for (int strato = 0; strato < 2; ++strato)
+        for (int tono = 0; tono < 3; ++tono)
+            stesi[strato][tono] = FiammiferoSteso(
+                vassoioFuori + 0.3f, rossoCapocchia.Darker(0.06f * tono), strato == 0 ? 0.3f : 0);
     constexpr int fila = 13;
     const float primo = -(larghezza - 0.42f) / 2, passo = (larghezza - 0.42f) / (fila - 1);
     for (int strato = 0; strato < 2; ++strato) {
@@ -125,9 +131,8 @@ MeshData Vassoio() {
             const float x = primo + passo * (i + 0.5f * strato) + caso.Range(-0.03f, 0.03f);
             const float z = fondo - 0.08f - 0.13f * strato;
             const float y = davanti + 0.3f + caso.Range(0.0f, 0.14f);
-            const Color capocchia = rossoCapocchia.Darker(caso.Range(0.0f, 0.12f));
-            Append(vassoio, Placed(FiammiferoSteso(vassoioFuori + 0.3f, capocchia, strato == 0 ? 0.3f : 0),
-                                   {x, y, z}, {0, 0, caso.Range(-4.0f, 4.0f)}));
+            const MeshData& steso = stesi[strato][caso.Range(0, 3)];
+            Append(vassoio, Placed(steso, {x, y, z}, {0, 0, caso.Range(-4.0f, 4.0f)}));
         }
     }
     return vassoio;
@@ -163,8 +168,8 @@ void Scatola(Object& root) {
 /// A spent match, along +y from where its head was: the head shrunk to a black knob, the wood
 /// charred for `carbone` of its length, then brown where the flame died, then pale.
 MeshData FiammiferoSpento(float lunghezza, float carbone) {
-    MeshData bastoncino = Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f),
-                                {0, lunghezza / 2 + 0.02f, 0});
+    MeshData bastoncino =
+        Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f), {0, lunghezza / 2 + 0.02f, 0});
     bastoncino = Painted(std::move(bastoncino), legnoFiammifero);
     bastoncino = Striped(bastoncino, -1, carbone + 0.12f, Color::Hex(0x6B4A30));
     bastoncino = Striped(bastoncino, -1, carbone, Color::Hex(0x1C1714));
@@ -200,9 +205,9 @@ void Piattino(Object& root) {
     MeshData fiammiferi;
     for (int i = 0; i < 3; ++i) {
         const Spento& spento = spenti[i];
-        Append(fiammiferi, Placed(FiammiferoSpento(spento.lunghezza, spento.carbone),
-                                  {spento.posto.x, spento.posto.y, -0.16f - 0.14f * i},
-                                  {0, 0, spento.giro}));
+        Append(fiammiferi,
+               Placed(FiammiferoSpento(spento.lunghezza, spento.carbone),
+                      {spento.posto.x, spento.posto.y, -0.16f - 0.14f * i}, {0, 0, spento.giro}));
     }
     AddPart(piatto, "Spenti", std::move(fiammiferi), Material::Lit({.roughness = 0.8f}));
 }
