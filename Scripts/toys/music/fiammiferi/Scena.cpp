@@ -335,11 +335,11 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     filo.playsWhenEnabled = true;
     filo.emitting = false;
     // Few and small, for each is drawn over all that lies under it.
-    filo.ratePerSecond = 16;
-    filo.size = {0.3f, 0.38f};
-    filo.speed = {0.7f, 0.9f};
-    filo.lifetime = {2.4f, 3.0f};
-    filo.turbulence = 0.7f;
+    filo.ratePerSecond = 12;
+    filo.size = {0.26f, 0.32f};
+    filo.speed = {0.6f, 0.75f};
+    filo.lifetime = {1.6f, 2.0f};
+    filo.turbulence = 0.5f;
     filo.eddySize = 0.7f;
     filo.sizeOverLife = Curve::Linear({{0, 0.6f}, {1, 2.4f}});
     filo.colorOverLife = {{{0, Colors::white.WithAlpha(0)},
