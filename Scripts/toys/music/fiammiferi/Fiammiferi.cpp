@@ -206,4 +206,10 @@ void Fiammifero::Resetta() {
     testa->Resetta();
 }
 
+void FumoFiammifero::OnFrame() {
+    const bool brucia = fiamma->IsActive() && fiamma->LocalScale().x > sogliaFiamma;
+    if (brucia) Owner().SetPosition(fiamma->Position());
+    fumo->emitting = brucia;
+}
+
 }  // namespace Toys::Fiammiferi

@@ -133,4 +133,17 @@ private:
     void OnFrame() override;
 };
 
+/// A thin wisp of smoke rising from the flame. It follows the flame while it burns but is no part
+/// of it, so that the last of the smoke drifts on after the flame has died and the match has gone.
+class FumoFiammifero : public Component {
+public:
+    Handle<Object> fiamma;
+    Handle<ParticleSystem> fumo;
+    /// The flame gives off smoke while it is wider than this share of its full width; about 0.3.
+    float sogliaFiamma = 0.3f;
+
+private:
+    void OnFrame() override;
+};
+
 }  // namespace Toys::Fiammiferi

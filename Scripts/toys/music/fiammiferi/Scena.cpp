@@ -42,7 +42,7 @@ void Strati() {
 /// The matchbox: a sleeve of red card, and below it the tray drawn a little out, full of matches.
 constexpr Vec3 latoScatola{4.4f, 3.0f, 0.9f};
 constexpr float yFondoScatola = centroStriscia.y + latoStriscia.y / 2 + 0.18f - latoScatola.y;
-constexpr float vassoioFuori = 0.62f;
+constexpr float vassoioFuori = 1.15f;
 constexpr Color legnoFiammifero = Color::Hex(0xF2DBB0), rossoCapocchia = Color::Hex(0xC41E22);
 
 /// The printed face of the sleeve: a cream label with a flame on a red sun, and a word.
@@ -81,37 +81,58 @@ MeshData Etichetta(float fronte) {
     return etichetta;
 }
 
-/// The tray's front, and the heads of the matches lying in it side by side.
+/// A match as it lies in the box, along +y from its head at the origin: the square stick and plump
+/// head of the one in the hand, `ombra` (0..1) darker.
+MeshData FiammiferoSteso(float lunghezza, Color capocchia, float ombra = 0) {
+    const MeshData bastoncino =
+        Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f), {0, lunghezza / 2 + 0.05f, 0});
+    const MeshData testa = Moved(Ellipsoid({0.13f, 0.21f, 0.125f}, 0.4f), {0, 0.03f, 0});
+    return Combine({Painted(bastoncino, legnoFiammifero.Darker(ombra)),
+                    Painted(testa, capocchia.Darker(ombra))});
+}
+
+/// The tray, drawn well out of the sleeve: a drawer of pale card, and in it the matches lying side
+/// by side in two layers, heads all to the open end, a few gone from the top.
 MeshData Vassoio() {
-    const float y = yFondoScatola - vassoioFuori / 2, fondo = zTavolo - 0.08f;
-    const float larghezza = latoScatola.x - 0.22f, altezza = latoScatola.z - 0.12f;
-    const Color cartone = Color::Hex(0xE6D4B2);
+    const float davanti = yFondoScatola - vassoioFuori, fondo = zTavolo - 0.06f;
+    const float larghezza = latoScatola.x - 0.22f, altezza = latoScatola.z - 0.14f;
+    const float lungo = vassoioFuori + 0.6f, yMezzo = davanti + lungo / 2;
+    const Color cartone = Color::Hex(0xE3CFA8);
     const auto parete = [&](Vec3 lato, Vec3 centro) {
-        return Painted(Moved(RoundedBox(lato, 0.04f), centro), cartone);
+        return Painted(Moved(RoundedBox(lato, 0.035f, 0.6f), centro), cartone);
     };
-    const float lungo = vassoioFuori + 0.3f;
+    // The floor darkens into its corners and under the sleeve, where no light reaches.
+    MeshData pavimento =
+        Painted(Moved(Grid({larghezza - 0.1f, lungo}, {12, 8}), {0, yMezzo, fondo}), [&](Vec3 p) {
+            const float bordo = std::min(larghezza / 2 - std::abs(p.x), p.y - davanti);
+            const float ombra = 0.55f + 0.45f * SmoothStep(0.0f, 0.35f, bordo);
+            const float sotto = 1 - 0.5f * SmoothStep(yFondoScatola - 0.3f, yFondoScatola, p.y);
+            return cartone.Darker(0.1f) * (ombra * sotto);
+        });
     MeshData vassoio = Combine({
-        Painted(Moved(RoundedBox({larghezza, lungo, 0.08f}, 0.03f), {0, y + 0.15f, fondo + 0.04f}),
-                cartone.Darker(0.06f)),
-        parete({larghezza, 0.1f, altezza}, {0, y - vassoioFuori / 2 + 0.05f, -altezza / 2}),
-        parete({0.1f, lungo, altezza}, {-larghezza / 2 + 0.05f, y + 0.15f, -altezza / 2}),
-        parete({0.1f, lungo, altezza}, {larghezza / 2 - 0.05f, y + 0.15f, -altezza / 2}),
+        std::move(pavimento),
+        parete({larghezza, 0.09f, altezza}, {0, davanti + 0.045f, -altezza / 2}),
+        parete({0.09f, lungo, altezza}, {-larghezza / 2 + 0.045f, yMezzo, -altezza / 2}),
+        parete({0.09f, lungo, altezza}, {larghezza / 2 - 0.045f, yMezzo, -altezza / 2}),
     });
-    // Two layers of matches, the upper one lying between the lower ones, their sticks running on
-    // under the sleeve.
+    // Each match lies a little askew and a little forward or back; the lower layer is in shade.
+    // They are made once, in three shades of head for each layer, and laid down many times.
+    Dice caso(11);
+    MeshData stesi[2][3];
+    for (int strato = 0; strato < 2; ++strato)
+        for (int tono = 0; tono < 3; ++tono)
+            stesi[strato][tono] = FiammiferoSteso(
+                vassoioFuori + 0.3f, rossoCapocchia.Darker(0.06f * tono), strato == 0 ? 0.3f : 0);
     constexpr int fila = 13;
-    const float primo = -(larghezza - 0.4f) / 2, passo = (larghezza - 0.4f) / (fila - 1);
+    const float primo = -(larghezza - 0.42f) / 2, passo = (larghezza - 0.42f) / (fila - 1);
     for (int strato = 0; strato < 2; ++strato) {
         for (int i = 0; i < fila - strato; ++i) {
-            const float x = primo + passo * (i + 0.5f * strato);
-            const float z = fondo - 0.16f - 0.26f * strato;
-            const float dy = y + 0.05f * std::sin(i * 2.3f + strato);
-            Append(vassoio,
-                   Painted(Moved(RoundedBox({0.13f, 0.6f, 0.12f}, 0.01f, 0.1f), {x, dy + 0.4f, z}),
-                           legnoFiammifero));
-            Append(vassoio,
-                   Painted(Moved(Ellipsoid({0.14f, 0.22f, 0.13f}, 0.3f), {x, dy + 0.02f, z}),
-                           i % 5 == 2 ? rossoCapocchia.Darker(0.12f) : rossoCapocchia));
+            if (strato == 1 && (i == 3 || i == 4 || i == 9)) continue;
+            const float x = primo + passo * (i + 0.5f * strato) + caso.Range(-0.03f, 0.03f);
+            const float z = fondo - 0.08f - 0.13f * strato;
+            const float y = davanti + 0.3f + caso.Range(0.0f, 0.14f);
+            const MeshData& steso = stesi[strato][caso.Range(0, 3)];
+            Append(vassoio, Placed(steso, {x, y, z}, {0, 0, caso.Range(-4.0f, 4.0f)}));
         }
     }
     return vassoio;
@@ -142,6 +163,53 @@ void Scatola(Object& root) {
         root.AddChild("Sfregatoio", {centroStriscia.x, centroStriscia.y, zFiammifero});
     striscia.SetLayer(layerStriscia);
     striscia.Add<BoxCollider2D>(latoStriscia).SetTrigger();
+}
+
+/// A spent match, along +y from where its head was: the head shrunk to a black knob, the wood
+/// charred for `carbone` of its length, then brown where the flame died, then pale.
+MeshData FiammiferoSpento(float lunghezza, float carbone) {
+    MeshData bastoncino =
+        Moved(RoundedBox({0.15f, lunghezza, 0.13f}, 0.025f, 0.5f), {0, lunghezza / 2 + 0.02f, 0});
+    bastoncino = Painted(std::move(bastoncino), legnoFiammifero);
+    bastoncino = Striped(bastoncino, -1, carbone + 0.12f, Color::Hex(0x6B4A30));
+    bastoncino = Striped(bastoncino, -1, carbone, Color::Hex(0x1C1714));
+    const MeshData testa = Roughened(Ellipsoid({0.12f, 0.17f, 0.11f}, 0.4f), 0.02f, 0.05f, 3);
+    return Combine({std::move(bastoncino), Painted(testa, Color::Hex(0x141110))});
+}
+
+/// A little saucer of cream glaze with a blue rim on the table above the box, where the spent
+/// matches are put: a few lie crossed in it.
+void Piattino(Object& root) {
+    constexpr float raggio = 1.12f, alto = 0.34f;
+    MeshData piattino = Lathe({{0, 0.0f},
+                               {raggio - 0.45f, 0.0f},
+                               {raggio - 0.1f, alto * 0.6f},
+                               {raggio, alto},
+                               {raggio - 0.07f, alto + 0.02f},
+                               {raggio - 0.18f, alto * 0.55f},
+                               {raggio - 0.5f, 0.08f},
+                               {0, 0.07f}},
+                              0.8f);
+    piattino = Painted(std::move(piattino), Color::Hex(0xE4D8C4));
+    piattino = Striped(piattino, alto - 0.035f, 1, Color::Hex(0x5E8CA6));
+    Object& piatto = AddPart(root, "Piattino", Turned(std::move(piattino), {-90, 0, 0}),
+                             Materials::Ceramic({}), {-1.25f, 2.3f, zTavolo});
+    // Crossed, each over the last.
+    struct Spento {
+        Vec2 posto;
+        float giro, lunghezza, carbone;
+    };
+    constexpr Spento spenti[] = {{{-0.6f, -0.35f}, -62, 1.7f, 0.5f},
+                                 {{0.5f, -0.55f}, 38, 1.45f, 0.75f},
+                                 {{-0.2f, 0.5f}, -112, 1.9f, 0.4f}};
+    MeshData fiammiferi;
+    for (int i = 0; i < 3; ++i) {
+        const Spento& spento = spenti[i];
+        Append(fiammiferi,
+               Placed(FiammiferoSpento(spento.lunghezza, spento.carbone),
+                      {spento.posto.x, spento.posto.y, -0.16f - 0.14f * i}, {0, 0, spento.giro}));
+    }
+    AddPart(piatto, "Spenti", std::move(fiammiferi), Material::Lit({.roughness = 0.8f}));
 }
 
 /// A square stick of pale wood with a plump red head at its top, along -z from the head.
@@ -258,6 +326,26 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
     luce.raggio = 5.5f;
     fiammifero.fiamma = fiamma;
     fiammifero.luce = luce;
+
+    // Below the dark, which thins it out away from the flame.
+    auto& fumo = root.AddChild("Fumo").Add<FumoFiammifero>();
+    fumo.fiamma = fiamma;
+    ParticleSystem& filo = Effects::Smoke(fumo.Owner(), 1.6f, Color::Hex(0xD9D0C4));
+    filo.Owner().SetLocalPosition({0, 1.3f, -0.15f});
+    filo.playsWhenEnabled = true;
+    filo.emitting = false;
+    // Few and small, for each is drawn over all that lies under it.
+    filo.ratePerSecond = 12;
+    filo.size = {0.26f, 0.32f};
+    filo.speed = {0.6f, 0.75f};
+    filo.lifetime = {1.6f, 2.0f};
+    filo.turbulence = 0.5f;
+    filo.eddySize = 0.7f;
+    filo.sizeOverLife = Curve::Linear({{0, 0.6f}, {1, 2.4f}});
+    filo.colorOverLife = {{{0, Colors::white.WithAlpha(0)},
+                           {0.2f, Colors::white.WithAlpha(0.15f)},
+                           {1, Colors::white.WithAlpha(0)}}};
+    fumo.fumo = filo;
 }
 
 void Costruisci(Object& root) {
@@ -279,6 +367,7 @@ void Costruisci(Object& root) {
     stage.light.ambientBelow = {0.18f, 0.1f, 0.06f};
 
     Scatola(root);
+    Piattino(root);
     auto& controller = root.Add<ControllerFiammiferi>();
     controller.posizioneFiammiferoIniziale = root.AddChild("Attesa", testaInAttesa);
     controller.posizioneFiammiferoFuori = root.AddChild("Fuori", testaFuori);

@@ -86,6 +86,10 @@ TEST_F(FiammiferiTest, TheFlameCreepsDownTheStickAndABurntMatchIsChangedOnlyOnce
     EXPECT_GT(fiammifero->bruciato, 0.3f);
     EXPECT_LT(fiammifero->bruciato, 0.8f);
     EXPECT_GT(Distance(fiammifero->fiamma->Position(), ossa.front()->Position()), 0.8f);
+    // Smoke rises from the flame while it burns, and stops soon after it dies.
+    const Handle<ParticleSystem> fumo = Find<FumoFiammifero>()->fumo;
+    EXPECT_TRUE(fumo->emitting);
+    EXPECT_NEAR(Distance(fumo->Owner().Position(), fiammifero->fiamma->Position()), 1.3f, 0.2f);
     const int suoni = Sounds();
     EXPECT_TRUE(WaitUntil([&] { return !fiammifero->acceso; }, 10));
     EXPECT_FLOAT_EQ(fiammifero->bruciato, 1);
@@ -93,6 +97,7 @@ TEST_F(FiammiferiTest, TheFlameCreepsDownTheStickAndABurntMatchIsChangedOnlyOnce
     EXPECT_GT(Sounds(), suoni);
     Wait(2);
     EXPECT_TRUE(fiammifero->canReset);
+    EXPECT_FALSE(fumo->emitting);
     EXPECT_FALSE(gioco->isCambiandoFiammifero);
     EXPECT_NEAR(gioco->buio->color.a, gioco->alfaBuioIniziale, 1e-3f);
     Up();

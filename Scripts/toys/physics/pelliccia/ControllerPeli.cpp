@@ -102,11 +102,7 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
 }
 
 void ControllerPeli::OnStart() {
-    Dice& caso = Random();
-    const float tinta = caso.Range(0.0f, 1.0f);
-    const float saturazione = caso.Range(0.6f, 0.7f);
-    const float valore = caso.Range(0.5f, 1.0f);
-    colore = Color::FromHsv({tinta, saturazione, valore}, 1);
+    if (!tinte.empty()) colore = tinte[Random().Range(0, static_cast<int>(tinte.size()))];
     telecamera->background = colore;
     GeneraPetali();
 }
