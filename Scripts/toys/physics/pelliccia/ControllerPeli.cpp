@@ -102,7 +102,11 @@ void Manto::Ricostruisci(Chiazza& chiazza) const {
 }
 
 void ControllerPeli::OnStart() {
-    if (!tinte.empty()) colore = tinte[Random().Range(0, static_cast<int>(tinte.size()))];
+    Dice& caso = Random();
+    const float tinta = caso.Range(0.0f, 1.0f);
+    const float saturazione = caso.Range(0.6f, 0.7f);
+    const float valore = caso.Range(0.5f, 1.0f);
+    colore = Color::FromHsv({tinta, saturazione, valore}, 1);
     telecamera->background = colore;
     GeneraPetali();
 }

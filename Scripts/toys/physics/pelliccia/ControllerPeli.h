@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "Engine/audio/SoundSource.h"
 #include "Engine/physics/Contact.h"
 #include "Engine/render/Camera.h"
@@ -73,8 +71,8 @@ private:
     std::vector<Chiazza> chiazze;
 };
 
-/// A field of short fur over the whole screen, in one coat drawn at the start, that lies the way a
-/// stroking finger goes.
+/// A field of short fur over the whole screen, in one colour drawn at the start, that lies the way
+/// a stroking finger goes.
 class ControllerPeli : public Component {
 public:
     Handle<Camera> telecamera;
@@ -88,9 +86,6 @@ public:
     Handle<Object> petaloPrefab;
     /// The finger's marker, with a 2D trigger and a body.
     Handle<Object> tocco;
-    /// The coats it may grow, one drawn at each start: soft natural and pastel furs, none louder
-    /// than the room. With none it keeps `colore`.
-    std::vector<Color> tinte;
     Color colore;
 
     /// Lays the tufts out on the grid, each in `colore`.

@@ -18,23 +18,6 @@ constexpr Vec2 mezzaPelliccia{4.0f / 3 * mezzoCampo + passo, 21.0f / 9 * mezzoCa
 /// About as wide as a fingertip.
 constexpr float raggioDito = 0.55f;
 
-/// The coats: creams, fawns and greys as animals grow them, and the soft dyed pastels of a plush
-/// throw, each pale enough to stand in daylight beside the room's linen and mint.
-const std::vector<Color> tinteMantello = {
-    Color::Hex(0xEADCC6),  // cream
-    Color::Hex(0xB4B0E0),  // lavender
-    Color::Hex(0xC9A07A),  // camel
-    Color::Hex(0xB98A6A),  // cinnamon
-    Color::Hex(0xB5AAA0),  // taupe
-    Color::Hex(0xBCC1C6),  // dove grey
-    Color::Hex(0xE9AEBE),  // rose
-    Color::Hex(0xD9BD98),  // fawn
-    Color::Hex(0x9ECBDA),  // sky
-    Color::Hex(0xAED8C0),  // mint
-    Color::Hex(0xEED99E),  // butter
-    Color::Hex(0xF0C3A0),  // peach
-};
-
 Camera& Telecamera(Object& root) {
     const Stage stage =
         AddStage(root, {.area = {{-mezzoCampo, -mezzoCampo, -1}, {mezzoCampo, mezzoCampo, 1}},
@@ -102,7 +85,6 @@ void Costruisci(Object& root) {
     peli.telecamera = Telecamera(root);
     Sottopelo(root, *peli.telecamera);
     peli.offset = passo;
-    peli.tinte = tinteMantello;
     peli.altoSx = root.AddChild("AltoSx", {-mezzaPelliccia.x, mezzaPelliccia.y, 0});
     peli.bassoDx = root.AddChild("BassoDx", {mezzaPelliccia.x, -mezzaPelliccia.y, 0});
     Manto& manto = Pelliccia(root);

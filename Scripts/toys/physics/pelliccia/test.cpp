@@ -124,22 +124,19 @@ TEST_F(PellicciaTest, TheGridFillsTheFieldWithoutTouchingItsRightOrTopEdge) {
     EXPECT_EQ(peli->tocco->Position().z, 0);
 }
 
-TEST_F(PellicciaTest, EachVisitDrawsOneOfItsCoatsThatBecomesTheBackground) {
-    std::vector<Color> tinte;
+TEST_F(PellicciaTest, EachVisitDrawsAColourThatBecomesTheBackground) {
+    std::vector<float> tinte;
     for (int visita = 0; visita < 3; ++visita) {
         if (visita > 0) {
             Open("Pelliccia");
             peli = Find<ControllerPeli>();
         }
-        EXPECT_NE(std::ranges::find(peli->tinte, peli->colore), peli->tinte.end());
-        // None is loud: every coat is pale and soft beside the room's backdrops.
-        for (const Color tinta : peli->tinte) {
-            const Vec3 hsv = tinta.Hsv();
-            EXPECT_LE(hsv.y, 0.45f);
-            EXPECT_GE(hsv.z, 0.7f);
-        }
+        const Vec3 hsv = peli->colore.Hsv();
+        EXPECT_NEAR(hsv.y, 0.65f, 0.051f);
+        EXPECT_NEAR(hsv.z, 0.75f, 0.251f);
+        EXPECT_EQ(peli->colore.a, 1);
         EXPECT_EQ(peli->telecamera->background, peli->colore);
-        tinte.push_back(peli->colore);
+        tinte.push_back(hsv.x);
     }
     EXPECT_FALSE(tinte[0] == tinte[1] && tinte[1] == tinte[2]);
 }
