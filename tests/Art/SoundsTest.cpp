@@ -168,6 +168,8 @@ TEST_F(SoundsTest, SoundsAreKeptWithinABoundAndComeBackTheSame) {
     Dice untouched = Engine::Random();
     const ClipPtr first = Pop()[0];
     EXPECT_EQ(Pop()[0], first);
+    // Clips count towards the bound once they are made, which their workers may not yet have done.
+    EXPECT_FALSE(first->Samples().empty());
 
     const auto half = [] { return Clips{SoundClip::Create(std::vector<float>(keptBytes / 8))}; };
     Kept("one half", half);
