@@ -159,7 +159,7 @@ struct ScreenBuffers {
     static constexpr int samples = 4;
     /// Of the screen's width and height. A draft is drawn smaller, and brought up to size as its
     /// edges are smoothed.
-    static constexpr float draftScale = 0.7f;
+    static constexpr float draftScale = 0.6f;
     ScreenBuffer multisampled;
     ScreenBuffer resolved;
     RenderTexturePtr draft;
