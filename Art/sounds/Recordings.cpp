@@ -1,23 +1,32 @@
 #include "Art/sounds/Recordings.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include "Art/sounds/Workshop.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/platform/Asset.h"
-#include "Engine/platform/Log.h"
 
 namespace Art::Sounds {
 namespace {
 
 using namespace Engine;
 
+/// Read and brought to `speed` on a worker, as the sets of the workshop are made.
 ClipPtr Load(const char* name, int number, float speed = 1) {
-    const auto file = Asset("recordings/" + Recordings::FileName(name, number)).Path();
-    Signal sound(Audio::ReadWav(file));
-    if (sound.samples.empty()) Log::Error("The recording {} is missing or damaged", file.string());
-    return SoundClip::Create(std::move(sound.Repitch(speed).FadeOut(0.005f).samples));
+    auto file = Asset("recordings/" + Recordings::FileName(name, number)).Path();
+    const auto read = [file = std::move(file), speed] {
+        Signal sound(Audio::ReadWav(file));
+        if (sound.samples.empty())
+            throw std::runtime_error(
+                fmt::format("the recording {} is missing or damaged", file.string()));
+        return std::vector<std::vector<float>>{
+            std::move(sound.Repitch(speed).FadeOut(0.005f).samples)};
+    };
+    return SoundClip::Later(1, read).front();
 }
 
 Clips Takes(const char* name) {
@@ -46,10 +55,12 @@ ClipPtr Note(Instrument instrument, int note) {
 ClipPtr Note(Instrument instrument, int note, float seconds) {
     const Recordings::Range& range = Recordings::instruments[static_cast<int>(instrument)];
     const auto cut = [&] {
-        Signal sound(Note(instrument, note)->Samples());
-        seconds = std::min(seconds, sound.Seconds());
-        return Clips{
-            SoundClip::Create(std::move(sound.Resize(seconds).FadeOut(seconds / 2).samples))};
+        return SoundClip::Later(1, [whole = Note(instrument, note), seconds] {
+            Signal sound(whole->Samples());
+            const float kept = std::min(seconds, sound.Seconds());
+            return std::vector<std::vector<float>>{
+                std::move(sound.Resize(kept).FadeOut(kept / 2).samples)};
+        });
     };
     return Kept({range.name, {static_cast<float>(note), seconds}}, cut).front();
 }
@@ -73,7 +84,8 @@ Clips Birds() {
 }
 
 ClipPtr Music(Instrument instrument) {
-    const auto make = [instrument] {
+    // Made on a worker from the notes, each of which may still be being made on another.
+    const auto compose = [instrument] {
         // Eight slow bars in F major, each a chord: its root below, and the chord broken above it.
         struct Bar {
             int root;
@@ -119,12 +131,14 @@ ClipPtr Music(Instrument instrument) {
         // What rings on past the end is laid over the beginning, so that the loop has no lull.
         const size_t end = static_cast<size_t>((length + loopOverlap) * Engine::sampleRate);
         const size_t overlap = static_cast<size_t>(loopOverlap * Engine::sampleRate);
-        for (size_t i = end; i < piece.samples.size(); ++i) piece.samples[i - end + overlap] += piece.samples[i];
+        for (size_t i = end; i < piece.samples.size(); ++i)
+            piece.samples[i - end + overlap] += piece.samples[i];
         piece.Resize(length + loopOverlap);
         // The recorded notes ring in their own room already.
         piece.LowPass(3800);
-        return Clips{SoundClip::Create(FinishLoop(std::move(piece), -3).samples)};
+        return std::vector<std::vector<float>>{std::move(FinishLoop(std::move(piece), -3).samples)};
     };
+    const auto make = [&] { return SoundClip::Later(1, compose); };
     return Kept({"music", {static_cast<float>(instrument)}}, make).front();
 }
 

@@ -171,10 +171,4 @@ ClipPtr Music(Instrument instrument = Instrument::Piano);
 /// Short phrases of birdsong.
 Clips Birds();
 
-// Loading
-
-/// Calls each maker on a thread of its own and returns what they made, in order. For a scene that
-/// asks for several slow sets at once; each comes out just as if it were asked for alone.
-std::vector<Clips> Together(std::initializer_list<std::function<Clips()>> makers);
-
 }  // namespace Art::Sounds

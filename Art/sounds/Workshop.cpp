@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <future>
 #include <list>
 #include <mutex>
 
@@ -37,7 +36,8 @@ Label::Label(const char* name, std::initializer_list<float> numbers, std::source
 Clips Kept(const Label& label, const std::function<Clips()>& make) {
     // The most recently used come first.
     static std::list<Entry> entries;
-    // Held only while the list is read or changed, so that sets made side by side overlap.
+    // Held only while the list is read or changed, so that sets asked for on several threads
+    // (a piece of music asks for its notes on a worker) overlap.
     static std::mutex guard;
 
     std::string key = fmt::format("{} in {}", label.text, label.file);
@@ -63,15 +63,6 @@ Clips Kept(const Label& label, const std::function<Clips()>& make) {
         entries.pop_back();
     }
     return entries.front().clips;
-}
-
-std::vector<Clips> Together(std::initializer_list<std::function<Clips()>> makers) {
-    std::vector<std::future<Clips>> making;
-    for (const std::function<Clips()>& make : makers)
-        making.push_back(std::async(std::launch::async, make));
-    std::vector<Clips> made;
-    for (std::future<Clips>& set : making) made.push_back(set.get());
-    return made;
 }
 
 // Both are made on a worker, from copies of what they are given, so that a toy opens without

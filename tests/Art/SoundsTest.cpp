@@ -179,13 +179,15 @@ TEST_F(SoundsTest, SoundsAreKeptWithinABoundAndComeBackTheSame) {
     EXPECT_EQ(Engine::Random().Value(), untouched.Value());
 }
 
-TEST_F(SoundsTest, SetsMadeTogetherAreThoseMadeAloneAndAreKeptOnce) {
-    const std::vector<Clips> made =
-        Together({[] { return Pop(); }, [] { return Success(); }, [] { return Pop(); }});
-    ASSERT_EQ(made.size(), 3u);
-    EXPECT_EQ(made[0], made[2]);
-    EXPECT_EQ(made[0], Pop());
-    EXPECT_EQ(made[1], Success());
+TEST_F(SoundsTest, ANoteCutShortIsTheWholeNoteFadingOutOverItsSecondHalf) {
+    // Asked for first, so that it is made from a note that may not be made yet.
+    const ClipPtr cut = Note(Koto, 66, 0.3f);
+    const ClipPtr whole = Note(Koto, 66);
+    ASSERT_NEAR(cut->Seconds(), 0.3f, 0.001f);
+    const size_t half = cut->Samples().size() / 2;
+    EXPECT_TRUE(std::ranges::equal(cut->Samples().first(half), whole->Samples().first(half)));
+    EXPECT_LT(std::abs(cut->Samples().back()), 0.001f);
+    EXPECT_EQ(Note(Koto, 66, 0.3f), cut);
 }
 
 }  // namespace

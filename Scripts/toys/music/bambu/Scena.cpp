@@ -1,7 +1,5 @@
 #include "Scripts/toys/Scena.h"
 
-#include <utility>
-
 #include "Engine/physics/Body.h"
 #include "Engine/physics/Collider2D.h"
 #include "Engine/physics/Joint.h"
@@ -65,14 +63,7 @@ void Traversa(Object& root) {
         .SetLocalEuler({90, 0, 0});
 }
 
-/// The voices of all the canes, made side by side.
-template <size_t... indici>
-std::vector<Clips> Voci(std::index_sequence<indici...>) {
-    return Sounds::Together({[] { return SuonoCanna(canne[indici].nota); }...});
-}
-
 void Canne(Object& root, const MaterialPtr& legno, const MaterialPtr& spago) {
-    const std::vector<Clips> voci = Voci(std::make_index_sequence<numeroCanne>());
     const MeshPtr legatura = Mesh::Create(ModelloLegatura());
     for (size_t i = 0; i < numeroCanne; ++i) {
         const float lunghezza = canne[i].lunghezza;
@@ -97,7 +88,7 @@ void Canne(Object& root, const MaterialPtr& legno, const MaterialPtr& spago) {
         cerniera.damping = 3.5f;
 
         auto& voce = canna.Add<CannaBamboo>();
-        voce.suono = voci[i];
+        voce.suono = SuonoCanna(canne[i].nota);
         voce.sogliaRumore = 0.35f;
         voce.modificatoreVolume = 3;
     }

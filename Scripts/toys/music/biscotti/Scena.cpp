@@ -341,13 +341,14 @@ void Sguardi(Object& root, Controller& gioco, const Stage& stage, float pitch) {
 enum Suono { Campanello, Slitta, Inserito, Sputato, Chiusa, Uscita, Presa, Urto };
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Sounds::Bell(88); }, [] { return Sounds::Stroke(Sounds::Blade, 0.7f); },
-         [] { return Sounds::Impact(Sounds::Cardboard, 0.35f); },
-         [] { return Sounds::Boing(0.25f); },
-         [] { return Sounds::Impact(Sounds::Cardboard, 0.75f); },
-         [] { return Sounds::Whoosh(0.6f); }, [] { return Sounds::Click(0.06f); },
-         [] { return Sounds::Impact(Sounds::Wood, 0.1f); }});
+    const std::vector<Clips> suoni{Sounds::Bell(88),
+                                   Sounds::Stroke(Sounds::Blade, 0.7f),
+                                   Sounds::Impact(Sounds::Cardboard, 0.35f),
+                                   Sounds::Boing(0.25f),
+                                   Sounds::Impact(Sounds::Cardboard, 0.75f),
+                                   Sounds::Whoosh(0.6f),
+                                   Sounds::Click(0.06f),
+                                   Sounds::Impact(Sounds::Wood, 0.1f)};
     constexpr float pitch = 58;
     const Stage stage = AddStage(root, {.area = {{-2.45f, yTavolo, -3.25f}, {2.45f, 0.5f, 3.65f}},
                                         .pitch = pitch,

@@ -349,10 +349,9 @@ void Fiamma(Object& root, Fiammifero& fiammifero, const MaterialPtr& buio) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Rubbing(Sounds::Sand)}; }, [] { return Sounds::Ignite(); },
-         [] { return Clips{Sounds::Fire(0.2f)}; }, [] { return Sounds::Puff(0.3f); },
-         [] { return Sounds::Stroke(Sounds::Paper, 0.3f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Rubbing(Sounds::Sand)}, Sounds::Ignite(),
+                                   Clips{Sounds::Fire(0.2f)}, Sounds::Puff(0.3f),
+                                   Sounds::Stroke(Sounds::Paper, 0.3f)};
     Strati();
     const Stage stage = AddStage(root, {.area = {{-2.6f, -4.9f, -1.5f}, {2.6f, 3.6f, 0}},
                                         .pitch = 0,

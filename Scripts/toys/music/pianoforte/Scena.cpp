@@ -87,14 +87,8 @@ void Tasti(Object& tastiera, const Materiali& materiali) {
     for (int ottava = 0; ottava < ottave; ++ottava)
         for (const int semitono : semitoniNeri)
             notaNeri.push_back(primaNota + 12 * ottava + semitono);
-    // Most notes are made by playing a recorded one faster or slower, which is worth sharing out.
-    const size_t meta = notaBianchi.size() / 2;
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[&] { return Sounds::Notes(Sounds::Piano, std::span(notaBianchi).first(meta)); },
-         [&] { return Sounds::Notes(Sounds::Piano, std::span(notaBianchi).subspan(meta)); },
-         [&] { return Sounds::Notes(Sounds::Piano, notaNeri); }});
-    Clips bianchi = suoni[0];
-    bianchi.insert(bianchi.end(), suoni[1].begin(), suoni[1].end());
+    const Clips bianchi = Sounds::Notes(Sounds::Piano, notaBianchi);
+    const Clips neri = Sounds::Notes(Sounds::Piano, notaNeri);
 
     const MeshPtr formaBianco = FormaTasto(bianco, 0.05f), formaNero = FormaTasto(nero, 0.08f);
     for (int i = 0; i < numeroBianchi; ++i)
@@ -104,7 +98,7 @@ void Tasti(Object& tastiera, const Materiali& materiali) {
         for (size_t j = 0; j < std::size(dopoBianco); ++j) {
             const float z = Z(ottava * bianchiPerOttava + dopoBianco[j] + 1);
             Tasto(tastiera, "Nero", {0, yNeri, z}, nero, nero.z + 0.04f,
-                  suoni[2][ottava * std::size(dopoBianco) + j], formaNero, materiali.ebano);
+                  neri[ottava * std::size(dopoBianco) + j], formaNero, materiali.ebano);
         }
 }
 

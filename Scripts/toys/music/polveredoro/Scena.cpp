@@ -169,9 +169,7 @@ void Costruisci(Object& root) {
     Velluto(root);
 
     auto& gioco = root.Add<ControllerGoldenDust>();
-    // The music is the slowest to make, so the puffs are made beside it.
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Clips{Sounds::Music()}; }, SoffioDorato});
+    const std::vector<Clips> suoni{Clips{Sounds::Music()}, SoffioDorato()};
     gioco.musica =
         root.AddChild("Musica").Add<SoundSource>(SoundSource::Looping(suoni[0].front(), 0));
     gioco.particella = Nuvola(root);

@@ -87,9 +87,8 @@ void Costruisci(Object& root) {
 
     TrisController& gioco = root.Add<TrisController>();
     gioco.colori = {Colors::white, blu.Lighter(0.1f), rosso.Lighter(0.1f)};
-    std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Sounds::Stroke(Sounds::Paper, 0.3f); }, [] { return Sounds::Success(); },
-         [] { return Sounds::Rustle(0.4f); }, [] { return Sounds::Disappear(); }});
+    std::vector<Clips> suoni{Sounds::Stroke(Sounds::Paper, 0.3f), Sounds::Success(),
+                             Sounds::Rustle(0.4f), Sounds::Disappear()};
     gioco.suoniMatita = std::move(suoni[0]);
     gioco.suoni = {std::move(suoni[1]), std::move(suoni[2]), std::move(suoni[3])};
     Segni(gioco);

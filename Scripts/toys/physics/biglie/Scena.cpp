@@ -142,12 +142,12 @@ struct Suoni {
     Clips festa, ritorno, reset;
 
     Suoni() {
-        std::vector<Clips> fatti =
-            Sounds::Together({[] { return Sounds::Impact(Sounds::Glass, 0.22f); },
-                              [] { return Sounds::Impact(Sounds::Glass, 0.3f); },
-                              [] { return Clips{Sounds::Rubbing(Sounds::Sand)}; },
-                              [] { return Sounds::Success(); }, [] { return Sounds::Whoosh(0.4f); },
-                              [] { return Sounds::Clatter(Sounds::Glass, 0.25f); }});
+        std::vector<Clips> fatti{Sounds::Impact(Sounds::Glass, 0.22f),
+                                 Sounds::Impact(Sounds::Glass, 0.3f),
+                                 Clips{Sounds::Rubbing(Sounds::Sand)},
+                                 Sounds::Success(),
+                                 Sounds::Whoosh(0.4f),
+                                 Sounds::Clatter(Sounds::Glass, 0.25f)};
         urtiBiglia = std::move(fatti[0]);
         urtiBiglione = std::move(fatti[1]);
         rotola = fatti[2].front();

@@ -91,8 +91,7 @@ Touchable& Premibile(Object& oggetto) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Sounds::Squeak(0.45f); }, [] { return Clips{Sounds::Boiling()}; }});
+    const std::vector<Clips> suoni{Sounds::Squeak(0.45f), Clips{Sounds::Boiling()}};
     Bagno(root);
     Vasca(root);
     auto& vasca = root.Add<VascaDaBagno>();

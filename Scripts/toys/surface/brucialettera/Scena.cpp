@@ -169,10 +169,8 @@ void FiammiferoInMano(Object& fiamma, ControllerFire& gioco, const ClipPtr& crep
 }
 
 void Costruisci(Object& root) {
-    // Most of the building is in the sounds, which are made side by side.
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Fire(0.75f)}; }, Sounds::Ignite,
-         [] { return Sounds::Puff(0.3f); }, Sounds::Success, [] { return Sounds::Rustle(); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Fire(0.75f)}, Sounds::Ignite(), Sounds::Puff(0.3f),
+                                   Sounds::Success(), Sounds::Rustle()};
     AddStage(root, {.area = {{-2.5f, 0, -5.05f}, {2.5f, 0.5f, 5.05f}},
                     .pitch = 80,
                     .fill = {0.9f, 0.95f},

@@ -129,10 +129,9 @@ void Comandi(Object& root, ControllerVetro& gioco, Clips scatti) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Rubbing(Sounds::WetGlass)}; },
-         [] { return Clips{Sounds::Boiling()}; }, [] { return Sounds::Whoosh(0.3f); },
-         [] { return Sounds::Click(0.12f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Rubbing(Sounds::WetGlass)},
+                                   Clips{Sounds::Boiling()}, Sounds::Whoosh(0.3f),
+                                   Sounds::Click(0.12f)};
     const Stage stage = AddStage(root, {.area = {{-2.9f, ySoglia - 0.45f, -1.1f}, {2.9f, 3.3f, 0.2f}},
                                         .pitch = 6,
                                         .fill = {0.94f, 0.86f},

@@ -121,9 +121,8 @@ void Piano(Object& root) {
 
 void Costruisci(Object& root) {
     // The sounds take longest to make, so they are made side by side.
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Rubbing(Sounds::Scourer)}; }, Sounds::Sparkle,
-         [] { return Sounds::Squish(0.25f); }, [] { return Sounds::Whoosh(0.45f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Rubbing(Sounds::Scourer)}, Sounds::Sparkle(),
+                                   Sounds::Squish(0.25f), Sounds::Whoosh(0.45f)};
     const Stage stage = AddStage(root, {.area = {{-3.25f, 0, -3.6f}, {3.25f, 0.6f, 3.6f}},
                                         .pitch = 62,
                                         .fill = {0.94f, 0.86f},

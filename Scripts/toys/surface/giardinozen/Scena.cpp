@@ -195,10 +195,9 @@ Clips Risacca() {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Rubbing(Sounds::Sand)}; },
-         [] { return Sounds::Stroke(Sounds::Sand, 0.45f); }, [] { return Risacca(); },
-         [] { return Sounds::Impact(Sounds::Wood, 0.3f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Rubbing(Sounds::Sand)},
+                                   Sounds::Stroke(Sounds::Sand, 0.45f), Risacca(),
+                                   Sounds::Impact(Sounds::Wood, 0.3f)};
     Vista(root);
     auto& gioco = root.Add<ZenGarden>();
     Sabbia(root, gioco);

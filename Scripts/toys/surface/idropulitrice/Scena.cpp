@@ -211,10 +211,12 @@ void Lancia(Object& root, PressureWashing& gioco) {
 }
 
 void Suoni(Object& root, PressureWashing& gioco) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Spraying()}; }, [] { return Clips{Sounds::Motor(46)}; },
-         [] { return Sounds::Click(0.35f); }, [] { return Sounds::Whoosh(0.6f); }, Sounds::Tap,
-         [] { return Sounds::Impact(Sounds::Stone, 0.7f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Spraying()},
+                                   Clips{Sounds::Motor(46)},
+                                   Sounds::Click(0.35f),
+                                   Sounds::Whoosh(0.6f),
+                                   Sounds::Tap(),
+                                   Sounds::Impact(Sounds::Stone, 0.7f)};
     for (int i = 0; i < 2; ++i) {
         gioco.suonoIdropulitrice.push_back(
             root.AddChild(i == 0 ? "Getto" : "Pompa")

@@ -92,11 +92,10 @@ void Legnetto(Object& root, ControllerFireplace& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Fire(0.7f)}; }, [] { return Clips{Sounds::Crickets()}; },
-         [] { return Sounds::Squish(0.35f); }, [] { return Sounds::Crunch(0.4f); },
-         [] { return Sounds::Squish(0.15f); }, [] { return Clips{Sounds::Chime(88)}; },
-         [] { return Sounds::Whoosh(0.25f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Fire(0.7f)}, Clips{Sounds::Crickets()},
+                                   Sounds::Squish(0.35f),     Sounds::Crunch(0.4f),
+                                   Sounds::Squish(0.15f),     Clips{Sounds::Chime(88)},
+                                   Sounds::Whoosh(0.25f)};
     const Stage stage = AddStage(root, {.area = {{-2.1f, 0, -2.1f}, {3.0f, 3.6f, 2.1f}},
                                         .pitch = 22,
                                         .fill = {0.9f, 0.8f},

@@ -148,10 +148,8 @@ void Uovo(Object& root, ControllerPadella& gioco) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Clips{Sounds::Sizzling()}; }, [] { return Sounds::Crunch(0.15f); },
-         Sounds::Success, [] { return Sounds::Squish(0.4f); },
-         [] { return Sounds::Whoosh(0.3f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Sizzling()}, Sounds::Crunch(0.15f),
+                                   Sounds::Success(), Sounds::Squish(0.4f), Sounds::Whoosh(0.3f)};
     auto& gioco = root.Add<ControllerPadella>();
     gioco.velocitaCottura = velocitaCottura;
     Cucina(root, gioco);

@@ -195,12 +195,11 @@ Materiali Prepara() {
     Materiali m{.gesso = TimbroGesso(latoGesso),
                 .cancellino = TimbroCancellino(dimensioniCancellino),
                 .appannato = TimbroAppannato(latoAppannato)};
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Sounds::Tip(Sounds::Friction::Chalk, Sounds::Stone); },
-                          [] { return Sounds::Stroke(Sounds::Friction::Chalk, 0.4f); },
-                          [] { return Sounds::Stroke(Sounds::Friction::Cloth, 0.3f); },
-                          [] { return Sounds::Tip(Sounds::Friction::WetGlass, Sounds::Glass); },
-                          [] { return Sounds::Stroke(Sounds::Friction::WetGlass, 0.3f); }});
+    const std::vector<Clips> suoni{Sounds::Tip(Sounds::Friction::Chalk, Sounds::Stone),
+                                   Sounds::Stroke(Sounds::Friction::Chalk, 0.4f),
+                                   Sounds::Stroke(Sounds::Friction::Cloth, 0.3f),
+                                   Sounds::Tip(Sounds::Friction::WetGlass, Sounds::Glass),
+                                   Sounds::Stroke(Sounds::Friction::WetGlass, 0.3f)};
     m.tocco = suoni[0];
     m.striscia = suoni[1];
     m.cancellinoStriscia = suoni[2];

@@ -359,11 +359,6 @@ void Bottoni(Object& root, ControllerPizza& toy) {
 }
 
 void Costruisci(Object& root) {
-    // The sounds are made side by side first; the scene then finds each one already made.
-    Sounds::Together({[] { return Clips{Sounds::Fire(0.8f)}; }, [] { return Sounds::Squish(0.8f); },
-                      [] { return Sounds::Squish(0.35f); }, [] { return Sounds::Pop(0.7f); },
-                      [] { return Sounds::Drop(0.9f); }, Sounds::Appear, Sounds::Success,
-                      [] { return Sounds::Stroke(Sounds::Plank, 0.7f); }});
     auto& toy = root.Add<ControllerPizza>();
     Cucina(root, toy);
     toy.bloccoPizza = root.AddChild("BloccoPizza", {0, 0.03f, 0});

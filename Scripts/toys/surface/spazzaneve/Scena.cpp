@@ -164,9 +164,8 @@ void Spazzaneve_(Object& root, Spazzaneve& gioco, const ClipPtr& motore) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together({[] { return Clips{Sounds::Motor(44)}; },
-                                                       [] { return Sounds::Puff(0.65f); },
-                                                       [] { return Clips{Sounds::Wind()}; }});
+    const std::vector<Clips> suoni{Clips{Sounds::Motor(44)}, Sounds::Puff(0.65f),
+                                   Clips{Sounds::Wind()}};
     Vista(root);
     Terreno(root);
     auto& gioco = root.Add<Spazzaneve>();

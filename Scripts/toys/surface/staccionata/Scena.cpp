@@ -106,10 +106,9 @@ void Pennello(Object& root, ControllerStaccionata& gioco, const ClipPtr& fruscio
 
 void Costruisci(Object& root) {
     // The sounds take longest to make, so they are made side by side.
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Clips{Sounds::Rubbing(Sounds::WetBrush)}; },
-                          [] { return Sounds::Stroke(Sounds::WetBrush, 0.45f); },
-                          [] { return Sounds::Crunch(0.9f); }, Sounds::Success});
+    const std::vector<Clips> suoni{Clips{Sounds::Rubbing(Sounds::WetBrush)},
+                                   Sounds::Stroke(Sounds::WetBrush, 0.45f), Sounds::Crunch(0.9f),
+                                   Sounds::Success()};
     AddStage(root, {.area = {{-3.9f, -0.3f, -2}, {3.9f, 7, 0.4f}},
                     .pitch = 6,
                     .fill = {0.95f, 0.95f},

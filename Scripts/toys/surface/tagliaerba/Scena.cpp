@@ -123,10 +123,8 @@ void Tosaerba(Object& root, TagliaErba& gioco, const ClipPtr& motore) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni =
-        Sounds::Together({[] { return Clips{Sounds::Motor(52)}; },
-                          [] { return Sounds::Stroke(Sounds::Brush, 0.22f); },
-                          [] { return Sounds::Stroke(Sounds::Brush, 0.9f); }});
+    const std::vector<Clips> suoni{Clips{Sounds::Motor(52)}, Sounds::Stroke(Sounds::Brush, 0.22f),
+                                   Sounds::Stroke(Sounds::Brush, 0.9f)};
     const Stage stage = Vista(root);
     Terreno(root);
     auto& gioco = root.Add<TagliaErba>();

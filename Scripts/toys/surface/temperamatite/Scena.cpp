@@ -70,9 +70,8 @@ ParticleSystem& Trucioli(Object& root) {
 }
 
 void Costruisci(Object& root) {
-    const std::vector<Clips> suoni = Sounds::Together(
-        {[] { return Sounds::Stroke(Sounds::Blade, 0.14f); }, [] { return Sounds::Click(0.12f); },
-         [] { return Sounds::Whoosh(0.4f); }, [] { return Sounds::Stroke(Sounds::Plank, 0.3f); }});
+    const std::vector<Clips> suoni{Sounds::Stroke(Sounds::Blade, 0.14f), Sounds::Click(0.12f),
+                                   Sounds::Whoosh(0.4f), Sounds::Stroke(Sounds::Plank, 0.3f)};
     const Stage stage = Banco(root);
     auto& gioco = root.Add<Matita>();
     // Brushed aluminium.
