@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <array>
+
 #include "Engine/input/Input.h"
 #include "Engine/platform/Log.h"
 #include "Engine/platform/Screen.h"
@@ -54,8 +56,13 @@ struct ScreenBuffer {
     }
 };
 
-/// How the cameras' edges are smoothed: not at all, as there are none; by a filter; by sampling.
-enum class Quality { Flat, Draft, Fine };
+/// How the cameras' edges are smoothed: not at all, as there are none; by a filter, over a
+/// picture drawn smaller, either while the finger moves much or in a toy left alone; by sampling.
+enum class Quality { Flat, Draft, CalmDraft, Fine };
+
+bool IsDraft(Quality quality) {
+    return quality == Quality::Draft || quality == Quality::CalmDraft;
+}
 
 /// Sampling doubles a software renderer's work. There, while much of the screen is moving, or
 /// anything moves in a toy left alone, it is drawn as a draft, and drawn finely again as soon as it
@@ -68,7 +75,7 @@ public:
         if (region && (share.x * share.y > largeShare || leftAlone) && Gl::IsSoftware()) {
             drafted = Gl::Union(drafted.value_or(*region), *region);
             calmFrames = 0;
-            return Quality::Draft;
+            return leftAlone ? Quality::CalmDraft : Quality::Draft;
         }
         if (drafted && ++calmFrames > patience) {
             const Rect band = NextBand();
@@ -157,19 +164,18 @@ private:
 /// of the resolved picture at a quarter of the cost.
 struct ScreenBuffers {
     static constexpr int samples = 4;
-    /// Of the screen's width and height. A draft is drawn smaller, and brought up to size as its
-    /// edges are smoothed.
-    static constexpr float draftScale = 0.6f;
     ScreenBuffer multisampled;
     ScreenBuffer resolved;
-    RenderTexturePtr draft;
+    /// Of each draft quality.
+    std::array<RenderTexturePtr, 2> drafts;
 
     void Bind(Quality quality) {
         if (quality == Quality::Flat) return resolved.Bind(0);
         if (quality == Quality::Fine) return multisampled.Bind(samples);
         const Gl::OwnObjects own;
-        if (!draft || draft->Size() != DraftSize())
-            draft = RenderTexture::Create(DraftSize(), {.depth = true});
+        RenderTexturePtr& draft = DraftOf(quality);
+        if (!draft || draft->Size() != DraftSize(quality))
+            draft = RenderTexture::Create(DraftSize(quality), {.depth = true});
         draft->BindAsTarget();
     }
 
@@ -178,7 +184,7 @@ struct ScreenBuffers {
         resolved.Bind(0);
         if (quality == Quality::Fine) multisampled.CopyTo(resolved.framebuffer, region);
         resolved.Bind(0);
-        if (quality == Quality::Draft) Smooth();
+        if (IsDraft(quality)) Smooth(quality);
     }
 
     /// A software driver builds its way of resolving the first time that it is asked to, which
@@ -193,18 +199,27 @@ struct ScreenBuffers {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled.framebuffer);
             glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        if (quality == Quality::Draft) Smooth();
+        if (IsDraft(quality)) Smooth(quality);
     }
 
-    static Int2 DraftSize() {
-        return glm::max(Int2(glm::ceil(Vec2(Screen::Size()) * draftScale)), 1);
+    /// A draft is drawn smaller, and brought up to size as its edges are smoothed. It is smallest
+    /// while much of the screen moves under a finger, so that the frames keep up with it; what
+    /// moves by itself in a toy left alone is drawn only every other frame, and looked at calmly.
+    static Int2 DraftSize(Quality quality) {
+        const float scale = quality == Quality::CalmDraft ? 0.7f : 0.6f;
+        return glm::max(Int2(glm::ceil(Vec2(Screen::Size()) * scale)), 1);
     }
 
 private:
     RenderTexturePtr scratch;
 
-    void Smooth() {
+    RenderTexturePtr& DraftOf(Quality quality) {
+        return drafts[quality == Quality::CalmDraft ? 1 : 0];
+    }
+
+    void Smooth(Quality quality) {
         static const ShaderPtr smooth = Shader::Pass("shaders/smooth.glsl");
+        const RenderTexturePtr& draft = DraftOf(quality);
         Gl::RunPass(Material(smooth)
                         .Set("_Source", draft)
                         .Set("_Pixel", Vec4(1.0f / Vec2(draft->Size()), 0, 0)));
@@ -549,8 +564,8 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     if (!region && onlyIfChanged) return false;
 
     // The smoothing filter looks a little beyond the pixels that it writes.
-    const Vec2 scale = quality == Quality::Draft
-                           ? Vec2(ScreenBuffers::DraftSize()) / Vec2(Screen::Size())
+    const Vec2 scale = IsDraft(quality)
+                           ? Vec2(ScreenBuffers::DraftSize(quality)) / Vec2(Screen::Size())
                            : Vec2(1);
     const float margin = 3 / std::min(scale.x, scale.y);
     const Rect screen{{}, Screen::Size()};

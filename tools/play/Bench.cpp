@@ -54,7 +54,8 @@ constexpr float restScreenFloors = 3;
 constexpr int floorMeasurements = 5;
 
 /// The median frame of an empty stage, one lit pass over the whole screen, and the processor time
-/// of all the threads that a screen of it takes.
+/// of all the threads that a screen of it takes once it has been left alone, as a toy's rest is
+/// measured.
 Report MeasureFloor() {
     Player player;
     Build("Floor", [](Object& stage) {
@@ -73,10 +74,16 @@ Report MeasureFloor() {
     };
     // The first frames compile what the stage draws.
     steps(20);
+    const size_t compiling = player.Measured().frames.size();
+    steps(90);
+    const std::vector<float> frames(player.Measured().frames.begin() + compiling,
+                                    player.Measured().frames.end());
+    // Two seconds and more with no finger: left alone.
+    steps(90);
     const double before = ProcessorSeconds(), screensBefore = player.Measured().screensDrawn;
     steps(120);
     const double screens = player.Measured().screensDrawn - screensBefore;
-    return {{"frame_ms", Percentile(player.Measured().frames, 0.5f)},
+    return {{"frame_ms", Percentile(frames, 0.5f)},
             {"cpu_ms_per_screen", 1000 * (ProcessorSeconds() - before) / std::max(screens, 1.0)}};
 }
 
