@@ -65,8 +65,12 @@ void Schiuma(Object& root, ControllerBarba& gioco) {
             bolla.SetLayer(layerSchiuma).Add<SphereCollider>(0.42f);
             Object& mesh = AddPart(bolla, "Mesh", modelli[indice++ % 3], schiuma);
             mesh.SetLocalEuler({0, 0, 47.0f * indice});
-            // The foam trembles for ever: its shadow, kept still, spares the light's map.
-            mesh.Get<Renderer>()->castsShadow = false;
+            // The foam trembles for ever: its shadow, kept still, spares the light's map, and it
+            // takes none, which would be looked up at every tremble over the whole beard and on
+            // white foam hardly shows.
+            Renderer& renderer = *mesh.Get<Renderer>();
+            renderer.castsShadow = false;
+            renderer.receivesShadow = false;
         }
     }
 }
