@@ -1,8 +1,8 @@
 #include "Engine/render/Graphics.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
-
 #include <array>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <unordered_map>
 
 #include "Engine/input/Input.h"
 #include "Engine/platform/Log.h"
@@ -236,8 +236,10 @@ ScreenBuffers& Buffers() {
 struct Shot {
     const Camera* camera;
     DrawList list;
-    /// How each draw looks to the light, if the damage has been found.
-    std::vector<uint64_t> castings;
+    /// How each draw looks, if the damage has been found.
+    Gl::Damage::Looks looks;
+    /// Whether each draw is in view, before those that a frame does not reach are hidden.
+    std::vector<bool> inView;
 };
 
 Gl::Damage damage;
@@ -381,8 +383,19 @@ const Light* ShadowsOf(const Shot& shot) {
     return shadowed && Gl::ShadowMaps::IsSupported() ? light : nullptr;
 }
 
+/// Clears the bound target as the shot's camera asks, and draws the shot into it.
+void ClearAndPaint(const Shot& shot, const Gl::FrameUniforms& frame, Gl::Purpose purpose) {
+    const Camera& camera = *shot.camera;
+    if (camera.clearing == Camera::Clearing::Color) Gl::Clear(camera.background);
+    if (camera.clearing == Camera::Clearing::DepthOnly) Gl::Clear(std::nullopt);
+    Gl::Paint(shot.list, frame, purpose);
+}
+
+using Painting = std::function<void(const Shot&, const Gl::FrameUniforms&, Gl::Purpose)>;
+
 /// `bindTarget` comes late because the shadow maps are drawn first.
-void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
+void DrawShot(const Shot& shot, const std::function<void()>& bindTarget,
+              const Painting& paint = ClearAndPaint) {
     const Camera& camera = *shot.camera;
     Gl::FrameUniforms frame = UniformsFor(shot.list.view);
     frame.screen.z = camera.vignette;
@@ -392,22 +405,189 @@ void DrawShot(const Shot& shot, const std::function<void()>& bindTarget) {
     if (shadowed) {
         static Gl::ShadowMaps maps;
         Gl::LimitTo({});
-        maps.Update(shot.list, *shadowed, frame, shot.castings);
+        maps.Update(shot.list, *shadowed, frame, shot.looks.toLight);
     }
 
     bindTarget();
-    if (camera.clearing == Camera::Clearing::Color) Gl::Clear(camera.background);
-    if (camera.clearing == Camera::Clearing::DepthOnly) Gl::Clear(std::nullopt);
-    Gl::Paint(shot.list, frame, shadowed ? Gl::Purpose::ShadowedScene : Gl::Purpose::Scene);
+    paint(shot, frame, shadowed ? Gl::Purpose::ShadowedScene : Gl::Purpose::Scene);
 }
+
+/// In a toy left alone, most of what a frame draws again stands still, around what moves by
+/// itself: the logs around a flame, the snowman behind the falling snow. So the calm drafts keep a
+/// picture of the solid draws that stand still, with its depths; a frame copies it in and draws
+/// over it only what moves and what is blended, which is the same picture. A frame whose still
+/// draws differ from the kept ones, or that is seen otherwise, or whose shadows have changed,
+/// keeps them anew, unless that has lately been in vain.
+class StillPixels {
+public:
+    /// Draws the one shot of a calm draft into the target that is bound, where `area` limits it.
+    /// `setting` is all but the draws that affects every pixel.
+    void Draw(const Shot& shot, const Gl::FrameUniforms& frame, Gl::Purpose purpose,
+              const Rect& area, uint64_t setting) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        const Int2 size = shot.list.view.pixelSize;
+        const uint64_t state = StateOf(shot, setting);
+        std::vector<uint64_t> still;
+        for (size_t i = 0; i < shot.list.entries.size(); ++i)
+            if (IsSolid(shot.list.entries[i])) still.push_back(shot.looks.onScreen[i]);
+        std::ranges::sort(still);
+        const std::vector<uint64_t> before = std::exchange(lastStill, still);
+
+        const bool holds = kept && !keptLooks.empty() && state == keptState && size == kept->size &&
+                           std::ranges::includes(still, keptLooks);
+        if (!holds && !keptLooks.empty()) {
+            // Kept for a few frames only: the next time waits, longer each time.
+            pause = uses < usefulUses ? std::clamp(pause * 2, shortestPause, longestPause) : 0;
+            waiting = pause;
+            keptLooks.clear();
+        }
+        if (holds) {
+            ++uses;
+            Copy(kept->framebuffer, target, area);
+            Gl::LimitTo(area);
+            return Gl::Paint(Without(shot, keptLooks), frame, purpose);
+        }
+        std::vector<uint64_t> standing;
+        std::ranges::set_intersection(still, before, std::back_inserter(standing));
+        if (waiting > 0 || standing.empty()) {
+            waiting = std::max(waiting - 1, 0);
+            return ClearAndPaint(shot, frame, purpose);
+        }
+
+        // The still draws over all of the target, then the rest where it is limited.
+        Keep(size);
+        Gl::LimitTo({});
+        Gl::Clear(shot.camera->background);
+        Gl::Paint(Only(shot, standing), frame, purpose);
+        Copy(target, kept->framebuffer, {{}, Vec2(size)});
+        Gl::LimitTo(area);
+        Gl::Paint(Without(shot, standing), frame, purpose);
+        keptLooks = std::move(standing);
+        keptState = state;
+        uses = 0;
+    }
+
+    /// Lets go of the kept picture.
+    void Forget() {
+        kept.reset();
+        keptLooks.clear();
+        lastStill.clear();
+        pause = waiting = 0;
+    }
+
+private:
+    /// A picture kept for fewer frames than this was not worth keeping.
+    static constexpr int usefulUses = 8;
+    /// In calm frames.
+    static constexpr int shortestPause = 16, longestPause = 1024;
+
+    struct Buffer {
+        Gl::Name framebuffer{Gl::Name::Kind::Framebuffer};
+        Gl::Name color{Gl::Name::Kind::Renderbuffer};
+        Gl::Name depth{Gl::Name::Kind::Renderbuffer};
+        Int2 size{0};
+    };
+
+    /// Only solid draws can be kept, whose order is that of their depths; not those of a shader
+    /// that the clock changes, nor prints that lie on another surface, which could be on
+    /// something that moves.
+    static bool IsSolid(const DrawList::Entry& entry) {
+        const Material& material = *entry.draw.material;
+        return material.state.blend == Blend::Opaque && material.state.depthTest &&
+               !material.state.decal && !material.GetShader().isAnimated && entry.clip < 0;
+    }
+
+    /// The view, and the shadows, which fall on still draws too.
+    static uint64_t StateOf(const Shot& shot, uint64_t setting) {
+        std::vector<uint64_t> castings = shot.looks.toLight;
+        std::ranges::sort(castings);
+        Gl::Hash hash;
+        hash.Add(setting, shot.list.view.position, shot.list.view.rotation, shot.list.view.matrix,
+                 shot.list.view.pixelSize);
+        for (const uint64_t casting : castings) hash.Add(casting);
+        return hash.Value();
+    }
+
+    /// The shot with only those of its solid draws whose looks are among `looks`, wherever they
+    /// are on screen.
+    static DrawList Only(const Shot& shot, const std::vector<uint64_t>& looks) {
+        DrawList list = shot.list;
+        std::unordered_map<uint64_t, int> left;
+        for (const uint64_t look : looks) ++left[look];
+        for (size_t i = 0; i < list.entries.size(); ++i) {
+            const bool taken = IsSolid(list.entries[i]) && left[shot.looks.onScreen[i]]-- > 0;
+            list.entries[i].placement.visible = taken && shot.inView[i];
+        }
+        return list;
+    }
+
+    /// The shot without them, where it is limited.
+    static DrawList Without(const Shot& shot, const std::vector<uint64_t>& looks) {
+        DrawList list = shot.list;
+        std::unordered_map<uint64_t, int> left;
+        for (const uint64_t look : looks) ++left[look];
+        for (size_t i = 0; i < list.entries.size(); ++i) {
+            DrawList::Placement& placement = list.entries[i].placement;
+            if (IsSolid(list.entries[i]) && left[shot.looks.onScreen[i]]-- > 0)
+                placement.visible = false;
+        }
+        return list;
+    }
+
+    void Keep(Int2 size) {
+        if (kept && kept->size == size) return;
+        const Gl::OwnObjects own;
+        kept = std::make_unique<Buffer>();
+        kept->size = size;
+        const auto allocate = [&](GLenum attachment, GLuint buffer, GLenum format) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept->framebuffer);
+        allocate(GL_COLOR_ATTACHMENT0, kept->color, GL_RGBA8);
+        allocate(GL_DEPTH_STENCIL_ATTACHMENT, kept->depth, GL_DEPTH24_STENCIL8);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    }
+
+    /// Colour, depth and stencil, then leaves the target that was bound, bound, and no limit. A
+    /// scissor would have a software driver draw the copy rather than copy it.
+    static void Copy(GLuint from, GLuint to, const Rect& area) {
+        const Int2 min = glm::floor(area.min), max = glm::ceil(area.max);
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        Gl::LimitTo({});
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    }
+
+    std::unique_ptr<Buffer> kept;
+    std::vector<uint64_t> keptLooks;
+    uint64_t keptState = 0;
+    /// The still solid draws of the last calm draft, by their looks.
+    std::vector<uint64_t> lastStill;
+    int uses = 0;
+    int pause = 0;
+    int waiting = 0;
+};
+
+StillPixels stillPixels;
 
 /// All that affects every pixel of the shots, but for where they are seen from: that moves each
 /// draw, which the damage sees.
 uint64_t SettingOf(std::span<const Shot> shots) {
     Gl::Hash hash;
-    for (const auto& [camera, list, castings] : shots) {
-        hash.Add(list.view.pixelSize, list.entries.empty(), camera->clearing, camera->background,
-                 camera->vignette);
+    for (const Shot& shot : shots) {
+        const Camera& camera = *shot.camera;
+        hash.Add(shot.list.view.pixelSize, shot.list.entries.empty(), camera.clearing,
+                 camera.background, camera.vignette);
     }
     if (const Handle<Light> light = Light::Current()) {
         hash.Add(light->Owner().Rotation(), light->key, light->ambientBelow, light->ambientAbove,
@@ -488,6 +668,10 @@ Image CaptureScreen() {
     Loop::DrawScreen(true);
     drafting.Hurry();
     Loop::DrawScreen(true);
+    return ShownScreen();
+}
+
+Image ShownScreen() {
     Image image = Gl::ReadPixels(Buffers().resolved.framebuffer, Screen::Size());
     for (Pixel& pixel : image.pixels) pixel.a = 255;
     return image;
@@ -551,7 +735,7 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
         buffers.Rehearse(Quality::Fine);
     }
 
-    for (Shot& shot : shots) shot.castings = damage.Add(shot.list, ShadowsOf(shot));
+    for (Shot& shot : shots) shot.looks = damage.Add(shot.list, ShadowsOf(shot));
     damage.Add(overlay, nullptr);
     const uint64_t setting = Gl::Hash().Add(SettingOf(shots), Screen::Size()).Value();
     std::optional<Rect> region = damage.Finish(setting, Screen::Size());
@@ -564,9 +748,8 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     if (!region && onlyIfChanged) return false;
 
     // The smoothing filter looks a little beyond the pixels that it writes.
-    const Vec2 scale = IsDraft(quality)
-                           ? Vec2(ScreenBuffers::DraftSize(quality)) / Vec2(Screen::Size())
-                           : Vec2(1);
+    const Vec2 scale =
+        IsDraft(quality) ? Vec2(ScreenBuffers::DraftSize(quality)) / Vec2(Screen::Size()) : Vec2(1);
     const float margin = 3 / std::min(scale.x, scale.y);
     const Rect screen{{}, Screen::Size()};
     const Rect shown = onlyIfChanged ? *region : screen;
@@ -575,6 +758,9 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
     const Rect drawn{glm::max(shown.min - margin, screen.min),
                      glm::min(shown.max + margin, screen.max)};
     for (Shot& shot : shots) {
+        shot.inView.reserve(shot.list.entries.size());
+        for (const DrawList::Entry& entry : shot.list.entries)
+            shot.inView.push_back(entry.placement.visible);
         Gl::Damage::Cull(shot.list, drawn);
         shot.list.view.pixelSize = glm::round(Vec2(shot.list.view.pixelSize) * scale);
     }
@@ -595,7 +781,14 @@ bool Loop::DrawScreen(bool onlyIfChanged) {
         bindScene();
         Gl::Clear(Colors::black);
     }
-    for (const Shot& shot : shots) DrawShot(shot, bindScene);
+    const bool keepsStill = quality == Quality::CalmDraft && shots.size() == 1 &&
+                            shots.front().camera->clearing == Camera::Clearing::Color;
+    const Painting overStill = [&](const Shot& shot, const Gl::FrameUniforms& frame,
+                                   Gl::Purpose purpose) {
+        stillPixels.Draw(shot, frame, purpose, drawnInTarget, setting);
+    };
+    for (const Shot& shot : shots)
+        DrawShot(shot, bindScene, keepsStill ? overStill : ClearAndPaint);
 
     Gl::LimitTo(shown);
     buffers.Resolve(quality, shown);
@@ -613,6 +806,7 @@ void Loop::Reset() {
     drafting = {};
     textureHashes.clear();
     preparations.clear();
+    stillPixels.Forget();
     drawnFrames = 0;
 }
 

@@ -29,6 +29,8 @@ Statistics CurrentStatistics();
 void Prepare(Object& root);
 /// The screen as the scene would be drawn now.
 Image CaptureScreen();
+/// The screen as it was drawn last, drafts and all, without drawing it again.
+Image ShownScreen();
 /// Deletes every compiled program, a megabyte or more each in a software renderer. What is drawn
 /// next is compiled again. Not while drawing.
 void ReleasePrograms();

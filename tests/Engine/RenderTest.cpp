@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Engine/input/InputFeed.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Graphics.h"
@@ -55,7 +57,8 @@ TEST_F(RenderTest, AStandInThatOnlyCastsAShadowIsNotSeen) {
     Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
     light.shadowBounds = Bounds::Around({}, {6, 10, 4});
     AddQuad({}, Vec2(20), Material::Lit());
-    AddQuad({-1, 0, -2}, Vec2(1), Material::Lit({.color = Color::Hex(0x2040FF)})).onlyCastsShadow = true;
+    AddQuad({-1, 0, -2}, Vec2(1), Material::Lit({.color = Color::Hex(0x2040FF)})).onlyCastsShadow =
+        true;
     EXPECT_LT(At({1, 0}).r, At({1, 3}).r - 0.15f);
     EXPECT_TRUE(Near(At({-1, 0}), At({-1, 3}), shade));
 }
@@ -371,6 +374,60 @@ TEST_F(RenderTest, WhatMovesByItselfInAToyLeftAloneIsDrawnLessOftenUntilAFingerC
     InputFeed::FingerDown(2, {10, 10});
     runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
     EXPECT_EQ(drawn(), 12) << "a finger back";
+}
+
+/// The largest difference of any channel of any pixel, in levels.
+int Difference(const Image& a, const Image& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel &one = a.pixels[i], &other = b.pixels[i];
+        most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g),
+                         std::abs(one.b - other.b)});
+    }
+    return most;
+}
+
+// A software renderer keeps the picture of what stands still in a toy left alone. What moves and
+// what is blended over it are drawn afresh, and a shadow that moves over it has it drawn in full.
+// Each place of what moves looks as it did the first time that it was drawn at rest.
+TEST_F(RenderTest, WhatStandsStillInAToyLeftAloneIsNotDrawnAgainUnderWhatMoves) {
+    Light& light = Object::Create("light").LookAt({1, 0, 1}).Add<Light>();
+    light.shadowBounds = Bounds::Around({}, {6, 10, 4});
+    AddQuad({}, Vec2(20), Material::Lit());
+    AddQuad({-1, 1, -2}, Vec2(1), Material::Lit({.color = Color::Hex(0x40C060)}));
+    AddQuad({0.3f, 0, -3}, Vec2(2), Material::Unlit(Color(1, 0.5f, 0.2f, 0.5f)));
+    MeshRenderer& moving = AddQuad({}, Vec2(0.8f), Material::Lit({.color = Color::Hex(0x2040FF)}));
+    for (const bool casts : {false, true}) {
+        moving.castsShadow = casts;
+        InputFeed::FingerDown(1, {10, 10});
+        runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+        InputFeed::FingerUp(1);
+        std::map<int, Image> first;
+        bool leftAlone = false;
+        int calmFrames = 0, mostDrawCalls = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            // Back and forth by three pixels a frame, so that it comes back to where it was.
+            constexpr int places[] = {0, 1, 2, 1};
+            moving.Owner().SetPosition({3 * pixel * places[frame % 4], 0, -1});
+            const bool drawn = runtime.Frame(frameSeconds, Runtime::Picture::IfChanged);
+            // Left alone, what moves is drawn every other frame.
+            leftAlone |= !drawn;
+            if (!drawn || !leftAlone) continue;
+            const auto [seen, isFirst] = first.try_emplace(frame % 4, Graphics::ShownScreen());
+            if (!isFirst) {
+                EXPECT_LE(Difference(seen->second, Graphics::ShownScreen()), 1) << casts;
+            }
+            if (++calmFrames > 2)
+                mostDrawCalls = std::max(mostDrawCalls, Graphics::CurrentStatistics().drawCalls);
+        }
+        EXPECT_EQ(first.size(), 2u);
+        // What moves, what is blended and the smoothing of the draft; the shadows besides.
+        if (casts) {
+            EXPECT_GE(mostDrawCalls, 3 + 2 + 7);
+        } else {
+            EXPECT_EQ(mostDrawCalls, 3);
+        }
+    }
 }
 
 // Only what stands in both frames can drift: a draw that is there no more leaves at once.

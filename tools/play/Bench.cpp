@@ -65,10 +65,12 @@ Report MeasureFloor() {
                                                                    Material::Lit());
     });
     player.drawsEveryFrame = true;
+    int frame = 0;
     const auto steps = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            // A moved camera has the whole screen drawn again.
-            Camera::Main()->Owner().Move({frame % 2 ? 0.1f : -0.1f, 0, 0});
+        for (const int last = frame + frames; frame < last; ++frame) {
+            // A moved camera has the whole screen drawn again, and never from where it was before,
+            // which could have the still picture of the frame before the last serve.
+            Camera::Main()->Owner().SetPosition({0.2f * std::sin(0.37f * frame), 0, -10});
             player.Step();
         }
     };

@@ -57,7 +57,7 @@ float MovedOnScreen(const DrawList::Entry& entry, const DrawList& list,
 
 }  // namespace
 
-std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
+Damage::Looks Damage::Add(DrawList& list, const Light* shadows) {
     const auto inWorld = [](const DrawList::Entry& entry) {
         return entry.Reach()
             .value_or(entry.draw.mesh->LocalBounds())
@@ -75,7 +75,9 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
 
     // A caster's shadow moves as it does, by texels of the light's maps.
     const float texel = shadows ? ShadowMaps::TexelSize(*shadows) : 0;
-    std::vector<uint64_t> castings(list.entries.size());
+    Looks looks{std::vector<uint64_t>(list.entries.size()),
+                std::vector<uint64_t>(list.entries.size())};
+    std::vector<uint64_t>& castings = looks.toLight;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         DrawList::Entry& entry = list.entries[i];
         const Bounds box = inWorld(entry);
@@ -97,8 +99,8 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
                                          .Value();
         const SteadyPoses::Pose pose{entry.draw.matrix, list.view.matrix, entry.placement.distance};
         const bool animated = shader.isAnimated;
-        const SteadyPoses::Taken seen =
-            onScreen.Look(alike.Value(), pose, unseenMotion, [&](const auto& kept, const auto& now) {
+        const SteadyPoses::Taken seen = onScreen.Look(
+            alike.Value(), pose, unseenMotion, [&](const auto& kept, const auto& now) {
                 return MovedOnScreen(entry, list, kept, now);
             });
         entry.draw.matrix = seen.matrix;
@@ -116,11 +118,12 @@ std::vector<uint64_t> Damage::Add(DrawList& list, const Light* shadows) {
             look.Add(lit.look);
         }
         if (animated) look.Add(Time::Now());
+        looks.onScreen[i] = look.Value();
         marks.push_back({look.Value(), unbounded ? everywhere : OnScreen(box, list.view.matrix),
                          box, casts ? static_cast<int>(receivers.size()) - 1 : -1,
                          seen.moved <= gentleMotion, alike.Value(), casts ? castings[i] : 0});
     }
-    return castings;
+    return looks;
 }
 
 Rect Damage::ReachOf(const Mark& mark, const std::vector<Receivers>& receivers, bool shadowKept) {

@@ -27,11 +27,17 @@ inline bool IsEmpty(const Rect& rect) {
 /// small thing on a still table, and the rest of the picture can stay as it is.
 class Damage {
 public:
+    /// For each draw of a list, how it looks: the same while it moves by less than can be seen,
+    /// and changed with the clock if its shader is; and how it looks to the light, the same while
+    /// it moves by less than a texel of the shadow maps.
+    struct Looks {
+        std::vector<uint64_t> onScreen;
+        std::vector<uint64_t> toLight;
+    };
+
     /// Notes what one camera or the overlay draws in this frame; `shadows` is null if it has none.
     /// A draw that moved by less than can be seen since it was last drawn is put back where it was.
-    /// Returns, for each draw, how it looks to the light: the same while it moves by less than a
-    /// texel of the shadow maps.
-    std::vector<uint64_t> Add(DrawList& list, const Light* shadows);
+    Looks Add(DrawList& list, const Light* shadows);
     /// Ends the frame and gives the pixels to draw again, if any. A change of `setting`, a hash of
     /// all that affects every pixel, damages everything.
     std::optional<Rect> Finish(uint64_t setting, Int2 screenSize);
