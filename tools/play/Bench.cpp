@@ -70,7 +70,7 @@ Report MeasureFloor() {
         for (const int last = frame + frames; frame < last; ++frame) {
             // A moved camera has the whole screen drawn again, and never from where it was before,
             // which could have the still picture of the frame before the last serve.
-            Camera::Main()->Owner().SetPosition({0.2f * std::sin(0.37f * frame), 0, -10});
+            Camera::Main()->Owner().SetPosition({(frame % 2 ? 0.1f : 0) + 0.01f * frame, 0, -10});
             player.Step();
         }
     };
