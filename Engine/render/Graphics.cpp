@@ -432,7 +432,13 @@ public:
         for (size_t i = 0; i < shot.list.entries.size(); ++i)
             if (IsSolid(shot.list.entries[i])) still.push_back(shot.looks.onScreen[i]);
         std::ranges::sort(still);
-        const std::vector<uint64_t> before = std::exchange(lastStill, still);
+        // How many calm drafts in a row each look has been in.
+        std::unordered_map<uint64_t, int> ages;
+        for (const uint64_t look : still) {
+            const auto before = lastAges.find(look);
+            ages[look] = before == lastAges.end() ? 1 : before->second + 1;
+        }
+        lastAges = ages;
 
         const bool holds = kept && !keptLooks.empty() && state == keptState && size == kept->size &&
                            std::ranges::includes(still, keptLooks);
@@ -448,8 +454,10 @@ public:
             Gl::LimitTo(area);
             return Gl::Paint(Without(shot, keptLooks), frame, purpose);
         }
+        // What trembles now and then would soon have the kept picture made again.
         std::vector<uint64_t> standing;
-        std::ranges::set_intersection(still, before, std::back_inserter(standing));
+        std::ranges::copy_if(still, std::back_inserter(standing),
+                             [&](uint64_t look) { return ages[look] > standingFrames; });
         if (waiting > 0 || standing.empty()) {
             waiting = std::max(waiting - 1, 0);
             return ClearAndPaint(shot, frame, purpose);
@@ -472,13 +480,15 @@ public:
     void Forget() {
         kept.reset();
         keptLooks.clear();
-        lastStill.clear();
+        lastAges.clear();
         pause = waiting = 0;
     }
 
 private:
     /// A picture kept for fewer frames than this was not worth keeping.
     static constexpr int usefulUses = 8;
+    /// In calm drafts: a draw is kept once it has stood still for longer.
+    static constexpr int standingFrames = 8;
     /// In calm frames.
     static constexpr int shortestPause = 16, longestPause = 1024;
 
@@ -571,8 +581,8 @@ private:
     std::unique_ptr<Buffer> kept;
     std::vector<uint64_t> keptLooks;
     uint64_t keptState = 0;
-    /// The still solid draws of the last calm draft, by their looks.
-    std::vector<uint64_t> lastStill;
+    /// For each look of a solid draw in the last calm draft, how many in a row it has been in.
+    std::unordered_map<uint64_t, int> lastAges;
     int uses = 0;
     int pause = 0;
     int waiting = 0;

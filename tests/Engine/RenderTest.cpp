@@ -417,7 +417,8 @@ TEST_F(RenderTest, WhatStandsStillInAToyLeftAloneIsNotDrawnAgainUnderWhatMoves) 
             if (!isFirst) {
                 EXPECT_LE(Difference(seen->second, Graphics::ShownScreen()), 1) << casts;
             }
-            if (++calmFrames > 2)
+            // The first few are drawn in full, until the still draws have stood long enough.
+            if (++calmFrames > 12)
                 mostDrawCalls = std::max(mostDrawCalls, Graphics::CurrentStatistics().drawCalls);
         }
         EXPECT_EQ(first.size(), 2u);
