@@ -1,5 +1,8 @@
 #include "Art/meshes/Edits.h"
 
+#include <thread>
+#include <vector>
+
 namespace Art::Shapes {
 namespace {
 
@@ -70,22 +73,42 @@ MeshData Occluded(MeshData mesh, const MeshData& surroundings, float strength) {
     const Bounds bounds = mesh.CalculateBounds();
     const float texel = Length(bounds.Size()) / (resolution - 4);
     if (texel == 0) return mesh;
-    std::vector<float> open(mesh.vertices.size()), whole(mesh.vertices.size());
-    for (int index = 0; index < viewCount; ++index) {
-        const Vec3 direction = SkyDirection(index);
-        SkyView view(direction, bounds.Centre(), texel);
-        view.Draw(mesh);
-        view.Draw(surroundings);
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const Vertex& vertex = mesh.vertices[i];
-            const float facing = Dot(vertex.normal, direction);
-            if (facing <= 0) continue;
-            whole[i] += facing;
-            open[i] += facing * view.Openness(vertex.position + vertex.normal * (0.8f * texel));
+    // The views are drawn in a few fixed groups at once, and the groups summed in order, so that
+    // the result is the same on any number of cores.
+    constexpr int groupCount = 8;
+    struct Sums {
+        std::vector<float> open, whole;
+    };
+    std::vector<Sums> groups(groupCount);
+    const auto look = [&](int group) {
+        Sums& sums = groups[group];
+        sums.open.assign(mesh.vertices.size(), 0);
+        sums.whole.assign(mesh.vertices.size(), 0);
+        for (int index = group; index < viewCount; index += groupCount) {
+            const Vec3 direction = SkyDirection(index);
+            SkyView view(direction, bounds.Centre(), texel);
+            view.Draw(mesh);
+            view.Draw(surroundings);
+            for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+                const Vertex& vertex = mesh.vertices[i];
+                const float facing = Dot(vertex.normal, direction);
+                if (facing <= 0) continue;
+                sums.whole[i] += facing;
+                sums.open[i] +=
+                    facing * view.Openness(vertex.position + vertex.normal * (0.8f * texel));
+            }
         }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int group = 1; group < groupCount; ++group) helpers.emplace_back(look, group);
+        look(0);
     }
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-        if (whole[i] > 0) mesh.vertices[i].occlusion *= Mix(1.0f, open[i] / whole[i], strength);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        float open = 0, whole = 0;
+        for (const Sums& sums : groups) open += sums.open[i], whole += sums.whole[i];
+        if (whole > 0) mesh.vertices[i].occlusion *= Mix(1.0f, open / whole, strength);
+    }
     return mesh;
 }
 

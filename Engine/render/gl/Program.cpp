@@ -2,7 +2,10 @@
 
 #include <stb_perlin.h>
 
+#include <algorithm>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "Engine/platform/Log.h"
 
@@ -28,20 +31,31 @@ Texture& White() {
     return *white;
 }
 
-/// Four octaves of tiling noise, one in each channel.
+/// Four octaves of tiling noise, one in each channel. A quarter of a million samples, which the
+/// first frame that reads them waits for, so they are shared among the cores.
 Image NoiseImage() {
     constexpr int size = 256;
     Image image(Int2{size});
-    for (int i = 0; i < size * size; ++i) {
-        const Vec2 point = Vec2(i % size, i / size) / float{size};
-        Vec4 octaves;
-        for (int octave = 0; octave < 4; ++octave) {
-            const int cells = 8 << octave;
-            const Vec2 p = point * static_cast<float>(cells);
-            octaves[octave] =
-                0.5f + 0.7f * stb_perlin_noise3(p.x, p.y, 0.37f + 7.0f * octave, cells, cells, 0);
+    const auto rows = [&image](int first, int step) {
+        for (int y = first; y < size; y += step) {
+            for (int x = 0; x < size; ++x) {
+                const Vec2 point = Vec2(x, y) / float{size};
+                Vec4 octaves;
+                for (int octave = 0; octave < 4; ++octave) {
+                    const int cells = 8 << octave;
+                    const Vec2 p = point * static_cast<float>(cells);
+                    octaves[octave] = 0.5f + 0.7f * stb_perlin_noise3(p.x, p.y, 0.37f + 7.0f * octave,
+                                                                      cells, cells, 0);
+                }
+                image.pixels[y * size + x] = Pixel::From(Color::FromVector(octaves));
+            }
         }
-        image.pixels[i] = Pixel::From(Color::FromVector(octaves));
+    };
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    {
+        std::vector<std::jthread> helpers;
+        for (int first = 1; first < threads; ++first) helpers.emplace_back(rows, first, threads);
+        rows(0, threads);
     }
     return image;
 }
