@@ -19,7 +19,11 @@ Object& Bagno(Object& root) {
                                         .pitch = 0,
                                         .fill = {0.98f, 0.96f},
                                         .backdrop = Backdrop::Wall,
-                                        .color = Color::Hex(0xF3E3C8)});
+                                        .color = Color::Hex(0xD3EAE3)});
+    MaterialPtr piastrelle =
+        Material::Lit({Color::Hex(0xD3EAE3), 0.3f}, Shader::Lit("muro.glsl"));
+    piastrelle->Set("_Scale", 1.1f);
+    stage.backdrop->materials = {piastrelle};
     stage.light.shadowStrength = 0.45f;
     return *stage.camera.Owner().Parent();
 }
