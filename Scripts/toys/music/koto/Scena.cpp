@@ -36,7 +36,7 @@ float YPiano(float x) {
 void Corpo(Object& root) {
     using namespace Shapes;
     const MeshData tavola = Kept("tavola", [] {
-        return Deformed(Subdivided(RoundedBox(corpo, 0.3f), 1.6f),
+        return Deformed(Subdivided(RoundedBox(corpo, 0.3f, 0.67f), 1.6f),
                         [](Vec3 p) { return p.y > 0 ? p + Vec3(0, arco * Bombatura(p.x), 0) : p; });
     });
     AddPart(root, "Corpo", tavola,
@@ -45,16 +45,23 @@ void Corpo(Object& root) {
     // A band of brocade over each end, beyond the fixed bridges.
     const MaterialPtr broccato = Materials::Cloth(Color::Hex(0x8C2F35), 0.5f);
     const MaterialPtr filetto = Materials::Brass();
+    // Thin bands, bent over the arch: one step of rounding each way is as much as they show, and
+    // more would be split again along their whole length.
+    const auto arcuata = [](Vec3 misura, float raggio) {
+        return Deformed(Subdivided(RoundedBox(misura, raggio, 0.34f), 1.6f),
+                        [](Vec3 p) { return p + Vec3(0, arco * Bombatura(p.x), 0); });
+    };
+    const MeshPtr fascia = Mesh::Create(Kept("broccato", [&] {
+        return arcuata({corpo.x - 0.2f, 0.08f, 0.62f}, 0.04f);
+    }));
+    const MeshPtr bordino = Mesh::Create(Kept("filetto", [&] {
+        return arcuata({corpo.x - 0.2f, 0.1f, 0.05f}, 0.02f);
+    }));
     for (const float lato : {-1.0f, 1.0f}) {
         const float z = lato * (corpo.z / 2 - 0.42f);
-        const MeshData fascia = Kept("broccato", [] {
-            return Deformed(Subdivided(RoundedBox({corpo.x - 0.2f, 0.08f, 0.62f}, 0.04f), 0.8f),
-                            [](Vec3 p) { return p + Vec3(0, arco * Bombatura(p.x), 0); });
-        });
         AddPart(root, "Broccato", fascia, broccato, {0, corpo.y + 0.02f, z});
         for (const float bordo : {-0.33f, 0.33f})
-            AddPart(root, "Filetto", Moved(fascia, {0, 0.01f, 0}), filetto, {0, corpo.y + 0.02f, z + bordo})
-                .SetLocalScale({1, 1, 0.08f});
+            AddPart(root, "Filetto", bordino, filetto, {0, corpo.y + 0.02f, z + bordo});
     }
     // The fixed bridges at the head and the tail, in dark lacquered wood.
     const MaterialPtr lacca = Materials::Wood({.color = Color::Hex(0x6B3E2A), .roughness = 0.3f});
@@ -74,12 +81,14 @@ void Ponticello(Object& root, int corda, const MeshPtr& forma, const MaterialPtr
 MeshPtr FormaPonticello() {
     using namespace Shapes;
     const float altezza = yCorde - YPiano(0);
-    const MeshData gamba = RoundedBox({0.12f, altezza, 0.16f}, 0.05f);
+    // Small on the screen: the saddle reads as round with two steps of rounding, and the legs
+    // under it with one.
+    const MeshData gamba = RoundedBox({0.12f, altezza, 0.16f}, 0.05f, 0.34f);
     return Mesh::Create(Kept("ponticello", [&] {
         return Occluded(Combine({
             Placed(gamba, {-0.12f, altezza / 2, 0}, {0, 0, -16}),
             Placed(gamba, {0.12f, altezza / 2, 0}, {0, 0, 16}),
-            Moved(RoundedBox({0.3f, 0.1f, 0.17f}, 0.045f), {0, altezza - 0.05f, 0}),
+            Moved(RoundedBox({0.3f, 0.1f, 0.17f}, 0.045f, 0.67f), {0, altezza - 0.05f, 0}),
         }));
     }));
 }
