@@ -18,7 +18,8 @@ MeshData Scocca() {
     // A low deck with rounded corners, its top swelling to a dome round the engine.
     const float y = 0.2f;
     MeshData pezzi = Painted(Moved(RoundedBox(scocca, 0.12f), {0, y, 0}), rosso);
-    Append(pezzi, Painted(Moved(Ellipsoid({0.52f, 0.12f, 0.55f}), {0, y + 0.15f, 0.02f}), rosso));
+    Append(pezzi,
+           Painted(Moved(Ellipsoid({0.52f, 0.12f, 0.55f}, 0.5f), {0, y + 0.15f, 0.02f}), rosso));
     // A skirt darker than the deck, just above the grass line, and the chute's lip at the back.
     Append(pezzi, Painted(Moved(RoundedBox({scocca.x + 0.04f, 0.06f, scocca.z + 0.04f}, 0.03f),
                                 {0, y - scocca.y / 2 + 0.03f, 0}),
@@ -28,12 +29,11 @@ MeshData Scocca() {
 
 MeshData Motore() {
     const Vec3 base{0, 0.48f, 0.05f};
-    MeshData motore =
-        Combine({Painted(Moved(Cylinder(0.3f, 0.2f, 0.04f, 0.7f), base), nero),
-                 Painted(Moved(Cylinder(0.26f, 0.14f, 0.07f, 0.7f), base + Vec3(0, 0.17f, 0)),
-                         rosso),
-                 Painted(Moved(Cylinder(0.2f, 0.03f, 0.01f, 0.6f), base + Vec3(0, 0.255f, 0)),
-                         rosso.Darker(0.15f))});
+    MeshData motore = Combine(
+        {Painted(Moved(Cylinder(0.3f, 0.2f, 0.04f, 0.7f), base), nero),
+         Painted(Moved(Cylinder(0.26f, 0.14f, 0.07f, 0.7f), base + Vec3(0, 0.17f, 0)), rosso),
+         Painted(Moved(Cylinder(0.2f, 0.03f, 0.01f, 0.6f), base + Vec3(0, 0.255f, 0)),
+                 rosso.Darker(0.15f))});
     // The fuel cap, the air filter's box and the starter's cord with its grip.
     Append(motore,
            Painted(Moved(Cylinder(0.07f, 0.07f, 0.02f, 0.5f), base + Vec3(0.22f, 0.1f, 0.2f)),
@@ -95,16 +95,16 @@ MeshData ModelloTosaerba() {
 
 MeshData ModelloRuota(float raggio) {
     const float spessore = 0.075f;
-    // A wheel stands a few dozen pixels tall: more steps than these would not show.
-    MeshData gomma = Roughened(Torus(raggio - spessore, spessore, 0.6f), 0.012f, 0.04f, 1);
+    // A wheel is seen almost edge on, a few dozen pixels tall: more steps than these would not
+    // show.
+    MeshData gomma = Roughened(Torus(raggio - spessore, spessore, 0.35f), 0.012f, 0.04f, 1);
     MeshData ruota = Painted(gomma, nero);
-    Append(ruota, Painted(Cylinder(raggio - spessore, 0.1f, 0.03f, 0.6f), grigio.Lighter(0.3f)));
-    Append(ruota, Painted(Moved(Cylinder(0.045f, 0.13f, 0.015f, 0.4f), {0, 0, 0}), giallo));
+    Append(ruota, Painted(Cylinder(raggio - spessore, 0.1f, 0.03f, 0.35f), grigio.Lighter(0.3f)));
+    Append(ruota, Painted(Moved(Cylinder(0.045f, 0.13f, 0.015f, 0.3f), {0, 0, 0}), giallo));
     // The spokes' ribs, so that a turning wheel is seen to turn.
     for (int i = 0; i < 6; ++i) {
         const float a = i * 60.0f;
-        Append(ruota, Painted(Placed(RoundedBox({0.03f, 0.12f, raggio - spessore - 0.02f}, 0.01f,
-                                                0.3f),
+        Append(ruota, Painted(Placed(RoundedBox({0.03f, 0.12f, raggio - spessore - 0.02f}, 0),
                                      {0, 0, 0}, {a, 0, 0}),
                               grigio));
     }
@@ -114,7 +114,7 @@ MeshData ModelloRuota(float raggio) {
 MeshData ModelloCiuffo() {
     // Blades of different heights, each a tapering strip that leans out from the root and bends
     // over at the top. The shader turns and sizes each tuft by where it stands.
-    constexpr int fili = 9;
+    constexpr int fili = 7;
     MeshData ciuffo;
     for (int i = 0; i < fili; ++i) {
         const float giro = i * 2.39996f;  // The golden angle keeps them from lining up.
