@@ -77,7 +77,9 @@ MeshData ModelloGuscio(int parte) {
 }
 
 MeshData ModelloAlbume() {
-    MeshData albume = Subdivided(Moved(Cylinder(1.1f, 0.1f, 0.05f, 1.6f), {0, 0.05f, 0}), 0.12f);
+    // Steps of a quarter of a unit bend it as smoothly as it is seen; each triangle more costs the
+    // renderer as it fries, when it is drawn again in every frame.
+    MeshData albume = Subdivided(Moved(Cylinder(1.1f, 0.1f, 0.05f, 1.0f), {0, 0.05f, 0}), 0.25f);
     // Spread unevenly, as it ran into the pan, and thicker round the yolk.
     albume = Deformed(std::move(albume), [](Vec3 p) {
         const float giro = std::atan2(p.z, p.x);
