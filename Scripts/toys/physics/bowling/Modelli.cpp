@@ -56,11 +56,13 @@ MeshData Fascia(float da, float a, float sporgenza, Color colore) {
 
 MeshData Insegna() {
     // A wave that runs the width of the hall, so that nothing on the wall can be read as a count.
+    // Eleven points a wave draw it as smoothly as more: the hall is drawn again whenever a pin
+    // moves.
     constexpr float quota = altezzaNicchia + 1.95f, onda = 0.09f, spessore = 0.22f, passo = 2.2f;
     Outline nastro;
-    for (float x = -mezzaSala; x <= mezzaSala; x += 0.1f)
+    for (float x = -mezzaSala; x <= mezzaSala; x += 0.2f)
         nastro.emplace_back(x, quota + onda * std::sin(2 * pi * x / passo));
-    for (float x = mezzaSala; x >= -mezzaSala; x -= 0.1f)
+    for (float x = mezzaSala; x >= -mezzaSala; x -= 0.2f)
         nastro.emplace_back(x, quota - spessore + onda * std::sin(2 * pi * x / passo));
     return Combine(
         {Fascia(0, 0.85f, 0.25f, Palette::coral), Fascia(0.8f, 1.5f, 0.12f, Palette::butter),
