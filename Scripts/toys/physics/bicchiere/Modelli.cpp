@@ -28,7 +28,7 @@ MeshData ModelloEsterno() {
                                    {raggioBocca + 0.05f, lip - 0.03f},
                                    {raggioBocca + 0.04f, lip + 0.015f},
                                    {raggioBocca - 0.01f, lip + 0.01f}});
-    return Lathe(profilo, 1.4f);
+    return Lathe(profilo, 0.9f);
 }
 
 MeshData ModelloInterno() {
@@ -91,25 +91,13 @@ MeshData ModelloMensola(float lunghezza, float profondita) {
 }
 
 MeshData ModelloParete() {
-    return Kept("parete", [] {
-        constexpr Vec2 misure{24, 30};
-        constexpr float passo = 0.7f;
-        // Cells narrower than the fine stripe, so that every stripe is cut clean.
-        MeshData muro = Turned(Plane(misure, {480, 12}), {-90, 0, 0});
-        muro = Moved(std::move(muro), {0, misure.y / 2 - 0.5f, 0});
-        const Color sotto = Color::Hex(0x7FB2AE), sopra = Color::Hex(0x9CC7C0);
-        muro = Painted(std::move(muro),
-                       [&](Vec3 p) { return Mix(sotto, sopra, SmoothStep(1, 11, p.y)); });
-        // A broad pale stripe and a fine one beside it, as printed paper has.
-        const auto riga = [&](float da, float larghezza) {
-            return [=](Vec3 p) {
-                const float x = p.x / passo - std::floor(p.x / passo);
-                return std::abs(x - da) - larghezza / 2;
-            };
-        };
-        muro = Patched(muro, riga(0.25f, 0.3f), Color::Hex(0xA9D0C7));
-        return Patched(muro, riga(0.6f, 0.13f), Color::Hex(0xE7E3CF));
-    });
+    constexpr Vec2 misure{24, 30};
+    // Its stripes are the shader's; the rows carry its shade from below to above.
+    MeshData muro = Turned(Plane(misure, {1, 12}), {-90, 0, 0});
+    muro = Moved(std::move(muro), {0, misure.y / 2 - 0.5f, 0});
+    const Color sotto = Color::Hex(0x7FB2AE), sopra = Color::Hex(0x9CC7C0);
+    return Painted(std::move(muro),
+                   [&](Vec3 p) { return Mix(sotto, sopra, SmoothStep(1, 11, p.y)); });
 }
 
 MeshData ModelloPannelli(float altezza) {
@@ -119,7 +107,7 @@ MeshData ModelloPannelli(float altezza) {
     // Raised fields, each with a soft bevel that catches the light from above.
     const float alto = altezza - 0.34f - 0.2f;
     for (float x = -larghezza / 2 + passo / 2; x < larghezza / 2; x += passo)
-        Append(pannelli, Moved(RoundedBox({passo - 0.26f, alto, 0.05f}, 0.025f),
+        Append(pannelli, Moved(RoundedBox({passo - 0.26f, alto, 0.05f}, 0.025f, 0.34f),
                                {x, 0.34f + 0.1f + alto / 2, -0.02f}));
     Append(pannelli, Moved(RoundedBox({larghezza, 0.1f, 0.09f}, 0.035f), {0, altezza, -0.045f}));
     Append(pannelli, Moved(RoundedBox({larghezza, 0.34f, 0.1f}, 0.03f), {0, 0.12f, -0.05f}));

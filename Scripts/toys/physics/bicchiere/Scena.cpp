@@ -78,6 +78,15 @@ void Arredi(Object& root) {
     AddPart(root, "Foglie", ModelloFoglie(), Materials::Leaves(Colors::white), vaso);
 }
 
+/// Printed paper: a broad pale stripe and a fine one beside it in each repeat.
+MaterialPtr CartaDaParati() {
+    MaterialPtr carta = Material::Lit({.roughness = 1}, Shader::Lit("carta.glsl"));
+    carta->Set("_Passo", 0.7f);
+    carta->Set("_Larga", Color::Hex(0xA9D0C7));
+    carta->Set("_Sottile", Color::Hex(0xE7E3CF));
+    return carta;
+}
+
 void Stanza(Object& root, Body& pallina) {
     const Stage stage = AddStage(root, {.area = {{-mezzaStanza, 0, -1}, {mezzaStanza, 8.2f, 1}},
                                         .pitch = 12,
@@ -90,8 +99,7 @@ void Stanza(Object& root, Body& pallina) {
         Materials::Wood({.color = Materials::oak, .scale = 1.4f, .grain = 0.8f, .boards = 1.1f})};
     // The shelves would throw long, hard shadows down it; each has a soft one of its own instead.
     Renderer& parete =
-        *AddPart(root, "Parete", ModelloParete(), Material::Lit({.roughness = 1}), {0, 0, zParete})
-             .Get<Renderer>();
+        *AddPart(root, "Parete", ModelloParete(), CartaDaParati(), {0, 0, zParete}).Get<Renderer>();
     parete.castsShadow = false;
     parete.receivesShadow = false;
     // Evening light through the window: a little warmer and lower than the day's.
