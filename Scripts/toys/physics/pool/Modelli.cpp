@@ -109,7 +109,9 @@ MeshData ModelloLegno() {
     constexpr float basso = -1.1f;
     const Outline esterno = RoundedRectangle(2.0f * mezzoTavolo, 0.45f);
     const Figure cornice = {Raggi([&](Vec2 p) { return Encloses(esterno, p); }), BordoInterno()};
-    MeshData legno = Disteso(Extrude(cornice, altezzaLegno - basso, 0.16f));
+    // Half the usual steps round its edge: it shows no more, and it is drawn again whenever a ball
+    // rolls.
+    MeshData legno = Disteso(Extrude(cornice, altezzaLegno - basso, 0.16f, 0.5f));
     legno = Moved(std::move(legno), {0, (altezzaLegno + basso) / 2, 0});
     return Occluded(Painted(std::move(legno), Palette::white));
 }
