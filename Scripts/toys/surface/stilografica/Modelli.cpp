@@ -43,11 +43,12 @@ MeshData ModelloCorpo(Color lacca) {
 
 MeshData ModelloOro() {
     // The halves bow over the feed like a piece of a tube, and the slit runs between them.
+    // The nib is a few dozen pixels long: steps of a tenth of a unit bow it smoothly.
     const auto curva = [](Vec3 p) { return Vec3(p.x, p.y, p.z - 1.6f * p.x * p.x); };
     MeshData pennino;
     for (const float lato : {-1.0f, 1.0f})
         Append(pennino,
-               Deformed(Subdivided(Extrude(MezzoPennino(lato), 0.012f, 0.004f), 0.03f), curva));
+               Deformed(Subdivided(Extrude(MezzoPennino(lato), 0.012f, 0.004f), 0.12f), curva));
     const MeshData foro =
         Painted(Placed(Cylinder(0.022f, 0.02f), {0, 0.5f, 0.008f}, {90, 0, 0}), inchiostroNero);
     const float r = raggioCorpo;
