@@ -37,7 +37,8 @@ MeshData ModelloImpugnatura() {
     }
     profilo.push_back({r * 1.03f, -1.45f});
     profilo.push_back({r * 0.94f, -1.38f});
-    return Coricato(Lathe(profilo));
+    // Its rings would make the usual steps round it the pen's most triangles, for no more to see.
+    return Coricato(Lathe(profilo, 0.75f));
 }
 
 MeshData ModelloPuntale() {
