@@ -14,14 +14,16 @@ constexpr Vec2 impronta{0.27f, 0.25f};
 
 MeshData Cupola(float altezza) {
     Outline profilo;
-    constexpr int passi = 14;
+    // A pocket is some seventy pixels across, and a dozen of them are drawn again as one is
+    // pressed: nine steps up and the lathe's fewer round are as smooth to see.
+    constexpr int passi = 9;
     for (int i = 0; i <= passi; ++i) {
         const float t = float(i) / passi, r = 1 - t;
         // A soft lens: steep at the rim, round on top.
         profilo.push_back({r, altezza * std::sqrt(std::max(0.0f, 1 - r * r * r * r)) + 0.015f});
     }
     profilo.insert(profilo.begin(), {1.04f, 0});
-    MeshData cupola = Lathe(profilo, 0.9f);
+    MeshData cupola = Lathe(profilo, 0.65f);
     cupola = Scaled(std::move(cupola), Vec3(impronta.y, 1, impronta.x));
     return Moved(Turned(std::move(cupola), {90, 0, 0}), {0.3f, -1, 0});
 }
