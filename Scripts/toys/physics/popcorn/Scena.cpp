@@ -67,6 +67,9 @@ void Chicchi(Object& pannocchia, ControllerPannocchia& gioco) {
             Object& fiocco = popCorn.AddChild("Fiocco");
             auto& sprite = fiocco.Add<SpriteRenderer>();
             auto& script = *chicco->Get<ChiccoMais>();
+            // Drawn unseen with a picture of its own while the toy loads, so that the driver has
+            // its way of drawing one ready before the first pop; each cob picks one again.
+            sprite.sprite = script.spritePopCorn.front();
             // No two kernels quite alike in colour.
             script.meshRenderer->tint = Mix(Colors::white, Color::Hex(0xFFE2C4), Random().Value());
             script.popCorn = fiocco;
