@@ -96,8 +96,9 @@ private:
     /// In frames; longer than the pause between two strokes.
     static constexpr int patience = 20;
     /// Of the screen, the most that one frame refines, from the top down, so that no frame of it
-    /// takes long enough to hold up a finger that comes back.
-    static constexpr float refinedShare = 0.2f;
+    /// takes long enough to hold up a finger that comes back: in software a fifth of the fur
+    /// field, drawn finely, takes 12 ms.
+    static constexpr float refinedShare = 0.12f;
 
     Rect NextBand() {
         Rect band = *drafted;
