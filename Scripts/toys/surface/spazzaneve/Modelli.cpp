@@ -111,4 +111,39 @@ MeshData ModelloSpazzaneve() {
     return Occluded(Combine({Coclea(), Scarico(), Motore(), Ruote(), Manubrio()}));
 }
 
+MeshData ModelloAbete(int seme) {
+    constexpr int rami = 9, palchi = 3;
+    constexpr Color aghi = Color::Hex(0x173A2B), orlo = Color::Hex(0x2B6043),
+                    neve = Color::Hex(0xF4F7FC), ombraNeve = Color::Hex(0xBCCBE0);
+    // Seen from above, where the lowest tier hides the trunk.
+    std::vector<MeshData> parti;
+    for (int i = 0; i < palchi; ++i) {
+        const float t = float(i) / (palchi - 1);
+        const float raggio = 0.42f - 0.26f * t, alto = 0.42f - 0.14f * t, cima = 0.5f + 0.48f * t;
+        const float fase = static_cast<float>(seme) * 2.1f + static_cast<float>(i) * 1.3f;
+        // A tier's boughs, `v` from the trunk to their tips, raised by `sopra`: each reaches out
+        // and droops at its tip. A few pixels a bough: three steps a bough round, and down it two,
+        // or one for the snow, which lies flatter.
+        const auto palco = [=](float finoA, float sopra, int passi) {
+            return Surface({rami * 3, passi}, [=](Vec2 uv) {
+                const float angolo = -uv.x * 2 * pi, v = uv.y * finoA;
+                const float r = 0.5f + 0.5f * std::cos(angolo * rami + fase);
+                const float fuori = Mix(0.02f, raggio * (0.84f + 0.16f * r), v);
+                const float y = cima - v * alto - v * v * 0.3f * alto * r + sopra * (1 - v);
+                return Vec3(std::cos(angolo) * fuori, y, std::sin(angolo) * fuori);
+            });
+        };
+        parti.push_back(Painted(palco(1, 0, 2), [=](Vec3 p) {
+            return Mix(aghi, orlo, Clamp01(std::sqrt(p.x * p.x + p.z * p.z) / raggio));
+        }));
+        // The snow on it lies thick by the trunk and stops short of the tips, which show dark
+        // beyond it; it is bluer in the hollows between the boughs.
+        parti.push_back(Painted(palco(0.72f, 0.06f, 1), [=](Vec3 p) {
+            const float r = 0.5f + 0.5f * std::cos(std::atan2(p.z, p.x) * rami + fase);
+            return Mix(ombraNeve, neve, r);
+        }));
+    }
+    return Combine(parti);
+}
+
 }  // namespace Toys::SpazzaNeve

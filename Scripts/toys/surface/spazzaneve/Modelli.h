@@ -15,4 +15,8 @@ inline constexpr float larghezzaCoclea = 1.9f;
 /// Painted: red housing and engine, black tyres and grips, steel handlebars.
 MeshData ModelloSpazzaneve();
 
+/// A young fir a unit tall, standing on its origin, with snow lying on its boughs. `seme` picks
+/// the way its boughs are turned.
+MeshData ModelloAbete(int seme);
+
 }  // namespace Toys::SpazzaNeve

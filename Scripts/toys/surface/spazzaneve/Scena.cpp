@@ -3,6 +3,7 @@
 #include "Art/Controls.h"
 #include "Art/Effects.h"
 #include "Art/Pictures.h"
+#include "Engine/math/Random.h"
 #include "Scripts/toys/surface/spazzaneve/ControllerSnowBlower.h"
 #include "Scripts/toys/surface/spazzaneve/Modelli.h"
 
@@ -43,6 +44,44 @@ void Terreno(Object& root) {
             Materials::Stone(Color::Hex(0xB4AEA5), 0.6f), {0, 0.4f, 0})
         .Get<Renderer>()
         ->receivesShadow = false;
+}
+
+/// Young firs in the snow round the yard, in two uneven rows down each side and a few past its far
+/// end. Their lowest boughs reach into the snow, which hides where they stand.
+void Abeti(Object& root) {
+    constexpr int varianti = 3;
+    std::vector<MeshPtr> abeti;
+    for (int seme = 0; seme < varianti; ++seme) {
+        abeti.push_back(Mesh::Create(Shapes::Kept("abete-" + std::to_string(seme),
+                                                  [seme] { return ModelloAbete(seme); })));
+    }
+    MaterialPtr aghi = Material::Lit({.roughness = 0.85f});
+    Object& bosco = root.AddChild("Abeti");
+    const auto pianta = [&](Vec3 dove, float altezza, int seme) {
+        Object& abete = bosco.AddChild("Abete", dove)
+                            .SetLocalScale(Vec3(altezza))
+                            .SetLocalEuler({0, static_cast<float>(seme) * 47.0f, 0});
+        // Beyond the light's shadows, which cover the yard alone.
+        auto& vista = abete.Add<MeshRenderer>(abeti[static_cast<size_t>(seme) % varianti], aghi);
+        vista.castsShadow = vista.receivesShadow = false;
+    };
+    // Scattered, the same way every time.
+    Dice dado(7);
+    int i = 0;
+    for (const float lato : {-1.0f, 1.0f}) {
+        for (float z = -10.5f; z < 10; z += 2.1f, i += 2) {
+            pianta({lato * dado.Range(5.6f, 6.1f), 0, z + dado.Range(-0.4f, 0.4f)},
+                   dado.Range(1.7f, 2.3f), i);
+            pianta({lato * dado.Range(7.6f, 8.3f), 0, z + dado.Range(0.35f, 1.35f)},
+                   dado.Range(2.4f, 3.1f), i + 1);
+        }
+    }
+    // Past the far end, small ones in front of taller ones.
+    for (const auto& [x, dietro, altezza] :
+         {std::tuple{-3.5f, 0.0f, 1.3f}, {-1.7f, 0.9f, 2.0f}, {-0.4f, 0.1f, 1.1f}, {1.3f, 1.1f, 2.3f},
+          {2.6f, 0.2f, 1.4f}, {3.9f, 1.0f, 1.9f}}) {
+        pianta({x, 0, cortile.y / 2 + 1.2f + dietro}, altezza, ++i);
+    }
 }
 
 void Neve(Object& root, Spazzaneve& gioco) {
@@ -168,6 +207,7 @@ void Costruisci(Object& root) {
                                    Clips{Sounds::Wind()}};
     Vista(root);
     Terreno(root);
+    Abeti(root);
     auto& gioco = root.Add<Spazzaneve>();
     Neve(root, gioco);
     Spazzaneve_(root, gioco, suoni[0].front());
